@@ -1,0 +1,127 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+namespace wg {
+
+class Component;
+class Runtime;
+
+// A scene object: name, tag, active flag, parent and ordered children, a
+// transform and components. It is active in the hierarchy when it and all
+// its parents are active.
+class GameObject final : public Object {
+public:
+    GameObject(Runtime& runtime, std::string name);
+    ~GameObject() override;
+
+    std::string name;
+    std::string tag;
+
+    Runtime& runtime() const { return runtime_; }
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool active);
+    bool CompareTag(std::string_view t) const { return tag == t; }
+
+    GameObject* parent() const { return parent_; }
+    // Moves this object under a new parent (nullptr: a root of its scene).
+    void SetParent(GameObject* newParent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    GameObject* GetChild(int index) const;
+    int siblingIndex() const;
+    // Depth-first search of the descendants by name.
+    GameObject* FindChild(std::string_view childName) const;
+    bool IsDescendantOf(const GameObject& ancestor) const;
+    bool destroyPending() const { return destroyPending_; }
+
+    // Adds a component. On an object that is active, outside of building, the
+    // component is created and enabled at once.
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T* component = owned.get();
+        Attach(std::move(owned));
+        return component;
+    }
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_)
+            if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> found;
+        for (const auto& c : components_)
+            if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
+        return found;
+    }
+    // This object first, then its descendants depth-first; only those active
+    // in the hierarchy unless includeInactive.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (T* own = GetComponent<T>()) return own;
+        for (const auto& child : children_)
+            if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> found;
+        CollectInChildren<T>(found, includeInactive);
+        return found;
+    }
+    // This object first, then its parents.
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const GameObject* o = this; o; o = o->parent_)
+            if (T* found = o->GetComponent<T>()) return found;
+        return nullptr;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+
+private:
+    friend class Runtime;
+
+    void Attach(std::unique_ptr<Component> component);
+    template <class T>
+    void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        for (const auto& c : components_)
+            if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
+        for (const auto& child : children_) child->CollectInChildren<T>(found, includeInactive);
+    }
+
+    Runtime& runtime_;
+    Transform transform_;
+    bool activeSelf_ = true;
+    bool destroyPending_ = false;
+    bool persistent_ = false;
+    GameObject* parent_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+// A template is a builder: instantiating it builds a fresh object tree whose
+// components are created and enabled only once the builder has finished.
+struct Template {
+    std::string name;
+    std::function<void(GameObject& root)> build;
+};
+
+}  // namespace wg

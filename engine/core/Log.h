@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wg {
+
+enum class LogLevel { Info, Warning, Error };
+
+// The diagnostic log. Lines go to standard error unless a capture is active,
+// so tests can read what the game reported.
+class Log {
+public:
+    static void Info(std::string_view message) { Write(LogLevel::Info, message); }
+    static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
+    static void Error(std::string_view message) { Write(LogLevel::Error, message); }
+    static void Write(LogLevel level, std::string_view message);
+
+    // Silences standard error (e.g. for headless runs whose output is JSON).
+    static void SetQuiet(bool quiet);
+};
+
+// Collects every log line written while it lives (innermost capture wins).
+class LogCapture {
+public:
+    struct Line {
+        LogLevel level;
+        std::string text;
+    };
+
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<Line>& lines() const { return lines_; }
+    bool Contains(std::string_view fragment) const;
+    int Count(std::string_view fragment) const;
+    void Clear() { lines_.clear(); }
+
+private:
+    friend class Log;
+    std::vector<Line> lines_;
+    LogCapture* outer_;
+};
+
+}  // namespace wg

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+namespace wg {
+
+// A small, fast, seedable generator (PCG32). The same seed gives the same
+// sequence on every machine: no standard-library distributions are used.
+class RandomSource {
+public:
+    explicit RandomSource(uint64_t seed = 1) { Seed(seed); }
+
+    void Seed(uint64_t seed);
+    uint32_t NextU32();
+
+    // Integers in [min, max); returns min when the range is empty.
+    int32_t Range(int32_t min, int32_t max);
+    // Reals in [min, max]: both bounds can come up.
+    float Range(float min, float max);
+    // A real in [0, 1].
+    float Value();
+
+    uint64_t state() const { return state_; }
+
+private:
+    uint64_t state_ = 0;
+    uint64_t increment_ = 0;
+};
+
+// The runtime's one generator, reached from game code.
+class Random {
+public:
+    static int32_t Range(int32_t min, int32_t max) { return Source().Range(min, max); }
+    static float Range(float min, float max) { return Source().Range(min, max); }
+    static float Value() { return Source().Value(); }
+    static void InitState(uint64_t seed) { Source().Seed(seed); }
+    static RandomSource& Source();
+};
+
+}  // namespace wg

@@ -1,0 +1,169 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Platform.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scheduler.h"
+
+namespace wg {
+
+class PhysicsWorld;
+
+// Progress of an asynchronous scene load; done once the new scene is in.
+class SceneLoad {
+public:
+    bool isDone() const { return done_; }
+    float progress() const { return done_ ? 1.0f : 0.0f; }
+
+private:
+    friend class Runtime;
+    bool done_ = false;
+};
+
+// The world the components live in: objects and their lifecycle, scenes,
+// time, routines, randomness, physics and the platform. Exactly one runtime
+// is current at a time; game code reaches it through Runtime::Current().
+class Runtime {
+public:
+    explicit Runtime(uint64_t seed = 1);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& Current();
+    static Runtime* TryCurrent();
+
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+    RandomSource& random() { return random_; }
+    Scheduler& scheduler() { return scheduler_; }
+    PhysicsWorld& physics() { return *physics_; }
+    Platform& platform() { return *platform_; }
+    void SetPlatform(std::unique_ptr<Platform> platform);
+
+    // One frame: events, fixed steps, frame updates, routines and timers,
+    // render, end-of-frame routines and deferred destruction.
+    void Frame(float realDeltaSeconds);
+    bool inFrame() const { return inFrame_; }
+
+    // Objects --------------------------------------------------------------
+    GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+    GameObject* Instantiate(const Template& tmpl, GameObject* parent = nullptr);
+    GameObject* Instantiate(const Template& tmpl, const glm::vec3& position, const glm::quat& rotation,
+                            GameObject* parent = nullptr);
+    // Deferred to the end of the frame.
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+    void DestroyImmediate(GameObject* object);
+    void DontDestroyOnLoad(GameObject* object);
+
+    GameObject* Find(std::string_view name) const;  // active objects only
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+    void ForEachObject(const std::function<void(GameObject&)>& visit) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        T* found = nullptr;
+        ForEachObject([&](GameObject& o) {
+            if (!found && (includeInactive || o.activeInHierarchy())) found = o.GetComponent<T>();
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> found;
+        ForEachObject([&](GameObject& o) {
+            if (includeInactive || o.activeInHierarchy())
+                for (T* c : o.GetComponents<T>()) found.push_back(c);
+        });
+        return found;
+    }
+    size_t liveComponentCount() const;
+
+    // Scenes ---------------------------------------------------------------
+    using SceneBuilder = std::function<void(Runtime&)>;
+    int AddScene(std::string name, SceneBuilder build);
+    int sceneCount() const { return static_cast<int>(buildList_.size()); }
+    int SceneIndex(std::string_view name) const;  // -1 when not in the list
+    const std::string& sceneName(int index) const { return buildList_.at(index).name; }
+    // Replaces every loaded scene; objects kept alive across loads stay. From
+    // inside a frame the load happens at the end of that frame.
+    void LoadScene(int index);
+    void LoadScene(std::string_view name);
+    std::shared_ptr<SceneLoad> LoadSceneAsync(int index);
+    std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view name);
+    const std::string& activeSceneName() const { return activeSceneName_; }
+    int activeSceneIndex() const { return activeSceneIndex_; }
+
+    // Hash of every active object's name, position and rotation.
+    uint64_t HashState() const;
+
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const;
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    bool building() const { return building_ > 0; }
+    void BeginBuild() { ++building_; }
+    void EndBuild();
+    void ActivateTree(GameObject& object);
+    void DeactivateTree(GameObject& object);
+    void CreateAndEnable(Component& component);
+    void EnableComponent(Component& component);
+    void DisableComponent(Component& component);
+    void RunPendingStarts();
+    void RunFixedStep();
+    void ProcessDestroys();
+    void DestroyNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void CallDestroyed(GameObject& object);
+    void CompactLive();
+    void DoLoad(int index);
+    void UnloadScene();
+    std::vector<std::unique_ptr<GameObject>>& SiblingsOf(GameObject& object);
+    std::unique_ptr<GameObject> Detach(GameObject& object);
+    void Call(Component& component, void (Component::*hook)(), const char* what);
+
+    struct SceneEntry {
+        std::string name;
+        SceneBuilder build;
+    };
+
+    Runtime* previous_ = nullptr;
+    Clock clock_;
+    RandomSource random_;
+    Scheduler scheduler_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<Platform> platform_;
+
+    std::vector<std::unique_ptr<GameObject>> sceneRoots_;
+    std::vector<std::unique_ptr<GameObject>> persistentRoots_;
+    std::vector<Component*> live_;
+    std::vector<Ref<Component>> pendingStarts_;
+    std::vector<Ref<GameObject>> pendingActivation_;
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
+    int building_ = 0;
+    bool inFrame_ = false;
+    bool quitRequested_ = false;
+
+    std::vector<SceneEntry> buildList_;
+    std::string activeSceneName_;
+    int activeSceneIndex_ = -1;
+    int pendingLoad_ = -1;
+    std::shared_ptr<SceneLoad> pendingAsync_;
+    int pendingAsyncIndex_ = -1;
+    bool asyncArmed_ = false;
+};
+
+}  // namespace wg

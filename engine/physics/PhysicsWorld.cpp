@@ -1,0 +1,7 @@
+#include "engine/physics/PhysicsWorld.h"
+
+namespace wg {
+
+void PhysicsWorld::Step(float) {}
+
+}  // namespace wg
