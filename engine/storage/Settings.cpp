@@ -1,0 +1,211 @@
+#include "engine/storage/Settings.h"
+
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/DataFolder.h"
+
+namespace wg {
+namespace {
+
+using Value = std::variant<int, std::string>;
+
+struct Store {
+    std::mutex mutex;
+    std::optional<std::filesystem::path> loadedFrom;
+    std::map<std::string, Value, std::less<>> values;
+    bool unsaved = false;         // memory holds changes that the last write lost
+    bool fileTrusted = true;      // the file on disk may become the .bak copy
+    std::string lastError;
+};
+
+Store& TheStore() {
+    static Store store;
+    return store;
+}
+
+std::optional<std::map<std::string, Value, std::less<>>> ParseSettings(const std::string& text) {
+    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    if (document.is_discarded() || !document.is_object()) return std::nullopt;
+    std::map<std::string, Value, std::less<>> values;
+    for (const auto& [key, value] : document.items()) {
+        if (value.is_number_integer()) {
+            const auto number = value.get<std::int64_t>();
+            if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()) {
+                values.emplace(key, static_cast<int>(number));
+            }
+        } else if (value.is_string()) {
+            values.emplace(key, value.get<std::string>());
+        }
+        // Members of other types cannot have been written by this store; they
+        // are dropped rather than condemning the whole file.
+    }
+    return values;
+}
+
+std::string Serialise(const std::map<std::string, Value, std::less<>>& values) {
+    nlohmann::json document = nlohmann::json::object();
+    for (const auto& [key, value] : values) {
+        if (const int* number = std::get_if<int>(&value)) {
+            document[key] = *number;
+        } else {
+            document[key] = std::get<std::string>(value);
+        }
+    }
+    return document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+// Loads the file at `path`. A damaged file is moved aside and the kept copy
+// is used (and written back); failing that the store starts empty.
+void Load(Store& store, const std::filesystem::path& path) {
+    store.values.clear();
+    store.unsaved = false;
+    store.fileTrusted = true;
+    store.lastError.clear();
+    store.loadedFrom = path;
+
+    ReadResult read = AtomicFile::Read(path);
+    if (read.missing) return;
+    if (read) {
+        if (auto values = ParseSettings(*read.text)) {
+            store.values = std::move(*values);
+            return;
+        }
+    }
+    std::string problem = read ? path.string() + " is damaged" : read.error;
+    std::string moveError;
+    const bool movedAside = AtomicFile::MoveAside(path, &moveError).has_value();
+    ReadResult backup = AtomicFile::ReadBackup(path);
+    if (backup) {
+        if (auto values = ParseSettings(*backup.text)) {
+            store.values = std::move(*values);
+            // The damaged file must not become the next .bak.
+            const StorageResult restored =
+                AtomicFile::Write(path, *backup.text,
+                                  movedAside ? AtomicFile::Backup::KeepPrevious : AtomicFile::Backup::LeaveAsIs);
+            if (!restored) {
+                store.unsaved = true;
+                store.fileTrusted = movedAside;
+                store.lastError = problem + "; " + restored.error;
+            }
+            return;
+        }
+    }
+    store.unsaved = !movedAside;
+    store.fileTrusted = movedAside;
+    store.lastError = movedAside ? problem : problem + "; " + moveError;
+}
+
+// Brings the store in line with the current data folder; returns the path of
+// the settings file.
+std::filesystem::path Sync(Store& store) {
+    std::filesystem::path path = DataFolder::Path() / Settings::kFileName;
+    if (!store.loadedFrom || *store.loadedFrom != path) Load(store, path);
+    return path;
+}
+
+bool Save(Store& store, const std::filesystem::path& path) {
+    if (StorageResult folder = DataFolder::Ensure(); !folder) {
+        store.unsaved = true;
+        store.lastError = folder.error;
+        return false;
+    }
+    const StorageResult written = AtomicFile::Write(
+        path, Serialise(store.values),
+        store.fileTrusted ? AtomicFile::Backup::KeepPrevious : AtomicFile::Backup::LeaveAsIs);
+    store.unsaved = !written.ok;
+    if (written.ok) store.fileTrusted = true;
+    store.lastError = written.error;
+    return written.ok;
+}
+
+template <typename T>
+bool Set(std::string_view key, T value) {
+    Store& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    const std::filesystem::path path = Sync(store);
+    auto found = store.values.find(key);
+    if (found != store.values.end()) {
+        if (const T* current = std::get_if<T>(&found->second); current != nullptr && *current == value) {
+            if (!store.unsaved) return true;  // nothing changed on disk either
+        }
+        found->second = Value(std::in_place_type<T>, std::move(value));
+    } else {
+        store.values.emplace(std::string(key), Value(std::in_place_type<T>, std::move(value)));
+    }
+    return Save(store, path);
+}
+
+}  // namespace
+
+bool Settings::HasKey(std::string_view key) {
+    Store& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    Sync(store);
+    return store.values.find(key) != store.values.end();
+}
+
+int Settings::GetInt(std::string_view key, int defaultValue) {
+    Store& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    Sync(store);
+    auto found = store.values.find(key);
+    if (found == store.values.end()) return defaultValue;
+    const int* number = std::get_if<int>(&found->second);
+    return number ? *number : defaultValue;
+}
+
+std::string Settings::GetString(std::string_view key, std::string_view defaultValue) {
+    Store& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    Sync(store);
+    auto found = store.values.find(key);
+    if (found == store.values.end()) return std::string(defaultValue);
+    const std::string* text = std::get_if<std::string>(&found->second);
+    return text ? *text : std::string(defaultValue);
+}
+
+bool Settings::SetInt(std::string_view key, int value) { return Set<int>(key, value); }
+
+bool Settings::SetString(std::string_view key, std::string_view value) {
+    return Set<std::string>(key, std::string(value));
+}
+
+bool Settings::DeleteKey(std::string_view key) {
+    Store& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    const std::filesystem::path path = Sync(store);
+    auto found = store.values.find(key);
+    if (found == store.values.end() && !store.unsaved) return true;
+    if (found != store.values.end()) store.values.erase(found);
+    return Save(store, path);
+}
+
+bool Settings::DeleteAll() {
+    Store& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    const std::filesystem::path path = Sync(store);
+    store.values.clear();
+    return Save(store, path);
+}
+
+void Settings::Reload() {
+    Store& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    Load(store, DataFolder::Path() / kFileName);
+}
+
+std::string Settings::LastError() {
+    Store& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    return store.lastError;
+}
+
+}  // namespace wg

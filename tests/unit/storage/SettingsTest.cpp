@@ -1,0 +1,151 @@
+#include "engine/storage/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/DataFolder.h"
+#include "support/DataFolderScope.h"
+
+namespace wg {
+namespace {
+
+std::string Slurp(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+int DamagedCopies(const std::filesystem::path& folder) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().find(".damaged-") != std::string::npos) ++count;
+    }
+    return count;
+}
+
+class SettingsTest : public ::testing::Test {
+protected:
+    test::DataFolderScope data_;
+    std::filesystem::path File() const { return data_ / Settings::kFileName; }
+};
+
+TEST_F(SettingsTest, ValuesPersistAcrossReloads) {
+    EXPECT_FALSE(Settings::HasKey("coins"));
+    EXPECT_EQ(Settings::GetInt("coins", 7), 7);
+    EXPECT_EQ(Settings::GetString("rewardDate", "0"), "0");
+
+    EXPECT_TRUE(Settings::SetInt("coins", 300));
+    EXPECT_TRUE(Settings::SetInt("min", std::numeric_limits<int>::min()));
+    EXPECT_TRUE(Settings::SetString("regDate", "2024-01-02 03:04:05"));
+    EXPECT_TRUE(Settings::SetString("utf8", "Файл \"quoted\"\n"));
+    EXPECT_TRUE(Settings::SetString("empty", ""));
+
+    Settings::Reload();
+    EXPECT_TRUE(Settings::HasKey("coins"));
+    EXPECT_EQ(Settings::GetInt("coins"), 300);
+    EXPECT_EQ(Settings::GetInt("min"), std::numeric_limits<int>::min());
+    EXPECT_EQ(Settings::GetString("regDate"), "2024-01-02 03:04:05");
+    EXPECT_EQ(Settings::GetString("utf8"), "Файл \"quoted\"\n");
+    EXPECT_TRUE(Settings::HasKey("empty"));
+    EXPECT_EQ(Settings::GetString("empty", "default"), "");
+}
+
+TEST_F(SettingsTest, EveryChangeIsOnDiskAtOnce) {
+    ASSERT_TRUE(Settings::SetInt("gems", 4));
+    const auto onDisk = [&] { return nlohmann::json::parse(Slurp(File())); };
+    EXPECT_EQ(onDisk()["gems"], 4);
+    ASSERT_TRUE(Settings::SetInt("gems", 5));
+    EXPECT_EQ(onDisk()["gems"], 5);
+    ASSERT_TRUE(Settings::DeleteKey("gems"));
+    EXPECT_FALSE(onDisk().contains("gems"));
+}
+
+TEST_F(SettingsTest, AKeyHoldsOneTypeAtATime) {
+    ASSERT_TRUE(Settings::SetString("hero", "not a number"));
+    EXPECT_EQ(Settings::GetInt("hero", -1), -1);
+    ASSERT_TRUE(Settings::SetInt("hero", 2));
+    EXPECT_EQ(Settings::GetString("hero", "none"), "none");
+    EXPECT_EQ(Settings::GetInt("hero", -1), 2);
+}
+
+TEST_F(SettingsTest, DeleteAllEmptiesTheStoreForGood) {
+    ASSERT_TRUE(Settings::SetInt("coins", 1));
+    ASSERT_TRUE(Settings::SetString("rewardDate", "x"));
+    ASSERT_TRUE(Settings::DeleteAll());
+    EXPECT_FALSE(Settings::HasKey("coins"));
+    Settings::Reload();
+    EXPECT_FALSE(Settings::HasKey("coins"));
+    EXPECT_FALSE(Settings::HasKey("rewardDate"));
+    EXPECT_TRUE(Settings::DeleteKey("never-there"));
+}
+
+TEST_F(SettingsTest, FollowsTheDataFolderWhenItChanges) {
+    ASSERT_TRUE(Settings::SetInt("coins", 11));
+    {
+        test::TempFolder other;
+        DataFolder::SetOverride(other.Path());
+        EXPECT_FALSE(Settings::HasKey("coins"));
+        ASSERT_TRUE(Settings::SetInt("coins", 22));
+        DataFolder::SetOverride(data_.Path());
+        EXPECT_EQ(Settings::GetInt("coins"), 11);
+    }
+}
+
+TEST_F(SettingsTest, ADamagedFileIsMovedAsideAndTheKeptCopyUsed) {
+    ASSERT_TRUE(Settings::SetInt("coins", 10));
+    ASSERT_TRUE(Settings::SetInt("coins", 20));  // the .bak now holds coins 10
+    const char* damaged[] = {"{\"coins\": 20", "", "[1, 2]", "\"text\"", "\xff\xfe garbage"};
+    for (const char* text : damaged) {
+        ASSERT_TRUE(AtomicFile::Write(File(), text, AtomicFile::Backup::LeaveAsIs));
+        const int before = DamagedCopies(data_.Path());
+        Settings::Reload();
+        EXPECT_EQ(Settings::GetInt("coins"), 10) << '"' << text << '"';
+        EXPECT_EQ(DamagedCopies(data_.Path()), before + 1) << "the damaged file must be kept aside";
+        // The recovered values are written back, so the main file is whole again.
+        EXPECT_EQ(nlohmann::json::parse(Slurp(File()))["coins"], 10);
+    }
+}
+
+TEST_F(SettingsTest, ADamagedFileWithoutAGoodCopyStartsEmptyButKeepsTheFile) {
+    ASSERT_TRUE(AtomicFile::Write(File(), "not json", AtomicFile::Backup::LeaveAsIs));
+    Settings::Reload();
+    EXPECT_FALSE(Settings::HasKey("coins"));
+    EXPECT_EQ(DamagedCopies(data_.Path()), 1);
+    EXPECT_FALSE(Settings::LastError().empty());
+    ASSERT_TRUE(Settings::SetInt("coins", 3));
+    EXPECT_TRUE(Settings::LastError().empty());
+    Settings::Reload();
+    EXPECT_EQ(Settings::GetInt("coins"), 3);
+}
+
+TEST_F(SettingsTest, MembersOfOtherTypesAreIgnoredNotFatal) {
+    ASSERT_TRUE(AtomicFile::Write(File(), R"({"coins": 5, "f": 1.5, "big": 9999999999, "n": null, "s": "x"})"));
+    Settings::Reload();
+    EXPECT_EQ(Settings::GetInt("coins"), 5);
+    EXPECT_FALSE(Settings::HasKey("f"));
+    EXPECT_FALSE(Settings::HasKey("big"));
+    EXPECT_FALSE(Settings::HasKey("n"));
+    EXPECT_EQ(Settings::GetString("s"), "x");
+    EXPECT_EQ(DamagedCopies(data_.Path()), 0);
+}
+
+TEST_F(SettingsTest, AFailedWriteIsReportedAndRetried) {
+    // A directory where the file should be makes every write fail.
+    std::filesystem::create_directory(File());
+    Settings::Reload();
+    EXPECT_FALSE(Settings::SetInt("coins", 8));
+    EXPECT_FALSE(Settings::LastError().empty());
+    EXPECT_EQ(Settings::GetInt("coins"), 8);  // the game goes on with the value
+    std::filesystem::remove(File());
+    // Setting the same value again still writes it, since the disk lacks it.
+    EXPECT_TRUE(Settings::SetInt("coins", 8));
+    Settings::Reload();
+    EXPECT_EQ(Settings::GetInt("coins"), 8);
+}
+
+}  // namespace
+}  // namespace wg
