@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "engine/core/HeadlessRunner.h"
+
+namespace wg {
+namespace {
+
+void ExpectNear(const glm::vec3& a, const glm::vec3& b, float tolerance = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, tolerance);
+    EXPECT_NEAR(a.y, b.y, tolerance);
+    EXPECT_NEAR(a.z, b.z, tolerance);
+}
+
+struct TransformTest : ::testing::Test {
+    HeadlessRunner runner;
+    Runtime& rt = runner.runtime();
+};
+
+TEST_F(TransformTest, ChildWorldValuesFollowTheParent) {
+    GameObject* parent = rt.CreateObject("parent");
+    GameObject* child = rt.CreateObject("child", parent);
+    parent->transform().SetPosition({10, 0, 0});
+    parent->transform().SetEulerAngles({0, 90, 0});
+    parent->transform().SetLocalScale(glm::vec3(2.0f));
+    child->transform().SetLocalPosition({0, 0, 1});
+    ExpectNear(child->transform().position(), {12, 0, 0});  // forward of a 90° yaw is +X
+    child->transform().SetPosition({10, 0, -4});
+    ExpectNear(child->transform().localPosition(), {2, 0, 0});
+    ExpectNear(child->transform().eulerAngles(), {0, 90, 0});
+}
+
+TEST_F(TransformTest, ReparentingKeepsTheWorldPlace) {
+    GameObject* a = rt.CreateObject("a");
+    GameObject* b = rt.CreateObject("b");
+    a->transform().SetPosition({5, 1, 5});
+    b->transform().SetPosition({1, 0, 0});
+    b->transform().SetEulerAngles({0, 45, 0});
+    a->SetParent(b);
+    ExpectNear(a->transform().position(), {5, 1, 5});
+    EXPECT_EQ(b->GetChild(0), a);
+    a->SetParent(nullptr, false);
+    ExpectNear(a->transform().position(), a->transform().localPosition());
+}
+
+TEST_F(TransformTest, EulerDegreesRoundTrip) {
+    const std::array<glm::vec3, 4> cases{glm::vec3{0, 0, 0}, {10, 20, 30}, {350, 180, 5}, {45, 270, 0}};
+    for (const glm::vec3& e : cases) {
+        glm::vec3 back = EulerFromQuat(QuatFromEuler(e));
+        glm::quat a = QuatFromEuler(e), b = QuatFromEuler(back);
+        EXPECT_LT(AngleBetween(a, b), 0.01f) << e.x << "," << e.y << "," << e.z;
+    }
+}
+
+TEST_F(TransformTest, LookAtTranslateAndRotateTowards) {
+    Transform& t = rt.CreateObject("t")->transform();
+    t.SetPosition({0, 0, 0});
+    t.LookAt({-3, 0, 0});
+    ExpectNear(t.forward(), {-1, 0, 0});
+    ExpectNear(t.right(), {0, 0, 1});
+    t.Translate({0, 0, 2});  // along its own forward
+    ExpectNear(t.position(), {-2, 0, 0});
+    t.Translate({0, 0, 2}, Space::World);
+    ExpectNear(t.position(), {-2, 0, 2});
+
+    glm::quat from = QuatFromEuler({0, 0, 0}), to = QuatFromEuler({0, 90, 0});
+    EXPECT_NEAR(AngleBetween(RotateTowards(from, to, 30.0f), from), 30.0f, 0.01f);
+    EXPECT_LT(AngleBetween(RotateTowards(from, to, 120.0f), to), 0.01f) << "never overshoots";
+}
+
+TEST(RandomTest, IntegersExcludeTheUpperBoundRealsReachBoth) {
+    RandomSource random(42);
+    std::array<int, 3> seen{};
+    for (int i = 0; i < 3000; ++i) {
+        int v = random.Range(2, 5);
+        ASSERT_GE(v, 2);
+        ASSERT_LT(v, 5);
+        ++seen[static_cast<size_t>(v - 2)];
+    }
+    for (int count : seen) EXPECT_GT(count, 800);
+    EXPECT_EQ(random.Range(3, 3), 3);
+    EXPECT_EQ(random.Range(0.5f, 0.5f), 0.5f);
+    for (int i = 0; i < 1000; ++i) {
+        float r = random.Range(-1.0f, 1.0f);
+        ASSERT_GE(r, -1.0f);
+        ASSERT_LE(r, 1.0f);
+    }
+}
+
+TEST(RandomTest, SameSeedSameSequence) {
+    RandomSource a(9), b(9), c(10);
+    bool differs = false;
+    for (int i = 0; i < 100; ++i) {
+        uint32_t x = a.NextU32();
+        EXPECT_EQ(x, b.NextU32());
+        differs |= x != c.NextU32();
+    }
+    EXPECT_TRUE(differs);
+}
+
+}  // namespace
+}  // namespace wg
