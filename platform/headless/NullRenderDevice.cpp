@@ -1,0 +1,20 @@
+#include "platform/headless/NullRenderDevice.h"
+
+namespace wg {
+
+void NullRenderDevice::Draw(const RenderFrame& frame) {
+    _stats = {};
+    for (const DrawBatch& batch : frame.batches) {
+        if (batch.instances.empty() || !batch.mesh) continue;
+        ++_stats.drawCalls;
+        _stats.instances += static_cast<int>(batch.instances.size());
+        _stats.triangles += static_cast<int>(batch.mesh->TriangleCount() * batch.instances.size());
+    }
+    if (!frame.ui.indices.empty()) {
+        ++_stats.drawCalls;
+        _stats.triangles += static_cast<int>(frame.ui.indices.size() / 3);
+    }
+    ++_frames;
+}
+
+}  // namespace wg
