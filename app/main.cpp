@@ -22,7 +22,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     const wg::AppOptions& o = parsed.options;
+    if (o.help) {
+        std::fputs(wg::AppUsage().c_str(), stdout);
+        return 0;
+    }
 #ifdef WAVEGUARD_HAS_PLATFORM
+    if (o.headless) return 0;
     wg::SdlWindow window;
     std::string error;
     wg::WindowOptions wo;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -109,6 +110,20 @@ public:
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const;
 
+    // Engine systems beside the core (interface, input, audio, rendering): one of each
+    // type per runtime, made on first use. They outlive every component, because the
+    // member is destroyed after the destructor has torn the scenes down.
+    template <class T>
+    T& system() {
+        static const char key = 0;
+        for (auto& [k, s] : systems_)
+            if (k == &key) return *static_cast<T*>(s.get());
+        auto made = std::make_shared<T>(*this);
+        T& ref = *made;
+        systems_.emplace_back(&key, std::move(made));
+        return ref;
+    }
+
 private:
     friend class GameObject;
     friend class Component;
@@ -164,6 +179,8 @@ private:
     std::shared_ptr<SceneLoad> pendingAsync_;
     int pendingAsyncIndex_ = -1;
     bool asyncArmed_ = false;
+
+    std::vector<std::pair<const void*, std::shared_ptr<void>>> systems_;
 };
 
 }  // namespace wg
