@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "game/content/ContentRegistry.h"
+#include "game/content/JsonNode.h"
+
+namespace wg {
+
+// One kind of content record and where its files are: a file ("enemies.json")
+// or a folder ("chapters/", every *.json in it in name order), relative to the
+// content root. `read` turns one document into records in the registry.
+struct ContentKind {
+    std::string name;
+    std::string location;
+    std::function<void(const JsonNode& document, ContentRegistry& registry)> read;
+};
+
+}  // namespace wg
