@@ -58,9 +58,22 @@ public:
         return status_;
     }
 
+    // Blocks until the child has written something (or ended), so that a
+    // kill timed after it lands among the child's work even on a busy machine.
+    void WaitForOutput() {
+        char buffer[4096];
+        while (true) {
+            const ssize_t got = read(out_, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR) continue;
+            if (got > 0) early_.append(buffer, static_cast<std::size_t>(got));
+            return;
+        }
+    }
+
     // Everything the child wrote, up to its end.
     std::string ReadAll() {
-        std::string text;
+        std::string text = std::move(early_);
+        early_.clear();
         char buffer[4096];
         while (true) {
             const ssize_t got = read(out_, buffer, sizeof buffer);
@@ -76,6 +89,7 @@ private:
     int out_ = -1;
     int status_ = 0;
     bool reaped_ = false;
+    std::string early_;
 };
 
 }  // namespace wg::test

@@ -31,6 +31,7 @@ TEST(StorageCrashTest, KilledWriterLeavesTheOldOrTheNewValue) {
     int roundsThatWrote = 0;
     for (int round = 0; round < kKills; ++round) {
         test::ChildProcess child(writer, {path.string(), "1000000"});
+        child.WaitForOutput();  // process start-up can take longer than any delay
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
         child.Kill();
         const int status = child.Wait();
@@ -64,8 +65,7 @@ TEST(StorageCrashTest, KilledWriterLeavesTheOldOrTheNewValue) {
         }
         stored = *value;
     }
-    // The kills must have landed among the writes, not only before them.
-    EXPECT_GT(roundsThatWrote, kKills / 4);
+    EXPECT_EQ(roundsThatWrote, kKills);
     EXPECT_GT(stored, kKills);
 
     // Temporary files of the killed writers are cleared by the next write.
