@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "game/enemies/EnemyController.h"
+
+namespace wg {
+
+// The boss of a boss wave: a visible health bar, a light fixed knock-back,
+// a skill every few seconds driven by its animation, and the full death
+// routine, at whose end `defeatBoss` tells the match the wave is won.
+class BossController : public EnemyController {
+public:
+    static Event<> defeatBoss;
+
+    bool _doSkill = false;
+    float skillTime = 0.0f;
+    GameObject* _skill = nullptr;
+
+    void OnFirstActive() override;
+    void OnEnabled() override;
+    void UpdateLogic() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnCollisionExit(Collider& other) override;
+    void GetHit(float force, float upForce, float damage) override;
+    using EnemyController::GetHit;
+    void Clear() override;
+    void LoadDataFromSO() override;
+
+    // Called by the skill animation through BossEvents.
+    void StartSkill();
+    void StopSkill();
+};
+
+}  // namespace wg

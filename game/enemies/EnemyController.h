@@ -1,0 +1,89 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace wg {
+
+class Animator;
+class Collider;
+class DamageText;
+class DeathEffect;
+class EnemyHPSlider;
+class EnemySO;
+class HitEffect;
+class PlayerMoveController;
+class Rigidbody;
+
+// One enemy of the pool. Turns its type into live numbers, takes the hero's
+// hits, hurts the hero on contact, gets knocked back and dies. The spawner
+// moves it; it never steers itself. Fields are public because weapons, the
+// hero and the spawner read and write them directly.
+class EnemyController : public Component {
+public:
+    std::shared_ptr<const EnemySO> enemyData;
+    Rigidbody* _rb = nullptr;
+    bool _dead = false;
+    float elapsedTime = 0.0f;
+    float _damage = 5.0f;
+    Ref<PlayerMoveController> _player;
+    Animator* _animator = nullptr;
+    Collider* _collider = nullptr;
+    GameObject* _meshObj = nullptr;
+    float maxSpeed = 0.5f;
+    float _moveSpeed = 0.5f;
+    float _maxHealth = 10.0f;
+    float _curHealth = 10.0f;
+    bool canBeShoot = false;
+    EnemyHPSlider* _hpSlider = nullptr;
+    DamageText* damageText = nullptr;
+    bool _getCrit = false;
+    Ref<DeathEffect> _deathEffect;
+    Ref<HitEffect> _hitEffect;
+    // A boss's own death particles (set in its template); ordinary enemies have none.
+    GameObject* _deathPS = nullptr;
+
+    void OnCreated() override;
+    void OnFirstActive() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    virtual void UpdateLogic();
+
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+    void OnCollisionStay(Collider& other) override;
+    void OnCollisionExit(Collider& other) override;
+
+    // A hit with knock-back, from weapons and skills.
+    virtual void GetHit(float force, float upForce, float damage);
+    // A hit without knock-back and without the count and stage gate.
+    virtual void GetHit(float damage);
+    // Resets the per-life state for reuse.
+    virtual void Clear();
+    // Applies enemyData and the spawner's wave multipliers.
+    virtual void LoadDataFromSO();
+
+protected:
+    // Hit bookkeeping shared by both kinds of hit: sound, life steal,
+    // critical roll, health and the damage number. Returns the damage dealt.
+    float ApplyCountedHit(float damage);
+    void StartDeath();
+    void Death();
+    Routine DeathCor();
+    Routine ColliderEnable();
+    void LeaveShootList();
+    void ShowHealthBar();
+    void HideHealthBar();
+    void PlayHitEffect();
+    void PlayDeathEffect();
+    void SetAnimatorTrigger(const char* name);
+
+    bool _firstActiveDone = false;
+};
+
+}  // namespace wg

@@ -1,0 +1,7 @@
+#include "game/enemies/NavMeshEnemy.h"
+
+namespace wg {
+
+void NavMeshEnemy::OnFirstActive() {}
+
+}  // namespace wg
