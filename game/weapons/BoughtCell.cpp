@@ -1,0 +1,29 @@
+#include "game/weapons/BoughtCell.h"
+
+#include "engine/core/GameObject.h"
+
+namespace wg {
+
+namespace {
+void Show(GameObject* o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+}  // namespace
+
+void BoughtCell::ShowLevel(int level) {
+    Show(image, true);
+    Show(_star2, false);
+    Show(_star3, false);
+    Show(_star1, true);
+    if (level >= 2) Show(_star2, true);
+    if (level > 2) Show(_star3, true);
+}
+
+void BoughtCell::Reset() {
+    Show(_star1, false);
+    Show(_star2, false);
+    Show(_star3, false);
+    Show(image, false);
+}
+
+}  // namespace wg

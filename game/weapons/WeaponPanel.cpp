@@ -1,0 +1,30 @@
+#include "game/weapons/WeaponPanel.h"
+
+#include "engine/core/GameObject.h"
+
+namespace wg {
+
+namespace {
+void Show(GameObject* o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+}  // namespace
+
+void WeaponPanel::UpdateCard(const WeaponInfo& info) {
+    shownImage = info.Image;
+    shownName = info.Name;
+    shownDescr = WeaponInfo::ShownText(info.Descr);
+    Show(_star1, false);
+    Show(_star2, false);
+    if (info.Level - 1 > 0) {
+        Show(_star1, true);
+        Show(_newLabel, false);
+    }
+    if (info.Level - 1 > 1) {
+        Show(_star2, true);
+        Show(_newLabel, false);
+    }
+    if (info.Level == 1) Show(_newLabel, true);
+}
+
+}  // namespace wg

@@ -1,0 +1,35 @@
+#include "game/weapons/WeaponShield.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
+namespace wg {
+
+void WeaponShield::Init() {
+    WeaponParent::Init();
+    if (_mainCollider) _mainCollider->SetEnabled(false);
+    if (_particle) _particle->SetActive(false);
+}
+
+void WeaponShield::UpdateLogic() {
+    // The test uses the timer before this step's time is added.
+    if (elapsedTime > EffectivePeriod() && _mainCollider && !_mainCollider->enabled()) {
+        elapsedTime = 0.0f;
+        Shoot();
+    }
+    elapsedTime += Time::deltaTime();
+}
+
+void WeaponShield::Shoot() {
+    if (_mainCollider) _mainCollider->SetEnabled(true);
+    if (_particle) _particle->SetActive(true);
+    StartRoutine(Stop());
+}
+
+Routine WeaponShield::Stop() {
+    co_await WaitForSeconds{flySpeed};
+    if (_mainCollider) _mainCollider->SetEnabled(false);
+    if (_particle) _particle->SetActive(false);
+}
+
+}  // namespace wg

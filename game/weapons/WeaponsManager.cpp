@@ -1,0 +1,156 @@
+#include "game/weapons/WeaponsManager.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "game/weapons/BoughtCell.h"
+#include "game/weapons/ParentConstraint.h"
+#include "game/weapons/WeaponPanel.h"
+#include "game/weapons/WeaponTypeParent.h"
+#include "game/weapons/WeaponsList.h"
+
+namespace wg {
+
+void WeaponsManager::OnCreated() { Instance = this; }
+
+void WeaponsManager::OnDestroyed() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void WeaponsManager::OnFirstActive() {
+    Instance = this;
+    if (!weaponsData) return;
+    _availWeapons = &weaponsData->availableWeapons;
+
+    // Index loop: nothing here may add to the list, but keep the order fixed.
+    for (size_t i = 0; i < _availWeapons->size(); ++i) {
+        WeaponTypeParent* tmpl = (*_availWeapons)[i];
+        if (!tmpl) continue;
+        GameObject* made = runtime().Instantiate(tmpl->prefab, &gameObject());
+        auto* copy = made->GetComponent<WeaponTypeParent>();
+        if (!copy) continue;
+        copy->source = tmpl;
+        auto* constraint = made->GetComponent<ParentConstraint>();
+        if (!constraint) constraint = made->AddComponent<ParentConstraint>();
+        (void)constraint;
+        _copiesWeapons.push_back(copy);
+    }
+}
+
+void WeaponsManager::CreateScreenArray(float curLevel) { StartRoutine(ICreateScreenArray(curLevel)); }
+
+Routine WeaponsManager::ICreateScreenArray(float curLevel) {
+    co_await WaitForSeconds{1.0f};
+    levelUpsToShow.push_back(curLevel);
+    if (levelUpsToShow.size() == 1) CreateScreen();
+}
+
+void WeaponsManager::CreateScreen() {
+    _buttonWeaponList.clear();
+    _actIndex = 0;
+    _pasIndex = 0;
+    for (GameObject* cell : _boughtActives)
+        if (auto* c = cell ? cell->GetComponent<BoughtCell>() : nullptr) c->Reset();
+    for (GameObject* cell : _boughtPassives)
+        if (auto* c = cell ? cell->GetComponent<BoughtCell>() : nullptr) c->Reset();
+
+    for (WeaponTypeParent* type : _boughtWeapons) {
+        std::vector<GameObject*>& cells = type->active ? _boughtActives : _boughtPassives;
+        std::int32_t& index = type->active ? _actIndex : _pasIndex;
+        if (index >= static_cast<std::int32_t>(cells.size())) {
+            Log::Error("Error, too many weapons for cells;");
+            break;
+        }
+        if (auto* cell = cells[static_cast<size_t>(index)]->GetComponent<BoughtCell>()) {
+            cell->shownImage = type->curInfo.Image;
+            cell->ShowLevel(type->curInfo.Level);
+        }
+        ++index;
+    }
+
+    CreateFirstButton(but1);
+    CreateButton(but2);
+    CreateButton(but3);
+
+    if (chooseScreen) chooseScreen->SetActive(true);
+    Time::SetTimeScale(0.0f);
+}
+
+bool WeaponsManager::IsMapped(const WeaponTypeParent* type) const {
+    return std::any_of(_buttonWeaponList.begin(), _buttonWeaponList.end(),
+                       [&](const auto& entry) { return entry.second == type; });
+}
+
+WeaponTypeParent* WeaponsManager::OfferedBy(const GameObject* button) const {
+    for (const auto& [b, type] : _buttonWeaponList)
+        if (b == button) return type;
+    return nullptr;
+}
+
+bool WeaponsManager::isChoiceOpen() const { return chooseScreen && chooseScreen->activeSelf(); }
+
+void WeaponsManager::ShowCard(GameObject* button, WeaponTypeParent* type) {
+    if (button)
+        if (auto* panel = button->GetComponent<WeaponPanel>()) panel->UpdateCard(type->ReturnInfo());
+    _buttonWeaponList.emplace_back(button, type);
+}
+
+void WeaponsManager::CreateFirstButton(GameObject* button) {
+    const auto weapons = std::count_if(_copiesWeapons.begin(), _copiesWeapons.end(),
+                                       [](const WeaponTypeParent* t) { return t->active; });
+    if (weapons == 0) {
+        CreateButton(but1);
+        return;
+    }
+    for (;;) {
+        WeaponTypeParent* type =
+            _copiesWeapons[static_cast<size_t>(Random::Range(0, static_cast<int>(_copiesWeapons.size())))];
+        if (type->active) {
+            ShowCard(button, type);
+            return;
+        }
+    }
+}
+
+void WeaponsManager::CreateButton(GameObject* button) {
+    if (_copiesWeapons.empty()) return;
+    for (;;) {
+        WeaponTypeParent* type =
+            _copiesWeapons[static_cast<size_t>(Random::Range(0, static_cast<int>(_copiesWeapons.size())))];
+        if (!IsMapped(type)) {
+            ShowCard(button, type);
+            return;
+        }
+    }
+}
+
+void WeaponsManager::ChooseButton(GameObject* button) {
+    WeaponTypeParent* type = OfferedBy(button);
+    if (!type || levelUpsToShow.empty()) return;
+    Time::SetTimeScale(1.0f);
+    type->Upgrade();
+    levelUpsToShow.erase(levelUpsToShow.begin());
+    if (!levelUpsToShow.empty())
+        CreateScreen();
+    else if (chooseScreen)
+        chooseScreen->SetActive(false);
+}
+
+void WeaponsManager::RerollGems() {}
+
+void WeaponsManager::Reroll() {
+    _buttonWeaponList.clear();
+    CreateFirstButton(but1);
+    CreateButton(but2);
+    CreateButton(but3);
+}
+
+void WeaponsManager::UnlockWeapon(WeaponTypeParent* weapon) {
+    if (weaponsData && weapon) weaponsData->availableWeapons.push_back(weapon);
+}
+
+}  // namespace wg

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+namespace wg {
+
+class InstGemsAdd;
+class MatchManager;
+class UIManager;
+class WeaponTypeParent;
+struct WeaponsList;
+
+// The level-up choice: makes the battle's copies of the available weapon
+// types (following the hero), keeps the offer pool and the owned list, draws
+// three cards per level-up and fills the owned-items row.
+class WeaponsManager : public Component {
+public:
+    WeaponsList* weaponsData = nullptr;
+    std::vector<WeaponTypeParent*>* _availWeapons = nullptr;  // the very list of weaponsData
+    std::vector<WeaponTypeParent*> _copiesWeapons;             // the offer pool
+    std::vector<WeaponTypeParent*> _boughtWeapons;             // owned, in order first taken
+    std::vector<GameObject*> _boughtActives;                   // cells (BoughtCell) for weapons
+    std::vector<GameObject*> _boughtPassives;                  // cells for passive items
+    std::int32_t _actIndex = 0;
+    std::int32_t _pasIndex = 0;
+    GameObject* chooseScreen = nullptr;
+    GameObject* but1 = nullptr;  // card buttons, each carrying a WeaponPanel
+    GameObject* but2 = nullptr;
+    GameObject* but3 = nullptr;
+    // Which type each card offers, in the order the cards were drawn.
+    std::vector<std::pair<GameObject*, WeaponTypeParent*>> _buttonWeaponList;
+    static inline WeaponsManager* Instance = nullptr;
+    std::vector<float> levelUpsToShow;  // pending level-ups, oldest first
+    GameObject* _rerollGems = nullptr;
+    GameObject* _rerollVideo = nullptr;  // held; no behaviour
+    MatchManager* _matchManager = nullptr;
+    UIManager* _uiManager = nullptr;
+    InstGemsAdd* _instGemsAdd = nullptr;
+
+    void OnCreated() override;
+    void OnFirstActive() override;
+    void OnDestroyed() override;
+
+    void CreateScreenArray(float curLevel);
+    Routine ICreateScreenArray(float curLevel);
+    void CreateScreen();
+    void UnlockWeapon(WeaponTypeParent* weapon);
+
+    // Card drawing and the choice; the buttons call these.
+    void CreateFirstButton(GameObject* button);
+    void CreateButton(GameObject* button);
+    void ChooseButton(GameObject* button);
+    void RerollGems();
+    void Reroll();
+
+    // The type a card offers now, or null.
+    WeaponTypeParent* OfferedBy(const GameObject* button) const;
+    bool isChoiceOpen() const;
+
+private:
+    bool IsMapped(const WeaponTypeParent* type) const;
+    void ShowCard(GameObject* button, WeaponTypeParent* type);
+};
+
+}  // namespace wg
