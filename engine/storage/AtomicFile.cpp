@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -242,16 +243,21 @@ std::optional<std::filesystem::path> AtomicFile::MoveAside(const std::filesystem
         if (linkError == EPERM || linkError == EXDEV || linkError == ENOTSUP || linkError == EMLINK) {
             // No hard links here: rename, after making sure the name is free
             // with an exclusive create that reserves it.
-            const int reserve = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            // A directory (which cannot be hard-linked) is reserved with
+            // an empty directory, which rename() may replace.
+            struct stat info {};
+            const bool isFolder = ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+            const int reserve = isFolder ? ::mkdir(target.c_str(), 0755)
+                                         : ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
             if (reserve < 0) {
                 if (errno == EEXIST) continue;
                 if (error) *error = ErrnoText("cannot move aside", path, errno);
                 return std::nullopt;
             }
-            ::close(reserve);
+            if (!isFolder) ::close(reserve);
             if (::rename(path.c_str(), target.c_str()) != 0) {
                 const int renameError = errno;
-                ::unlink(target.c_str());
+                ::remove(target.c_str());
                 if (error) *error = ErrnoText("cannot move aside", path, renameError);
                 return std::nullopt;
             }

@@ -8,6 +8,7 @@
 
 #include "game/content/ContentError.h"
 #include "game/content/LevelContentReader.h"
+#include "game/profile/UpgradeContentReader.h"
 
 namespace wg {
 
@@ -18,6 +19,8 @@ std::vector<ContentKind> ContentLoader::GameKinds() {
         {"material", "materials.json", LevelContentReader::ReadMaterials},
         {"enemy", "enemies.json", LevelContentReader::ReadEnemies},
         {"chapter", "chapters/", LevelContentReader::ReadCharter},
+        {"heroData", "heroes.json", UpgradeContentReader::ReadHeroData},
+        {"upgradePerLevel", "upgrades.json", UpgradeContentReader::ReadUpgradePerLevel},
     };
 }
 

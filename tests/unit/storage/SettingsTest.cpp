@@ -134,15 +134,28 @@ TEST_F(SettingsTest, MembersOfOtherTypesAreIgnoredNotFatal) {
 }
 
 TEST_F(SettingsTest, AFailedWriteIsReportedAndRetried) {
-    // A directory where the file should be makes every write fail.
-    std::filesystem::create_directory(File());
-    Settings::Reload();
+    // A data folder that cannot be made (its parent is a plain file) makes
+    // every write fail.
+    const auto blocker = data_ / "blocker";
+    std::ofstream(blocker) << "x";
+    DataFolder::SetOverride(blocker / "waveguard");
     EXPECT_FALSE(Settings::SetInt("coins", 8));
     EXPECT_FALSE(Settings::LastError().empty());
     EXPECT_EQ(Settings::GetInt("coins"), 8);  // the game goes on with the value
-    std::filesystem::remove(File());
+    std::filesystem::remove(blocker);
     // Setting the same value again still writes it, since the disk lacks it.
     EXPECT_TRUE(Settings::SetInt("coins", 8));
+    EXPECT_TRUE(Settings::LastError().empty());
+    Settings::Reload();
+    EXPECT_EQ(Settings::GetInt("coins"), 8);
+    DataFolder::SetOverride(data_.Path());
+}
+
+TEST_F(SettingsTest, AFolderInThePlaceOfTheFileIsMovedAside) {
+    std::filesystem::create_directory(File());
+    Settings::Reload();
+    EXPECT_TRUE(Settings::SetInt("coins", 8));
+    EXPECT_EQ(DamagedCopies(data_.Path()), 1);
     Settings::Reload();
     EXPECT_EQ(Settings::GetInt("coins"), 8);
 }

@@ -1,0 +1,139 @@
+#include "game/profile/PrefsManager.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/storage/Settings.h"
+#include "game/profile/JSONSaver.h"
+
+namespace wg {
+namespace {
+
+using DataTypes = JSONSaver::DataTypes;
+
+// Sums are taken in 64 bits and held to 32: a huge gain must not wrap
+// round into a negative balance.
+int Saturate(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+
+int Get(const char* key) { return Settings::GetInt(key, 0); }
+
+void SetMirrored(const char* key, int value, DataTypes field) {
+    Settings::SetInt(key, value);
+    JSONSaver::UpdateJsonFile(field, value);
+}
+
+int UnlockedAfter(int current, int change) {
+    const std::int64_t sum = std::int64_t{current} + change;
+    return sum > 3 ? PrefsManager::kAllLevelsWon : Saturate(sum);
+}
+
+int ChosenLevel(int change, int unlocked) { return change < unlocked ? change : unlocked; }
+
+}  // namespace
+
+void PrefsManager::Init(const GameData& gameData) {
+    if (!Settings::HasKey("coins")) {
+        Settings::SetInt("energy", kMaxEnergy);
+        Settings::SetInt("soundOn", 1);
+    }
+    Settings::SetInt("coins", gameData.coins);
+    Settings::SetInt("gems", gameData.gems);
+    Settings::SetInt("charter", gameData.charter);
+    Settings::SetInt("charter1UnlockedLevel", gameData.charter1UnlockedLevel);
+    Settings::SetInt("charter1ChosenLevel", gameData.charter1UnlockedLevel);
+    Settings::SetInt("charter2UnlockedLevel", gameData.charter2UnlockedLevel);
+    Settings::SetInt("charter2ChosenLevel", gameData.charter2UnlockedLevel);
+    Settings::SetInt("firstPlay", gameData.firstPlay);
+    Settings::SetString("regDate", gameData.regDate.value_or(""));
+}
+
+int PrefsManager::GetCoins() { return Get("coins"); }
+int PrefsManager::GetGems() { return Get("gems"); }
+int PrefsManager::GetEnergy() { return Get("energy"); }
+int PrefsManager::GetCharter() { return Get("charter"); }
+int PrefsManager::GetFirstPlay() { return Get("firstPlay"); }
+int PrefsManager::GetPlayerLevel() { return Get("playerLevel"); }
+int PrefsManager::GetPlayerXP() { return Get("playerXP"); }
+int PrefsManager::GetUnlockedLevelCharter1() { return Get("charter1UnlockedLevel"); }
+int PrefsManager::GetUnlockedLevelCharter2() { return Get("charter2UnlockedLevel"); }
+int PrefsManager::GetChosenLevelCharter1() { return Get("charter1ChosenLevel"); }
+int PrefsManager::GetChosenLevelCharter2() { return Get("charter2ChosenLevel"); }
+int PrefsManager::GetSound() { return Get("soundOn"); }
+
+std::optional<DateTime> PrefsManager::GetRegDate() {
+    return DateTime::Parse(Settings::GetString("regDate", ""), DateTimeKind::Utc);
+}
+
+int PrefsManager::DaysFromReg() {
+    const std::optional<DateTime> registered = GetRegDate();
+    if (!registered) {
+        Log::Warning("The registration date \"" + Settings::GetString("regDate", "") +
+                     "\" is not a date; counting 0 days since registration");
+        return 0;
+    }
+    return (*registered - DateTime::UtcNow()).Days();
+}
+
+void PrefsManager::ChangeCoins(int change) {
+    const std::int64_t sum = std::int64_t{GetCoins()} + change;
+    SetMirrored("coins", sum < 0 ? 0 : Saturate(sum), DataTypes::coins);
+}
+
+void PrefsManager::ChangeGems(int change) {
+    const std::int64_t sum = std::int64_t{GetGems()} + change;
+    SetMirrored("gems", sum < 0 ? 0 : Saturate(sum), DataTypes::gems);
+}
+
+void PrefsManager::ChangeEnergy(int change) {
+    const std::int64_t sum = std::int64_t{GetEnergy()} + change;
+    Settings::SetInt("energy", sum < 0 ? 0 : static_cast<int>(std::min<std::int64_t>(sum, kMaxEnergy)));
+}
+
+void PrefsManager::ChangeUnlockedLevel1(int change) {
+    SetMirrored("charter1UnlockedLevel", UnlockedAfter(GetUnlockedLevelCharter1(), change),
+                DataTypes::charter1UnlockedLevel);
+}
+
+void PrefsManager::ChangeUnlockedLevel2(int change) {
+    SetMirrored("charter2UnlockedLevel", UnlockedAfter(GetUnlockedLevelCharter2(), change),
+                DataTypes::charter2UnlockedLevel);
+}
+
+void PrefsManager::ChangeChosenLevel1(int change) {
+    Settings::SetInt("charter1ChosenLevel", ChosenLevel(change, GetUnlockedLevelCharter1()));
+}
+
+void PrefsManager::ChangeChosenLevel2(int change) {
+    Settings::SetInt("charter2ChosenLevel", ChosenLevel(change, GetUnlockedLevelCharter2()));
+}
+
+void PrefsManager::ChangeCharter(int change) {
+    SetMirrored("charter", Saturate(std::int64_t{GetCharter()} + change), DataTypes::charter);
+}
+
+void PrefsManager::ChangeFirstPlay(int change) { SetMirrored("firstPlay", change, DataTypes::firstPlay); }
+
+void PrefsManager::ChangeSound(int change) { Settings::SetInt("soundOn", change); }
+
+void PrefsManager::ChangePlayerLevelIncrease() {
+    SetMirrored("playerLevel", Saturate(std::int64_t{GetPlayerLevel()} + 1), DataTypes::playerLevel);
+}
+
+void PrefsManager::ChangePlayerXP(int increase) {
+    const std::int64_t threshold = std::int64_t{GetPlayerLevel()} * 100;
+    const std::int64_t total = std::int64_t{GetPlayerXP()} + increase;
+    if (total > threshold) {
+        ChangePlayerLevelIncrease();
+        Settings::SetInt("playerXP", Saturate(total - threshold));
+    } else {
+        Settings::SetInt("playerXP", Saturate(total));
+    }
+    JSONSaver::UpdateJsonFile(DataTypes::playerXP, GetPlayerXP());
+}
+
+}  // namespace wg
