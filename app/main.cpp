@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
         rf.batches = list.Batches();
         device.Draw(rf);
         if (frame == std::max(1, o.frames) && !o.screenshot.empty()) {
-            wg::Image img;
+            wg::Bitmap img;
             device.ReadPixels(img);
             img.Save(o.screenshot, &error);
         }

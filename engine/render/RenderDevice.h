@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/RenderTypes.h"
 
 namespace wg {
@@ -13,7 +13,7 @@ public:
     virtual void Draw(const RenderFrame& frame) = 0;
     virtual RenderStats LastStats() const = 0;
     // Reads back the last drawn frame, top row first. False when the device has no pixels.
-    virtual bool ReadPixels(Image& out) = 0;
+    virtual bool ReadPixels(Bitmap& out) = 0;
 };
 
 }  // namespace wg

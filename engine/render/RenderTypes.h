@@ -45,8 +45,9 @@ struct CameraView {
     glm::vec3 position{0.0f};
 };
 
-// Screen-space vertex of the interface. mode selects the fragment treatment:
-// 0 atlas texture × colour, 1 solid rounded rectangle (SDF), 2 SDF text.
+// Screen-space vertex of the interface; shape.w selects the fragment treatment:
+// 0 atlas texture x colour, 1 solid rounded rectangle by distance, 2 distance-field
+// text (shape.z then lowers the edge threshold, to draw outlines).
 struct UiVertex {
     glm::vec2 position{0.0f};
     glm::vec2 uv{0.0f};

@@ -10,7 +10,7 @@ class NullRenderDevice : public RenderDevice {
 public:
     void Draw(const RenderFrame& frame) override;
     RenderStats LastStats() const override { return _stats; }
-    bool ReadPixels(Image&) override { return false; }
+    bool ReadPixels(Bitmap&) override { return false; }
 
     int FramesDrawn() const { return _frames; }
 

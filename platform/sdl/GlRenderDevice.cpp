@@ -213,7 +213,7 @@ void GlRenderDevice::Draw(const RenderFrame& frame) {
     DrawUi(frame);
 }
 
-bool GlRenderDevice::ReadPixels(Image& out) {
+bool GlRenderDevice::ReadPixels(Bitmap& out) {
     if (_width <= 0 || _height <= 0) return false;
     out.Resize(_width, _height);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

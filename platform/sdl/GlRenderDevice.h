@@ -25,7 +25,7 @@ public:
 
     void Draw(const RenderFrame& frame) override;
     RenderStats LastStats() const override { return _stats; }
-    bool ReadPixels(Image& out) override;
+    bool ReadPixels(Bitmap& out) override;
 
 private:
     struct GpuMesh {

@@ -119,7 +119,8 @@ void main() {
     } else {
         float dist = texture(uAtlas, vUv).a;
         float w = max(fwidth(dist) * 0.75, 0.01);
-        color.a *= smoothstep(0.5 - w, 0.5 + w, dist);
+        float edge = 0.5 - vShape.z;
+        color.a *= smoothstep(edge - w, edge + w, dist);
     }
     if (color.a <= 0.001) discard;
     fragColor = color;

@@ -10,10 +10,10 @@
 namespace wg {
 
 // An RGBA8 picture, top row first.
-class Image {
+class Bitmap {
 public:
-    Image() = default;
-    Image(int width, int height);
+    Bitmap() = default;
+    Bitmap(int width, int height);
 
     int Width() const { return _width; }
     int Height() const { return _height; }
@@ -30,7 +30,7 @@ public:
     // fills error when the file cannot be written.
     bool Save(const std::filesystem::path& path, std::string* error = nullptr) const;
     // Reads a binary PPM (P6) written by Save.
-    static bool LoadPpm(const std::filesystem::path& path, Image& out, std::string* error = nullptr);
+    static bool LoadPpm(const std::filesystem::path& path, Bitmap& out, std::string* error = nullptr);
 
 private:
     int _width = 0;

@@ -1,4 +1,4 @@
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,20 +9,20 @@
 
 namespace wg {
 
-Image::Image(int width, int height) { Resize(width, height); }
+Bitmap::Bitmap(int width, int height) { Resize(width, height); }
 
-void Image::Resize(int width, int height) {
+void Bitmap::Resize(int width, int height) {
     _width = std::max(0, width);
     _height = std::max(0, height);
     _pixels.assign(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * 4, 0);
 }
 
-glm::u8vec4 Image::At(int x, int y) const {
+glm::u8vec4 Bitmap::At(int x, int y) const {
     const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)) * 4;
     return {_pixels[i], _pixels[i + 1], _pixels[i + 2], _pixels[i + 3]};
 }
 
-void Image::Set(int x, int y, glm::u8vec4 rgba) {
+void Bitmap::Set(int x, int y, glm::u8vec4 rgba) {
     const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)) * 4;
     _pixels[i] = rgba.x;
     _pixels[i + 1] = rgba.y;
@@ -30,7 +30,7 @@ void Image::Set(int x, int y, glm::u8vec4 rgba) {
     _pixels[i + 3] = rgba.w;
 }
 
-void Image::FlipVertically() {
+void Bitmap::FlipVertically() {
     const std::size_t row = static_cast<std::size_t>(_width) * 4;
     std::vector<std::uint8_t> tmp(row);
     for (int y = 0; y < _height / 2; ++y) {
@@ -42,7 +42,7 @@ void Image::FlipVertically() {
     }
 }
 
-bool Image::Save(const std::filesystem::path& path, std::string* error) const {
+bool Bitmap::Save(const std::filesystem::path& path, std::string* error) const {
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
         return false;
@@ -66,7 +66,7 @@ bool Image::Save(const std::filesystem::path& path, std::string* error) const {
     return fail("unknown picture format '" + ext + "' (expected .png or .ppm)");
 }
 
-bool Image::LoadPpm(const std::filesystem::path& path, Image& out, std::string* error) {
+bool Bitmap::LoadPpm(const std::filesystem::path& path, Bitmap& out, std::string* error) {
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
         return false;

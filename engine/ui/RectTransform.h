@@ -1,0 +1,45 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/ui/UiRect.h"
+
+namespace wg {
+
+// Places an interface object inside its parent's rectangle (see RectAnchoring). The
+// object's Transform adds a scale and a roll (z angle) about the pivot when drawn.
+class RectTransform : public Component {
+public:
+    RectTransform() = default;
+    explicit RectTransform(const RectAnchoring& anchoring) : anchoring(anchoring) {}
+
+    RectAnchoring anchoring;
+
+    // Shorthands for the anchoring fields.
+    glm::vec2& anchorMin() { return anchoring.anchorMin; }
+    glm::vec2& anchorMax() { return anchoring.anchorMax; }
+    glm::vec2& pivot() { return anchoring.pivot; }
+    glm::vec2& anchoredPosition() { return anchoring.anchoredPosition; }
+    glm::vec2& sizeDelta() { return anchoring.sizeDelta; }
+
+    // Fills the parent, inset by the given margins.
+    void Stretch(float left = 0, float bottom = 0, float right = 0, float top = 0);
+    // A fixed-size box anchored at a point of the parent (0..1 on each axis), its pivot
+    // at the same fraction of itself.
+    void Place(const glm::vec2& anchor, const glm::vec2& size, const glm::vec2& offset = glm::vec2(0.0f));
+
+    // The rectangle found by the last layout, in its canvas's units.
+    const UiRect& rect() const { return _rect; }
+    glm::vec2 size() const { return _rect.Size(); }
+    // The pivot's point in screen pixels (origin at the bottom left, y up), as pointer
+    // positions are given.
+    glm::vec2 screenPosition() const { return _screenPivot; }
+
+private:
+    friend class UiSystem;
+    UiRect _rect;
+    glm::vec2 _screenPivot{0.0f};
+};
+
+}  // namespace wg

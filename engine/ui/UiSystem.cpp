@@ -1,0 +1,287 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Runtime.h"
+#include "engine/render/CameraLens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiGraphic.h"
+#include "engine/ui/UiResources.h"
+
+namespace wg {
+
+namespace {
+
+glm::mat3 Translation(const glm::vec2& t) {
+    glm::mat3 m(1.0f);
+    m[2] = glm::vec3(t, 1.0f);
+    return m;
+}
+
+glm::mat3 ScaleRoll(const glm::vec2& scale, float degrees) {
+    const float a = glm::radians(degrees);
+    const float c = std::cos(a), s = std::sin(a);
+    glm::mat3 m(1.0f);
+    m[0] = glm::vec3(c * scale.x, s * scale.x, 0.0f);
+    m[1] = glm::vec3(-s * scale.y, c * scale.y, 0.0f);
+    return m;
+}
+
+glm::mat3 AboutPoint(const glm::vec2& p, const glm::mat3& m) { return Translation(p) * m * Translation(-p); }
+
+}  // namespace
+
+UiSystem::UiSystem(Runtime& runtime) : _runtime(runtime) {}
+
+const UiResources& UiSystem::resources() const { return UiResources::Shared(); }
+
+void UiSystem::Register(Canvas& canvas) {
+    if (std::find(_canvases.begin(), _canvases.end(), &canvas) == _canvases.end()) _canvases.push_back(&canvas);
+}
+
+void UiSystem::Unregister(Canvas& canvas) { std::erase(_canvases, &canvas); }
+
+std::vector<Canvas*> UiSystem::SortedRoots() const {
+    std::vector<Canvas*> roots;
+    for (Canvas* c : _canvases) {
+        if (!c->isActiveAndEnabled()) continue;
+        const GameObject* parent = c->gameObject().parent();
+        if (parent && parent->GetComponentInParent<Canvas>()) continue;  // nested: part of its parent canvas
+        roots.push_back(c);
+    }
+    auto depthOf = [&](const Canvas* c) {
+        return (_camera.view * glm::vec4(c->transform().position(), 1.0f)).z;
+    };
+    std::stable_sort(roots.begin(), roots.end(), [&](const Canvas* a, const Canvas* b) {
+        if (a->mode != b->mode) return a->mode == CanvasMode::World;
+        if (a->mode == CanvasMode::World) return depthOf(a) > depthOf(b);
+        return a->sortingOrder < b->sortingOrder;
+    });
+    return roots;
+}
+
+void UiSystem::Layout() {
+    _entries.clear();
+    for (Canvas* canvas : SortedRoots()) LayoutCanvas(*canvas);
+}
+
+void UiSystem::LayoutCanvas(Canvas& canvas) {
+    UiRect root;
+    glm::mat3 toPixels(1.0f);
+    if (canvas.mode == CanvasMode::Screen) {
+        const float s = CanvasScaleFactor(_screen, canvas.referenceResolution, canvas.matchWidthOrHeight);
+        canvas._scale = s;
+        canvas._size = _screen / s;
+        root = {{0.0f, 0.0f}, canvas._size};
+        toPixels[0] = {s, 0.0f, 0.0f};
+        toPixels[1] = {0.0f, -s, 0.0f};
+        toPixels[2] = {0.0f, _screen.y, 1.0f};
+    } else {
+        if (!_hasCamera) return;
+        const glm::vec3 world = canvas.transform().position();
+        const float depth = (_camera.view * glm::vec4(world, 1.0f)).z;
+        if (depth <= 0.05f) return;
+        const glm::vec3 screen = WorldToScreen(_camera, world, _screen.x, _screen.y);
+        const float pixelsPerUnit = _camera.projection[1][1] * _screen.y / (2.0f * depth);
+        const float k = pixelsPerUnit * canvas.worldUnitsPerUnit;
+        const RectTransform* rt = canvas.GetComponent<RectTransform>();
+        const glm::vec2 size = rt ? rt->anchoring.sizeDelta : glm::vec2(200.0f, 60.0f);
+        canvas._scale = k;
+        canvas._size = size;
+        root = {-size * 0.5f, size * 0.5f};
+        toPixels[0] = {k, 0.0f, 0.0f};
+        toPixels[1] = {0.0f, -k, 0.0f};
+        toPixels[2] = {screen.x, screen.y, 1.0f};
+    }
+    LayoutNode(canvas.gameObject(), canvas, root, toPixels, glm::vec4(1.0f));
+}
+
+void UiSystem::LayoutNode(GameObject& object, Canvas& canvas, const UiRect& parentRect,
+                          const glm::mat3& parentToPixels, glm::vec4 tint) {
+    const bool isRoot = &object == &canvas.gameObject();
+    if (!isRoot && !object.activeSelf()) return;
+    RectTransform* rt = object.GetComponent<RectTransform>();
+    if (rt && !rt->isActiveAndEnabled()) rt = nullptr;
+    const UiRect rect = (isRoot || !rt) ? parentRect : ResolveRect(parentRect, rt->anchoring);
+    const glm::vec2 pivot = rt ? rect.min + rect.Size() * rt->anchoring.pivot : rect.Center();
+
+    glm::mat3 m = parentToPixels;
+    if (!isRoot) {
+        const glm::vec3 scale = object.transform().localScale();
+        float roll = object.transform().localEulerAngles().z;
+        if (roll > 180.0f) roll -= 360.0f;
+        if (scale.x != 1.0f || scale.y != 1.0f || roll != 0.0f)
+            m = m * AboutPoint(pivot, ScaleRoll({scale.x, scale.y}, roll));
+    }
+    if (const Button* button = object.GetComponent<Button>(); button && button->isActiveAndEnabled()) {
+        if (!button->interactable) {
+            tint *= glm::vec4(0.62f, 0.62f, 0.62f, 1.0f);
+        } else if (button->pressed()) {
+            m = m * AboutPoint(rect.Center(), ScaleRoll(glm::vec2(button->pressedScale), 0.0f));
+            tint *= glm::vec4(glm::vec3(button->pressedShade), 1.0f);
+        }
+    }
+    if (rt) {
+        rt->_rect = rect;
+        const glm::vec3 p = m * glm::vec3(pivot, 1.0f);
+        rt->_screenPivot = {p.x, _screen.y - p.y};
+    }
+    Entry entry;
+    entry.object = &object;
+    entry.canvas = &canvas;
+    entry.rect = rect;
+    entry.toPixels = m;
+    entry.toCanvas = glm::inverse(m);
+    entry.tint = tint;
+    _entries.push_back(entry);
+
+    for (const auto& c : object.components())
+        if (c->isActiveAndEnabled())
+            if (auto* hook = dynamic_cast<UiLayoutHook*>(c.get())) hook->OnLayout();
+    for (const auto& child : object.children()) LayoutNode(*child, canvas, rect, m, tint);
+}
+
+void UiSystem::Build(UiGeometry& out) {
+    Layout();
+    UiMeshBuilder builder(out);
+    UiDrawContext ctx{builder, resources()};
+    for (const Entry& e : _entries) {
+        bool transformSet = false;
+        for (const auto& c : e.object->components()) {
+            if (!c->isActiveAndEnabled()) continue;
+            auto* graphic = dynamic_cast<UiGraphic*>(c.get());
+            if (!graphic) continue;
+            if (!transformSet) {
+                builder.SetTransform(e.toPixels);
+                transformSet = true;
+            }
+            ctx.tint = e.tint;
+            graphic->Draw(ctx, e.rect);
+        }
+    }
+}
+
+const UiSystem::Entry* UiSystem::Hit(const glm::vec2& pixels) const {
+    for (auto it = _entries.rbegin(); it != _entries.rend(); ++it) {
+        const glm::vec2 p = glm::vec2(it->toCanvas * glm::vec3(pixels, 1.0f));
+        for (const auto& c : it->object->components()) {
+            if (!c->isActiveAndEnabled()) continue;
+            auto* graphic = dynamic_cast<UiGraphic*>(c.get());
+            if (graphic && graphic->raycastTarget && graphic->Hit(it->rect, p)) return &*it;
+        }
+    }
+    return nullptr;
+}
+
+GameObject* UiSystem::Raycast(const glm::vec2& pixels) {
+    Layout();
+    const Entry* e = Hit(pixels);
+    return e ? e->object : nullptr;
+}
+
+UiSystem::Press* UiSystem::FindPress(int pointerId) {
+    for (Press& p : _presses)
+        if (p.pointerId == pointerId) return &p;
+    return nullptr;
+}
+
+bool UiSystem::IsPointerCaptured(int pointerId) const {
+    return std::any_of(_presses.begin(), _presses.end(), [&](const Press& p) { return p.pointerId == pointerId; });
+}
+
+PointerEventData UiSystem::MakeEvent(const Press& press, const glm::vec2& pixels) const {
+    PointerEventData ev;
+    ev.pointerId = press.pointerId;
+    ev.position = {pixels.x, _screen.y - pixels.y};
+    ev.pressPosition = {press.pressPosition.x, _screen.y - press.pressPosition.y};
+    ev.delta = glm::vec2(pixels.x - press.last.x, press.last.y - pixels.y);
+    if (GameObject* target = press.target.get()) {
+        const Entry* hit = Hit(pixels);
+        ev.overTarget = hit && (hit->object == target || hit->object->IsDescendantOf(*target));
+        for (const Entry& e : _entries) {
+            if (e.object != target) continue;
+            // Screen canvases report canvas units from the canvas origin; world canvases
+            // the pressed object's own frame.
+            if (e.canvas->mode == CanvasMode::Screen) {
+                const float scale = e.canvas->scaleFactor();
+                ev.canvasPosition = ev.position / scale;
+            } else {
+                ev.canvasPosition = glm::vec2(e.toCanvas * glm::vec3(pixels, 1.0f));
+            }
+            break;
+        }
+    }
+    return ev;
+}
+
+bool UiSystem::PointerDown(int pointerId, const glm::vec2& pixels) {
+    if (FindPress(pointerId)) PointerUp(pointerId, pixels);
+    Layout();
+    const Entry* hit = Hit(pixels);
+    if (!hit) return false;
+    Press press;
+    press.pointerId = pointerId;
+    press.pressPosition = pixels;
+    press.last = pixels;
+    press.target = hit->object;
+    for (GameObject* o = hit->object; o && !press.handler; o = o->parent()) {
+        for (const auto& c : o->components()) {
+            if (c->isActiveAndEnabled() && dynamic_cast<PointerHandler*>(c.get())) {
+                press.handler = c.get();
+                press.target = o;
+                break;
+            }
+        }
+        if (o == &hit->canvas->gameObject()) break;
+    }
+    _presses.push_back(press);
+    if (Component* handler = press.handler.get()) {
+        PointerEventData ev = MakeEvent(press, pixels);
+        ev.overTarget = true;
+        dynamic_cast<PointerHandler*>(handler)->OnPointerDown(ev);
+    }
+    return true;
+}
+
+void UiSystem::PointerMove(int pointerId, const glm::vec2& pixels) {
+    Press* press = FindPress(pointerId);
+    if (!press) return;
+    Component* handler = press->handler.get();
+    if (handler && handler->isActiveAndEnabled()) {
+        Layout();
+        const PointerEventData ev = MakeEvent(*press, pixels);
+        dynamic_cast<PointerHandler*>(handler)->OnDrag(ev);
+    }
+    if ((press = FindPress(pointerId))) press->last = pixels;
+}
+
+void UiSystem::PointerUp(int pointerId, const glm::vec2& pixels) {
+    auto it = std::find_if(_presses.begin(), _presses.end(), [&](const Press& p) { return p.pointerId == pointerId; });
+    if (it == _presses.end()) return;
+    const Press press = *it;
+    _presses.erase(it);
+    Component* handler = press.handler.get();
+    if (!handler || !handler->isActiveAndEnabled()) return;
+    Layout();
+    const PointerEventData ev = MakeEvent(press, pixels);
+    auto* h = dynamic_cast<PointerHandler*>(handler);
+    h->OnPointerUp(ev);
+    if (ev.overTarget && press.handler.get()) h->OnPointerClick(ev);
+}
+
+void UiSystem::CancelPointers() {
+    const std::vector<Press> presses = std::move(_presses);
+    _presses.clear();
+    for (const Press& press : presses) {
+        Component* handler = press.handler.get();
+        if (!handler || !handler->isActiveAndEnabled()) continue;
+        PointerEventData ev = MakeEvent(press, press.last);
+        ev.overTarget = false;
+        dynamic_cast<PointerHandler*>(handler)->OnPointerUp(ev);
+    }
+}
+
+}  // namespace wg
