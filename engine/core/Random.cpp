@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/Runtime.h"
+
 namespace wg {
 
 void RandomSource::Seed(uint64_t seed) {
@@ -45,5 +47,8 @@ float RandomSource::Range(float min, float max) {
     if (t >= 1.0f) return max;
     return result;
 }
+
+// Game code draws from the current runtime's generator, so a seed replays a run.
+RandomSource& Random::Source() { return Runtime::Current().random(); }
 
 }  // namespace wg

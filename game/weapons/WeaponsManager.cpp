@@ -50,6 +50,12 @@ Routine WeaponsManager::ICreateScreenArray(float curLevel) {
 }
 
 void WeaponsManager::CreateScreen() {
+    // An empty pool has no card to offer: the level-ups are dropped rather than
+    // freezing the battle behind a screen that cannot be closed.
+    if (_copiesWeapons.empty()) {
+        levelUpsToShow.clear();
+        return;
+    }
     _buttonWeaponList.clear();
     _actIndex = 0;
     _pasIndex = 0;
@@ -94,16 +100,20 @@ WeaponTypeParent* WeaponsManager::OfferedBy(const GameObject* button) const {
 bool WeaponsManager::isChoiceOpen() const { return chooseScreen && chooseScreen->activeSelf(); }
 
 void WeaponsManager::ShowCard(GameObject* button, WeaponTypeParent* type) {
-    if (button)
+    if (button) {
+        button->SetActive(true);
         if (auto* panel = button->GetComponent<WeaponPanel>()) panel->UpdateCard(type->ReturnInfo());
+    }
     _buttonWeaponList.emplace_back(button, type);
 }
 
+void WeaponsManager::HideCard(GameObject* button) {
+    if (button) button->SetActive(false);
+}
+
 void WeaponsManager::CreateFirstButton(GameObject* button) {
-    const auto weapons = std::count_if(_copiesWeapons.begin(), _copiesWeapons.end(),
-                                       [](const WeaponTypeParent* t) { return t->active; });
-    if (weapons == 0) {
-        CreateButton(but1);
+    if (_copiesWeapons.empty()) {
+        HideCard(button);
         return;
     }
     for (;;) {
@@ -113,11 +123,24 @@ void WeaponsManager::CreateFirstButton(GameObject* button) {
             ShowCard(button, type);
             return;
         }
+        // Uniform over the weapons of the pool: draw again while there is one.
+        const bool anyWeapon = std::any_of(_copiesWeapons.begin(), _copiesWeapons.end(),
+                                           [](const WeaponTypeParent* t) { return t->active; });
+        if (!anyWeapon) {
+            CreateButton(but1);
+            return;
+        }
     }
 }
 
 void WeaponsManager::CreateButton(GameObject* button) {
-    if (_copiesWeapons.empty()) return;
+    // A pool of fewer than three (level-ups queued while it shrank) leaves a card without a type.
+    const bool anyFree = std::any_of(_copiesWeapons.begin(), _copiesWeapons.end(),
+                                     [&](const WeaponTypeParent* t) { return !IsMapped(t); });
+    if (!anyFree) {
+        HideCard(button);
+        return;
+    }
     for (;;) {
         WeaponTypeParent* type =
             _copiesWeapons[static_cast<size_t>(Random::Range(0, static_cast<int>(_copiesWeapons.size())))];

@@ -65,6 +65,7 @@ public:
 private:
     bool IsMapped(const WeaponTypeParent* type) const;
     void ShowCard(GameObject* button, WeaponTypeParent* type);
+    void HideCard(GameObject* button);
 };
 
 }  // namespace wg

@@ -1,0 +1,105 @@
+#include "game/weapons/WeaponContentReader.h"
+
+#include "game/weapons/WeaponKindData.h"
+
+namespace wg {
+
+namespace {
+
+std::string Text(const JsonNode& node) {
+    if (node.missing()) node.Fail("is missing", "a text");
+    if (!node.json().is_string()) node.Fail("is " + JsonNode::Describe(node.json()), "a text");
+    return node.json().get<std::string>();
+}
+
+WeaponKind ReadKind(const JsonNode& node) {
+    const std::string expected = "one of \"melee\", \"axe\", \"shield\"";
+    if (node.missing()) node.Fail("is missing", expected);
+    if (node.json().is_string()) {
+        const std::string& kind = node.json().get_ref<const std::string&>();
+        if (kind == "melee") return WeaponKind::Melee;
+        if (kind == "axe") return WeaponKind::Axe;
+        if (kind == "shield") return WeaponKind::Shield;
+    }
+    node.Fail("is " + JsonNode::Describe(node.json()), expected);
+}
+
+ActiveChar ReadRow(const JsonNode& node) {
+    node.ExpectObject({"damage", "frequency", "rotationSpeed", "slowEffect", "flySpeed"}, "a level table row");
+    ActiveChar row;
+    row.damage = node.Field("damage").Float();
+    row.frequency = node.Field("frequency").Float();
+    row.rotationSpeed = node.Field("rotationSpeed").Float();
+    row.slowEffect = node.Field("slowEffect").Float();
+    row.flySpeed = node.Field("flySpeed").Float();
+    return row;
+}
+
+WeaponLevelData ReadLevel(const JsonNode& node) {
+    node.ExpectObject({"damage", "hitForce", "upForce", "frequency", "rotateSpeed", "slowEffect", "flySpeed",
+                       "reach", "attackAudio", "name", "descr", "image", "level"},
+                      "a weapon level object");
+    WeaponLevelData data;
+    data.damage = node.Field("damage").Float(0.0f);
+    data.hitForce = node.Field("hitForce").Float(0.0f);
+    data.upForce = node.Field("upForce").Float(0.0f);
+    data.frequency = node.Field("frequency").PositiveFloat();
+    data.rotateSpeed = node.Field("rotateSpeed").Float();
+    data.slowEffect = node.Field("slowEffect").Float();
+    data.flySpeed = node.Field("flySpeed").Float(0.0f);
+    data.reach = node.Field("reach").PositiveFloat();
+    data.attackAudio = Text(node.Field("attackAudio"));
+    data.info.Name = Text(node.Field("name"));
+    data.info.Descr = Text(node.Field("descr"));
+    data.info.Image = node.Field("image").Id();
+    data.info.Level = node.Field("level").Int(0, 3);
+    return data;
+}
+
+std::vector<std::string> IdList(const JsonNode& node, std::size_t minCount, ContentRegistry& registry) {
+    std::vector<std::string> ids;
+    for (const JsonNode& item : node.Items(minCount, "weapon ids")) {
+        ids.push_back(item.Id());
+        registry.Refer(item, "weapon", ids.back());
+    }
+    return ids;
+}
+
+}  // namespace
+
+ContentKind WeaponContentReader::Kind() { return {"weapon", "weapons.json", &WeaponContentReader::Read}; }
+
+void WeaponContentReader::Read(const JsonNode& document, ContentRegistry& registry) {
+    document.ExpectObject({"availableWeapons", "heroWeapons", "weapons"},
+                          "an object with \"availableWeapons\", \"heroWeapons\" and \"weapons\"");
+    auto list = std::make_shared<WeaponsListData>();
+    for (const JsonNode& node : document.Field("weapons").Items(1, "weapon types")) {
+        node.ExpectObject({"id", "kind", "active", "levelTable", "levels"}, "a weapon type object");
+        auto weapon = std::make_shared<WeaponKindData>();
+        weapon->id = node.Field("id").Id();
+        weapon->kind = ReadKind(node.Field("kind"));
+        weapon->active = node.Field("active").Bool();
+        const JsonNode table = node.Field("levelTable");
+        if (table.missing()) table.Fail("is missing", "a list of 3 level table rows, or null for none");
+        if (!table.IsNull()) {
+            auto so = std::make_shared<ActiveItemSO>();
+            so->id = weapon->id;
+            const auto rows = table.Items(3, "level table rows");
+            if (rows.size() != 3) table.Fail("has " + std::to_string(rows.size()) + " rows", "exactly 3 rows");
+            for (const JsonNode& row : rows) so->activeItemData.push_back(ReadRow(row));
+            weapon->levelTable = so;
+        }
+        const JsonNode levels = node.Field("levels");
+        const auto levelNodes = levels.Items(3, "weapon levels");
+        if (levelNodes.size() != 3)
+            levels.Fail("has " + std::to_string(levelNodes.size()) + " levels", "exactly 3 levels");
+        for (size_t i = 0; i < 3; ++i) weapon->levels[i] = ReadLevel(levelNodes[i]);
+        list->allWeapons.push_back(weapon->id);
+        registry.Add<WeaponKindData>("weapon", weapon->id, weapon, node.Field("id"));
+    }
+    list->availableWeapons = IdList(document.Field("availableWeapons"), 0, registry);
+    list->heroWeapons = IdList(document.Field("heroWeapons"), 1, registry);
+    registry.Add<WeaponsListData>("weaponsList", "main", list, document.Field("weapons"));
+}
+
+}  // namespace wg

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/weapons/ActiveItemSO.h"
+#include "game/weapons/WeaponInfo.h"
+
+namespace wg {
+
+// Which component a weapon type's level objects carry.
+enum class WeaponKind { Melee, Axe, Shield };
+
+// The values a designer sets on one level object, and its card.
+struct WeaponLevelData {
+    float damage = 0.0f;
+    float hitForce = 0.0f;
+    float upForce = 0.0f;
+    float frequency = 1.0f;
+    float rotateSpeed = 0.0f;
+    float slowEffect = 0.0f;
+    float flySpeed = 0.0f;
+    float reach = 1.0f;  // radius of the hit zone (swing, shield, thrown axe)
+    std::string attackAudio;
+    WeaponInfo info;
+};
+
+// One weapon type of the content (kind "weapon").
+struct WeaponKindData {
+    std::string id;
+    WeaponKind kind = WeaponKind::Melee;
+    bool active = true;
+    std::shared_ptr<const ActiveItemSO> levelTable;  // may be absent
+    std::array<WeaponLevelData, 3> levels;
+};
+
+// Which weapon types a battle offers and each hero starts with (kind "weaponsList", id "main").
+struct WeaponsListData {
+    std::vector<std::string> allWeapons;
+    std::vector<std::string> availableWeapons;
+    std::vector<std::string> heroWeapons;  // indexed by hero id
+};
+
+}  // namespace wg

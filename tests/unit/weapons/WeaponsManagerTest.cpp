@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "game/weapons/BoughtCell.h"
+#include "game/weapons/WeaponPanel.h"
+#include "game/weapons/WeaponsList.h"
+#include "game/weapons/WeaponsManager.h"
+#include "game/weapons/WeaponsSceneBuilder.h"
+#include "tests/unit/weapons/WeaponFixture.h"
+
+namespace wg {
+namespace {
+
+using test::WeaponFixture;
+
+struct WeaponsManagerTest : ::testing::Test, WeaponFixture {
+    WeaponsList list;
+    WeaponsManager* manager = nullptr;
+
+    // The battle's manager with copies of these types, set up.
+    void Start(std::initializer_list<std::pair<const char*, bool>> types) {
+        for (auto [id, active] : types) list.availableWeapons.push_back(Prototype(Kind(id, WeaponKind::Melee, active)));
+        manager = WeaponsSceneBuilder::Build(runner.runtime(), nullptr, &list);
+        runner.Frames(1);
+        ASSERT_EQ(manager->_copiesWeapons.size(), list.availableWeapons.size());
+    }
+    WeaponTypeParent* CopyOf(const std::string& id) {
+        for (WeaponTypeParent* t : manager->_copiesWeapons)
+            if (t->id == id) return t;
+        return nullptr;
+    }
+    // Queues a level-up and lets its 1 s wait pass.
+    void LevelUp(float level) {
+        manager->CreateScreenArray(level);
+        runner.GameSeconds(1.0f);
+        runner.Frames(1);
+    }
+    std::vector<WeaponTypeParent*> Cards() const {
+        return {manager->OfferedBy(manager->but1), manager->OfferedBy(manager->but2),
+                manager->OfferedBy(manager->but3)};
+    }
+    WeaponPanel& Panel(GameObject* button) const { return *button->GetComponent<WeaponPanel>(); }
+};
+
+TEST_F(WeaponsManagerTest, CopiesFollowTheListOrderUnderTheManager) {
+    Start({{"sword", true}, {"ring", false}, {"axe", true}});
+    ASSERT_EQ(manager->_availWeapons, &list.availableWeapons);
+    const char* ids[] = {"sword", "ring", "axe"};
+    for (int i = 0; i < 3; ++i) {
+        WeaponTypeParent* copy = manager->_copiesWeapons[static_cast<size_t>(i)];
+        EXPECT_EQ(copy->id, ids[i]);
+        EXPECT_EQ(copy->source, list.availableWeapons[static_cast<size_t>(i)]);
+        EXPECT_EQ(copy->gameObject().parent(), &manager->gameObject());
+        EXPECT_EQ(copy->_level, 0);
+    }
+}
+
+TEST_F(WeaponsManagerTest, FirstCardIsAlwaysTheWeaponAndTheOthersTwoDifferentPassives) {
+    Start({{"ring", false}, {"boots", false}, {"sword", true}, {"amulet", false}});
+    LevelUp(2);
+    ASSERT_TRUE(manager->isChoiceOpen());
+    for (int draw = 0; draw < 60; ++draw) {
+        const auto cards = Cards();
+        ASSERT_NE(cards[0], nullptr);
+        EXPECT_EQ(cards[0]->id, "sword");
+        ASSERT_NE(cards[1], nullptr);
+        ASSERT_NE(cards[2], nullptr);
+        EXPECT_FALSE(cards[1]->active);
+        EXPECT_FALSE(cards[2]->active);
+        EXPECT_NE(cards[1], cards[2]);
+        manager->Reroll();
+    }
+}
+
+TEST_F(WeaponsManagerTest, APoolWithoutWeaponsDrawsTheFirstCardLikeTheOthers) {
+    Start({{"ring", false}, {"boots", false}, {"amulet", false}});
+    LevelUp(2);
+    const auto cards = Cards();
+    const std::set<WeaponTypeParent*> distinct(cards.begin(), cards.end());
+    EXPECT_EQ(distinct.size(), 3u);
+    EXPECT_EQ(distinct.count(nullptr), 0u);
+}
+
+TEST_F(WeaponsManagerTest, OpeningTheChoicePausesTheGameAndAChoiceUpgradesAndResumes) {
+    Start({{"sword", true}, {"axe", true}, {"shield", true}});
+    LevelUp(2);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    WeaponTypeParent* offered = manager->OfferedBy(manager->but2);
+    ASSERT_NE(offered, nullptr);
+    manager->ChooseButton(manager->but2);
+    EXPECT_EQ(offered->_level, 1);
+    EXPECT_EQ(manager->_boughtWeapons, std::vector<WeaponTypeParent*>{offered});
+    EXPECT_FALSE(manager->isChoiceOpen());
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_TRUE(manager->levelUpsToShow.empty());
+}
+
+TEST_F(WeaponsManagerTest, TwoLevelUpsEndingInOneFrameAreShownOneAfterTheOther) {
+    Start({{"sword", true}, {"axe", true}, {"shield", true}, {"ring", false}});
+    manager->CreateScreenArray(2);
+    manager->CreateScreenArray(3);
+    runner.GameSeconds(1.0f);
+    runner.Frames(1);
+    ASSERT_EQ(manager->levelUpsToShow, (std::vector<float>{2, 3}));
+    EXPECT_TRUE(manager->isChoiceOpen());
+
+    manager->ChooseButton(manager->but1);
+    EXPECT_TRUE(manager->isChoiceOpen());
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_EQ(manager->levelUpsToShow, std::vector<float>{3});
+    for (WeaponTypeParent* card : Cards()) EXPECT_NE(card, nullptr);  // new cards dealt
+
+    manager->ChooseButton(manager->but3);
+    EXPECT_FALSE(manager->isChoiceOpen());
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_TRUE(manager->levelUpsToShow.empty());
+    int taken = 0;
+    for (WeaponTypeParent* t : manager->_copiesWeapons) taken += t->_level;
+    EXPECT_EQ(taken, 2);
+}
+
+TEST_F(WeaponsManagerTest, AnItemTakenAThirdTimeLeavesThePoolForGood) {
+    Start({{"sword", true}, {"axe", true}, {"shield", true}, {"ring", false}, {"boots", false}});
+    WeaponTypeParent* axe = CopyOf("axe");
+    for (int i = 0; i < 3; ++i) axe->Upgrade();
+    EXPECT_EQ(std::count(manager->_copiesWeapons.begin(), manager->_copiesWeapons.end(), axe), 0);
+    LevelUp(2);
+    for (int draw = 0; draw < 40; ++draw) {
+        for (WeaponTypeParent* card : Cards()) EXPECT_NE(card, axe);
+        manager->Reroll();
+    }
+}
+
+TEST_F(WeaponsManagerTest, CardsShowTheNextLevelWithStarsOrTheNewLabel) {
+    Start({{"sword", true}, {"axe", true}, {"shield", true}});
+    CopyOf("sword")->Upgrade();
+    CopyOf("axe")->Upgrade();
+    CopyOf("axe")->Upgrade();
+    CopyOf("shield")->weaponsLevels[0].Descr = "Up now and then.___Pushes back.";
+    LevelUp(2);
+    for (GameObject* button : {manager->but1, manager->but2, manager->but3}) {
+        WeaponTypeParent* type = manager->OfferedBy(button);
+        ASSERT_NE(type, nullptr);
+        const WeaponPanel& panel = Panel(button);
+        const int next = type->_level + 1;
+        EXPECT_EQ(panel.shownName, type->id + " " + std::to_string(next));
+        EXPECT_EQ(panel._newLabel->activeSelf(), next == 1) << type->id;
+        EXPECT_EQ(panel._star1->activeSelf(), next >= 2) << type->id;
+        EXPECT_EQ(panel._star2->activeSelf(), next >= 3) << type->id;
+        if (type->id == "shield") {
+            EXPECT_EQ(panel.shownDescr, "Up now and then.\nPushes back.");
+        }
+    }
+}
+
+TEST_F(WeaponsManagerTest, OwnedRowShowsEachItemInItsKindsCellsAndStopsWhenTheyRunOut) {
+    Start({{"a", true}, {"b", true}, {"c", true}, {"d", true}, {"e", true}, {"p", false}});
+    for (const char* id : {"p", "a", "b", "c", "d", "e"}) CopyOf(id)->Upgrade();
+    CopyOf("b")->Upgrade();
+    LogCapture log;
+    LevelUp(2);
+    EXPECT_EQ(log.Count("Error, too many weapons for cells;"), 1);
+    EXPECT_TRUE(manager->isChoiceOpen());
+    const char* shown[] = {"a", "b", "c", "d"};
+    for (int i = 0; i < 4; ++i) {
+        const BoughtCell& cell = *manager->_boughtActives[static_cast<size_t>(i)]->GetComponent<BoughtCell>();
+        EXPECT_TRUE(cell.image->activeSelf());
+        EXPECT_EQ(cell.shownImage, std::string("icon_") + shown[i]);
+        EXPECT_TRUE(cell._star1->activeSelf());
+        EXPECT_EQ(cell._star2->activeSelf(), i == 1);  // b is at level 2
+        EXPECT_FALSE(cell._star3->activeSelf());
+    }
+    EXPECT_EQ(manager->_actIndex, 4);
+    EXPECT_EQ(manager->_pasIndex, 1);
+    EXPECT_TRUE(manager->_boughtPassives[0]->GetComponent<BoughtCell>()->image->activeSelf());
+    EXPECT_FALSE(manager->_boughtPassives[1]->GetComponent<BoughtCell>()->image->activeSelf());
+}
+
+TEST_F(WeaponsManagerTest, APoolOfTwoLeavesTheThirdCardHiddenAndAnEmptyPoolOpensNothing) {
+    Start({{"sword", true}, {"ring", false}});
+    LevelUp(2);
+    ASSERT_TRUE(manager->isChoiceOpen());
+    EXPECT_NE(manager->OfferedBy(manager->but1), nullptr);
+    EXPECT_NE(manager->OfferedBy(manager->but2), nullptr);
+    EXPECT_EQ(manager->OfferedBy(manager->but3), nullptr);
+    EXPECT_FALSE(manager->but3->activeSelf());
+    manager->ChooseButton(manager->but3);  // a hidden card takes nothing
+    EXPECT_TRUE(manager->isChoiceOpen());
+    manager->ChooseButton(manager->but1);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+
+    manager->_copiesWeapons.clear();
+    LevelUp(3);
+    EXPECT_FALSE(manager->isChoiceOpen());
+    EXPECT_TRUE(manager->levelUpsToShow.empty());
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+TEST_F(WeaponsManagerTest, UnlockedWeaponJoinsTheListForLaterBattlesOnly) {
+    Start({{"sword", true}});
+    WeaponTypeParent* axe = Prototype(Kind("axe", WeaponKind::Axe));
+    manager->UnlockWeapon(axe);
+    EXPECT_EQ(list.availableWeapons.back(), axe);
+    EXPECT_EQ(manager->_availWeapons->back(), axe);
+    EXPECT_EQ(manager->_copiesWeapons.size(), 1u);
+}
+
+}  // namespace
+}  // namespace wg
