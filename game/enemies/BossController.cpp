@@ -1,21 +1,80 @@
 #include "game/enemies/BossController.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "game/enemies/DamageText.h"
+#include "game/enemies/EnemyAnimator.h"
+#include "game/enemies/EnemyHPSlider.h"
+
 namespace wg {
 
 Event<> BossController::defeatBoss;
 
-void BossController::OnFirstActive() { EnemyController::OnFirstActive(); }
-void BossController::OnEnabled() { EnemyController::OnEnabled(); }
-void BossController::UpdateLogic() {}
+namespace {
+// A skill may start once more than this has passed since the last one ended.
+constexpr float kSkillPause = 3.0f;
+}  // namespace
+
+void BossController::OnFirstActive() {
+    EnemyController::OnFirstActive();
+    if (_hpSlider) {
+        _hpSlider->Show(true);
+        _hpSlider->SetValue(_hpSlider->maxValue());
+    }
+}
+
+void BossController::OnEnabled() {
+    EnemyController::OnEnabled();
+    if (_hpSlider) _hpSlider->SetValue(_hpSlider->maxValue());
+}
+
+void BossController::UpdateLogic() {
+    // No removal on _dead here: the boss always plays its whole death routine.
+    skillTime += Time::deltaTime();
+    if (skillTime > kSkillPause && canBeShoot && !_doSkill) {
+        _doSkill = true;
+        if (_animator) {
+            _animator->SetBool("Skill", true);
+            _animator->ResetTrigger("GetHit");
+        }
+        skillTime = 0.0f;
+    }
+}
+
+// The boss stays solid and ignores despawn volumes.
 void BossController::OnTriggerEnter(Collider&) {}
 void BossController::OnCollisionExit(Collider&) {}
-void BossController::GetHit(float, float, float damage) { EnemyController::GetHit(1.0f, 0.0f, damage); }
+
+void BossController::GetHit(float /*force*/, float /*upForce*/, float damage) {
+    // A light fixed push whatever the weapon: the boss is never lifted.
+    EnemyController::GetHit(1.0f, 0.0f, damage);
+}
+
 void BossController::Clear() {
     EnemyController::Clear();
     defeatBoss.Invoke();
 }
-void BossController::LoadDataFromSO() {}
-void BossController::StartSkill() {}
-void BossController::StopSkill() {}
+
+void BossController::LoadDataFromSO() {
+    ApplyMultipliers();
+    ApplyMainMaterial();
+    _curHealth = _maxHealth;
+    ApplyDeathMaterial();
+    HideHealthBar();
+    if (damageText) damageText->Stop();
+    ShowModel(true);
+    _animator = GetComponentInChildren<EnemyAnimator>(true);
+}
+
+void BossController::StartSkill() {
+    if (_skill) _skill->SetActive(true);
+}
+
+void BossController::StopSkill() {
+    if (_animator) _animator->SetBool("Skill", false);
+    if (_skill) _skill->SetActive(false);
+    skillTime = 0.0f;
+    _doSkill = false;
+}
 
 }  // namespace wg

@@ -11,14 +11,22 @@ namespace wg {
 
 class TextLabel;
 
-// The floating number over a hit enemy: stays 0.9 s where the hit landed,
-// yellow with "Crit!" above it for a critical hit. One at a time per enemy.
+// The floating number over a hit enemy: its own object is a child of the
+// enemy, shown for 0.9 s where the hit landed, yellow with "Crit!" above it
+// for a critical hit. One at a time per enemy.
 class DamageText : public Component {
 public:
+    static constexpr float kShowTime = 0.9f;
+
     glm::vec3 _rotation{0.0f};
+    // The engine label, when the scene gives the number one.
     TextLabel* text = nullptr;
     glm::vec3 initPos{0.0f};
     int goTop = 6;
+
+    // What the number shows (kept here as well, so it reads the same without a label).
+    std::string shownText;
+    glm::vec4 shownColor{1.0f};
 
     void OnCreated() override;
     void OnEnabled() override;
@@ -27,6 +35,7 @@ public:
 
     void Show(float dam, bool crit);
     void Stop();
+    bool showing() const;
 
     // The text and colour a hit shows (halves round to the even neighbour).
     static std::string Format(float dam, bool crit);

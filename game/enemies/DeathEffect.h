@@ -11,7 +11,10 @@ class Transform;
 class DeathEffect : public Component {
 public:
     static DeathEffect* Instance;
+    // The engine's particle effect, when the scene gives it one.
     ParticleSystem* particleSystem = nullptr;
+    // How often it has been played (the burst itself is the particle effect's).
+    int playCount = 0;
 
     void OnFirstActive() override;
     void OnDestroyed() override;

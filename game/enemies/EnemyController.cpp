@@ -1,33 +1,281 @@
 #include "game/enemies/EnemyController.h"
 
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "game/core/EnemySO.h"
 #include "game/core/Ticker.h"
+#include "game/enemies/DamageText.h"
+#include "game/enemies/DeathEffect.h"
+#include "game/enemies/EnemyAnimator.h"
+#include "game/enemies/EnemyHPSlider.h"
+#include "game/enemies/EnemySpawner.h"
+#include "game/enemies/HitEffect.h"
 
 namespace wg {
 
-void EnemyController::OnCreated() {}
-void EnemyController::OnFirstActive() { _firstActiveDone = true; }
-void EnemyController::OnEnabled() { Ticker::OnTick += TickDelegate::Bind<EnemyController, &EnemyController::UpdateLogic>(this); }
-void EnemyController::OnDisabled() { Ticker::OnTick -= TickDelegate::Bind<EnemyController, &EnemyController::UpdateLogic>(this); }
-void EnemyController::UpdateLogic() {}
-void EnemyController::OnTriggerEnter(Collider&) {}
-void EnemyController::OnTriggerStay(Collider&) {}
-void EnemyController::OnTriggerExit(Collider&) {}
-void EnemyController::OnCollisionStay(Collider&) {}
-void EnemyController::OnCollisionExit(Collider&) {}
-void EnemyController::GetHit(float, float, float) {}
-void EnemyController::GetHit(float) {}
-void EnemyController::Clear() {}
-void EnemyController::LoadDataFromSO() {}
-float EnemyController::ApplyCountedHit(float damage) { return damage; }
-void EnemyController::StartDeath() {}
-void EnemyController::Death() {}
-Routine EnemyController::DeathCor() { co_return; }
-Routine EnemyController::ColliderEnable() { co_return; }
-void EnemyController::LeaveShootList() {}
-void EnemyController::ShowHealthBar() {}
-void EnemyController::HideHealthBar() {}
-void EnemyController::PlayHitEffect() {}
-void EnemyController::PlayDeathEffect() {}
-void EnemyController::SetAnimatorTrigger(const char*) {}
+namespace {
+constexpr float kModelHideTime = 0.1f;
+constexpr float kDeathTime = 1.5f;
+constexpr float kColliderDelay = 1.0f;
+}  // namespace
+
+void EnemyController::OnCreated() { FindBody(); }
+
+void EnemyController::OnFirstActive() {
+    damageText = GetComponentInChildren<DamageText>(true);
+    if (damageText) damageText->gameObject().SetActive(false);
+    FindHero();
+    LoadDataFromSO();
+    _collider = FindCollider();
+    _deathEffect = DeathEffect::Instance;
+    _hitEffect = HitEffect::Instance;
+    _started = true;
+}
+
+void EnemyController::OnEnabled() {
+    Ticker::OnTick += TickDelegate::Bind<EnemyController, &EnemyController::UpdateLogic>(this);
+    // The first activation loads in OnFirstActive; every reuse loads the type just assigned.
+    if (_started) LoadDataFromSO();
+}
+
+void EnemyController::OnDisabled() {
+    LeaveShootList();
+    Ticker::OnTick -= TickDelegate::Bind<EnemyController, &EnemyController::UpdateLogic>(this);
+    _deathRoutine = 0;
+}
+
+void EnemyController::UpdateLogic() {
+    if (_dead) Death();
+}
+
+void EnemyController::ApplyMultipliers() {
+    if (!enemyData) return;
+    float speed = 1.0f, health = 1.0f, damage = 1.0f;
+    if (EnemySpawner* spawner = EnemySpawner::Instance) {
+        speed = spawner->enemiesSpeedMultiplier;
+        health = spawner->enemiesHealthMultiplier;
+        damage = spawner->enemiesDamageMultiplier;
+    }
+    maxSpeed = enemyData->maxSpeed() * speed;
+    _moveSpeed = maxSpeed;
+    _maxHealth = enemyData->maxHealth() * health;
+    _damage = enemyData->damage() * damage;
+}
+
+void EnemyController::LoadDataFromSO() {
+    _collider = FindCollider();
+    SleepBody();
+    StartRoutine(ColliderEnable());
+
+    GameObject* shown = nullptr;
+    if (gameObject().childCount() > 0) {
+        GameObject* variants = gameObject().GetChild(0);
+        const int wanted = enemyData ? enemyData->enemyNumber() : 0;
+        for (int i = 0; i < variants->childCount(); ++i) variants->GetChild(i)->SetActive(false);
+        if (wanted >= 0 && wanted < variants->childCount()) {
+            shown = variants->GetChild(wanted);
+            shown->SetActive(true);
+        }
+    }
+    _meshObj = (shown && shown->childCount() > 0) ? shown->GetChild(0) : nullptr;
+
+    ApplyMultipliers();
+    ApplyMainMaterial();
+    _curHealth = _maxHealth;
+    _animator = shown ? shown->GetComponentInChildren<EnemyAnimator>(true) : nullptr;
+
+    HideHealthBar();
+    if (damageText) damageText->Stop();
+    ShowModel(true);
+}
+
+// Hits ---------------------------------------------------------------------
+
+void EnemyController::ApplyCountedHit(float damage) {
+    PlayHitSound();
+    // Life steal counts the hit before any critical doubling.
+    HeroVamp(damage);
+    _getCrit = false;
+    if (Random::Value() < HeroCritChance()) {
+        _getCrit = true;
+        damage *= 2.0f;
+    }
+    _curHealth -= damage;
+    _dead = _curHealth <= 0.0f;
+    if (damageText) damageText->Show(damage, _getCrit);
+}
+
+void EnemyController::GetHit(float force, float upForce, float damage) {
+    const float live = LiveEnemies();
+    const bool full = live > 1.0f || (live == 1.0f && StageIsBossFight());
+    if (!full) {
+        // The last enemy of the kill phase dies silently; a lone enemy in any other stage is untouchable.
+        if (live == 1.0f && StageIsKillThem()) {
+            _curHealth -= damage;
+            _dead = _curHealth <= 0.0f;
+            if (_dead) StartDeath();
+        }
+        return;
+    }
+    if (_dead) return;
+
+    ApplyCountedHit(damage);
+    if (!_dead) {
+        ShowHealthBar();
+        PlayHitEffect();
+        PushOwnFrame(force / kPushDivisor, upForce / kPushDivisor);
+        SetAnimatorTrigger("GetHit");
+        return;
+    }
+    HideHealthBar();
+    PlayDeathEffect();
+    PushOwnFrame(kDeathPush, kDeathPush);
+    StartDeath();
+}
+
+void EnemyController::GetHit(float damage) {
+    ApplyCountedHit(damage);
+    if (_dead) {
+        HideHealthBar();
+        PlayDeathEffect();
+        StartDeath();
+        return;
+    }
+    ShowHealthBar();
+    PlayHitEffect();
+    SetAnimatorTrigger("GetHit");
+}
+
+// Death --------------------------------------------------------------------
+
+void EnemyController::StartDeath() {
+    if (!gameObject().activeInHierarchy()) {
+        Death();
+        return;
+    }
+    // One death per life: a second routine would drop more gems and take
+    // the enemy back (and count the kill) twice.
+    if (_deathRoutine && IsRoutineRunning(_deathRoutine)) return;
+    _deathRoutine = StartRoutine(DeathCor());
+}
+
+Routine EnemyController::DeathCor() {
+    ReleaseGem();
+    elapsedTime = 0.0f;
+    SetColliderEnabled(false);
+    while (elapsedTime < kModelHideTime) {
+        elapsedTime += Time::deltaTime();
+        co_await NextFrame{};
+    }
+    ShowModel(false);
+    LeaveShootList();
+    while (elapsedTime < kDeathTime) {
+        elapsedTime += Time::deltaTime();
+        co_await NextFrame{};
+    }
+    _deathRoutine = 0;
+    if (EnemySpawner* spawner = EnemySpawner::Instance) spawner->DespawnEnemy(&gameObject());
+    HideHealthBar();
+    Clear();
+}
+
+void EnemyController::Death() {
+    ReleaseGem();
+    elapsedTime = 0.0f;
+    ShowModel(false);
+    LeaveShootList();
+    if (EnemySpawner* spawner = EnemySpawner::Instance) spawner->DespawnEnemy(&gameObject());
+    HideHealthBar();
+    Clear();
+}
+
+Routine EnemyController::ColliderEnable() {
+    co_await WaitForSeconds{kColliderDelay};
+    SetColliderEnabled(true);
+    WakeBody();
+}
+
+void EnemyController::Clear() {
+    _dead = false;
+    _curHealth = _maxHealth;
+    ResetBody();
+    LeaveShootList();
+    canBeShoot = false;
+}
+
+// Contacts -----------------------------------------------------------------
+
+void EnemyController::OnTriggerEnter(Collider& other) {
+    if (OtherHasTag(other, "LevelCollider")) {
+        SetColliderTrigger(false);
+    } else if (OtherHasTag(other, "Despawn")) {
+        LeaveShootList();
+        if (EnemySpawner* spawner = EnemySpawner::Instance) spawner->DespawnEnemy(&gameObject());
+        Clear();
+    }
+}
+
+void EnemyController::OnTriggerStay(Collider& other) {
+    if (OtherHasTag(other, "LevelCollider")) SetColliderTrigger(false);
+}
+
+void EnemyController::OnTriggerExit(Collider& other) {
+    if (!OtherHasTag(other, "Spawner")) return;
+    canBeShoot = true;
+    if (EnemySpawner* spawner = EnemySpawner::Instance) spawner->canBeShootList.push_back(this);
+}
+
+void EnemyController::OnCollisionStay(Collider& other) {
+    if (OtherHasTag(other, "Player")) HeroContactHit();
+}
+
+void EnemyController::OnCollisionExit(Collider& other) {
+    // Lifted off the ground: pass through the hero and the crowd until landing.
+    if (OtherHasTag(other, "LevelCollider")) SetColliderTrigger(true);
+}
+
+// Feedback -----------------------------------------------------------------
+
+void EnemyController::LeaveShootList() {
+    // Every entry goes: the list takes duplicates, and a stale one would
+    // outlive the enemy object.
+    if (EnemySpawner* spawner = EnemySpawner::Instance) std::erase(spawner->canBeShootList, this);
+}
+
+void EnemyController::ShowHealthBar() {
+    if (!_hpSlider) return;
+    _hpSlider->Show(true);
+    _hpSlider->SetValue(_curHealth / _maxHealth * 100.0f);
+}
+
+void EnemyController::HideHealthBar() {
+    if (_hpSlider) _hpSlider->Show(false);
+}
+
+void EnemyController::PlayHitEffect() {
+    HitEffect* effect = _hitEffect ? _hitEffect.get() : HitEffect::Instance;
+    if (effect) effect->Play(transform());
+}
+
+void EnemyController::PlayDeathEffect() {
+    DeathEffect* effect = _deathEffect ? _deathEffect.get() : DeathEffect::Instance;
+    if (effect) effect->Play(transform());
+}
+
+void EnemyController::SetAnimatorTrigger(const char* name) {
+    if (_animator) _animator->SetTrigger(name);
+}
+
+void EnemyController::ShowModel(bool shown) {
+    if (_meshObj) _meshObj->SetActive(shown);
+}
+
+float EnemyController::LiveEnemies() const {
+    EnemySpawner* spawner = EnemySpawner::Instance;
+    return spawner ? spawner->curEnemy : 0.0f;
+}
 
 }  // namespace wg

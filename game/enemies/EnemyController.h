@@ -8,10 +8,10 @@
 
 namespace wg {
 
-class Animator;
 class Collider;
 class DamageText;
 class DeathEffect;
+class EnemyAnimator;
 class EnemyHPSlider;
 class EnemySO;
 class HitEffect;
@@ -30,7 +30,7 @@ public:
     float elapsedTime = 0.0f;
     float _damage = 5.0f;
     Ref<PlayerMoveController> _player;
-    Animator* _animator = nullptr;
+    EnemyAnimator* _animator = nullptr;
     Collider* _collider = nullptr;
     GameObject* _meshObj = nullptr;
     float maxSpeed = 0.5f;
@@ -68,10 +68,17 @@ public:
     // Applies enemyData and the spawner's wave multipliers.
     virtual void LoadDataFromSO();
 
+    // Knock-back scale: a weapon's force and lift are divided by this.
+    static constexpr float kPushDivisor = 1.2f;
+    // A killing hit throws the enemy back and up by this much.
+    static constexpr float kDeathPush = 10.0f;
+    // Push force handed to the hero with contact damage.
+    static constexpr float kContactForce = 3.0f;
+
 protected:
-    // Hit bookkeeping shared by both kinds of hit: sound, life steal,
-    // critical roll, health and the damage number. Returns the damage dealt.
-    float ApplyCountedHit(float damage);
+    // Sound, life steal, critical roll, health and the damage number: what
+    // both kinds of counted hit share.
+    void ApplyCountedHit(float damage);
     void StartDeath();
     void Death();
     Routine DeathCor();
@@ -82,8 +89,36 @@ protected:
     void PlayHitEffect();
     void PlayDeathEffect();
     void SetAnimatorTrigger(const char* name);
+    void ApplyMultipliers();
 
-    bool _firstActiveDone = false;
+    // Engine seams: the body, the collider and the other side of a contact.
+    void FindBody();
+    void PushOwnFrame(float back, float up);
+    void SleepBody();
+    void WakeBody();
+    void ResetBody();
+    Collider* FindCollider() const;
+    void SetColliderEnabled(bool enabled);
+    void SetColliderTrigger(bool trigger);
+    static bool OtherHasTag(Collider& other, const char* tag);
+    void ShowModel(bool shown);
+    void ApplyMainMaterial();
+    // The boss's death particles (third child of _deathPS) take the type's deathMat.
+    void ApplyDeathMaterial();
+
+    // The other game areas this enemy talks to.
+    void FindHero();
+    float HeroCritChance() const;
+    void HeroVamp(float damage);
+    void HeroContactHit();
+    void ReleaseGem();
+    void PlayHitSound();
+    float LiveEnemies() const;
+    bool StageIsBossFight() const;
+    bool StageIsKillThem() const;
+
+    RoutineId _deathRoutine = 0;
+    bool _started = false;  // first activation done: later enablings reload the type
 };
 
 }  // namespace wg

@@ -1,15 +1,30 @@
 #include "game/enemies/EnemyHPSlider.h"
 
+#include <algorithm>
+
+#include "engine/core/MathUtil.h"
 #include "game/core/Ticker.h"
 
 namespace wg {
 
-void EnemyHPSlider::OnCreated() {}
-void EnemyHPSlider::OnEnabled() { Ticker::OnTick += TickDelegate::Bind<EnemyHPSlider, &EnemyHPSlider::UpdateLogic>(this); }
-void EnemyHPSlider::OnDisabled() { Ticker::OnTick -= TickDelegate::Bind<EnemyHPSlider, &EnemyHPSlider::UpdateLogic>(this); }
-void EnemyHPSlider::UpdateLogic() {}
-void EnemyHPSlider::SetValue(float) {}
-float EnemyHPSlider::value() const { return 0.0f; }
-float EnemyHPSlider::maxValue() const { return 100.0f; }
+void EnemyHPSlider::OnCreated() {
+    if (!_canvas) _canvas = &gameObject();
+}
+
+void EnemyHPSlider::OnEnabled() {
+    Ticker::OnTick += TickDelegate::Bind<EnemyHPSlider, &EnemyHPSlider::UpdateLogic>(this);
+}
+
+void EnemyHPSlider::OnDisabled() {
+    Ticker::OnTick -= TickDelegate::Bind<EnemyHPSlider, &EnemyHPSlider::UpdateLogic>(this);
+}
+
+void EnemyHPSlider::UpdateLogic() {
+    if (_canvas) _canvas->transform().SetRotation(QuatFromEuler(_rotation));
+}
+
+void EnemyHPSlider::SetValue(float value) { _value = std::clamp(value, 0.0f, kMax); }
+
+void EnemyHPSlider::Show(bool shown) { gameObject().SetActive(shown); }
 
 }  // namespace wg

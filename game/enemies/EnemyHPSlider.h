@@ -6,23 +6,29 @@
 
 namespace wg {
 
-class Slider;
-
 // An enemy's small health bar (range 0 to 100), kept facing the camera.
+// Shown and hidden with its own object.
 class EnemyHPSlider : public Component {
 public:
+    static constexpr float kMax = 100.0f;
+
     GameObject* _canvas = nullptr;
     glm::vec3 _rotation{0.0f};
-    Slider* _slider = nullptr;
 
     void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
     virtual void UpdateLogic();
 
+    // The bar keeps its value within its range, as a slider does.
     void SetValue(float value);
-    float value() const;
-    float maxValue() const;
+    float value() const { return _value; }
+    float maxValue() const { return kMax; }
+    void Show(bool shown);
+    bool shown() const { return gameObject().activeSelf(); }
+
+private:
+    float _value = kMax;
 };
 
 }  // namespace wg

@@ -1,30 +1,202 @@
 #include "game/enemies/EnemySpawner.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/MathUtil.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "game/core/Ticker.h"
+#include "game/enemies/EnemyController.h"
+#include "game/enemies/SpawnPoint.h"
 
 namespace wg {
 
 EnemySpawner* EnemySpawner::Instance = nullptr;
 Event<> EnemySpawner::kill;
 
+namespace {
+// Enemies closer than this to the hero neither turn nor step.
+constexpr float kChaseStopDistance = 2.0f;
+}  // namespace
+
 void EnemySpawner::OnCreated() { Instance = this; }
-void EnemySpawner::OnFirstActive() {}
-void EnemySpawner::OnEnabled() { Ticker::OnTick += TickDelegate::Bind<EnemySpawner, &EnemySpawner::UpdateLogic>(this); }
-void EnemySpawner::OnDisabled() { Ticker::OnTick -= TickDelegate::Bind<EnemySpawner, &EnemySpawner::UpdateLogic>(this); }
+
 void EnemySpawner::OnDestroyed() {
     if (Instance == this) Instance = nullptr;
 }
-void EnemySpawner::UpdateLogic() {}
-void EnemySpawner::NewWave(int maxEnemies) { maxEnemy = static_cast<float>(maxEnemies); }
-void EnemySpawner::AllowSpawn() { _allowSpawn = true; }
+
+void EnemySpawner::OnEnabled() { Ticker::OnTick += TickDelegate::Bind<EnemySpawner, &EnemySpawner::UpdateLogic>(this); }
+
+void EnemySpawner::OnDisabled() {
+    Ticker::OnTick -= TickDelegate::Bind<EnemySpawner, &EnemySpawner::UpdateLogic>(this);
+}
+
+GameObject* EnemySpawner::MakeEnemy() {
+    GameObject* parent = _poolParent ? &_poolParent->gameObject() : nullptr;
+    return runtime().Instantiate(_enemyParent, parent);
+}
+
+void EnemySpawner::OnFirstActive() {
+    ObjectPool<GameObject*>::Callbacks callbacks;
+    callbacks.make = [this] { return MakeEnemy(); };
+    callbacks.onGet = [this](GameObject*& enemy) {
+        if (auto* controller = enemy->GetComponent<EnemyController>()) {
+            int index = SpawnRandomizer();
+            if (index >= 0 && index < static_cast<int>(enemyTypes.size())) controller->enemyData = enemyTypes[index];
+        }
+        enemy->SetActive(true);
+    };
+    callbacks.onRelease = [](GameObject*& enemy) { enemy->SetActive(false); };
+    callbacks.onDiscard = [this](GameObject*& enemy) { runtime().Destroy(enemy); };
+    _enemyPool = std::make_unique<ObjectPool<GameObject*>>(std::move(callbacks), kPoolMax, kPoolMax);
+
+    progress = 0.0f;
+    gameObject().SetActive(false);
+
+    // TODO(match): copy the three multipliers from matchManager->_waveData once MatchManager lands.
+
+    for (int i = 0; i < kWarmUp; ++i) SpawnEnemy();
+    if (_poolParent) {
+        std::vector<GameObject*> firsts;
+        int count = std::min(kWarmUp, _poolParent->childCount());
+        for (int i = 0; i < count; ++i) firsts.push_back(&_poolParent->GetChild(i).gameObject());
+        for (GameObject* enemy : firsts) DespawnEnemy(enemy);
+    }
+}
+
+void EnemySpawner::UpdateLogic() {
+    pause += Time::deltaTime();
+    float interval = (1.0f - progress) / static_cast<float>(wavenum + 1);
+    if (curEnemy < maxEnemy && !_points.empty() && pause > interval && _allowSpawn) {
+        pause = 0.0f;
+        SpawnEnemy();
+    }
+    ChaseStep();
+    CheckQuant();
+}
+
+GameObject* EnemySpawner::Hero() {
+    if (!_hero) _hero = runtime().FindWithTag("Player");
+    return _hero.get();
+}
+
+void EnemySpawner::ChaseStep() {
+    GameObject* hero = Hero();
+    if (!hero) return;
+    const glm::vec3 target = hero->transform().position();
+    const float dt = Time::deltaTime();
+    for (GameObject* enemy : _enemies) {
+        Transform& t = enemy->transform();
+        glm::vec3 pos = t.position();
+        if (glm::distance(pos, target) <= kChaseStopDistance) continue;
+        // Only the heading follows the hero; pitch and roll stay as they were.
+        glm::vec3 euler = t.eulerAngles();
+        t.LookAt(target);
+        t.SetEulerAngles({euler.x, t.eulerAngles().y, euler.z});
+        auto* controller = enemy->GetComponent<EnemyController>();
+        float speed = controller ? controller->_moveSpeed : 0.0f;
+        t.SetPosition(pos + t.forward() * (speed * dt));
+    }
+}
+
+void EnemySpawner::CheckQuant() {
+    int active = 0;
+    if (_poolParent) {
+        const int n = _poolParent->childCount();
+        for (int i = 0; i < n; ++i)
+            if (_poolParent->GetChild(i).gameObject().activeInHierarchy()) ++active;
+    }
+    curEnemy = static_cast<float>(active);
+}
+
+SpawnPoint* EnemySpawner::RandomPoint() {
+    if (_points.empty()) return nullptr;
+    return _points[static_cast<size_t>(Random::Range(0, static_cast<int>(_points.size())))];
+}
+
+void EnemySpawner::SpawnEnemy() {
+    if (!_enemyPool) return;
+    GameObject* enemy = _enemyPool->Get();
+    if (SpawnPoint* point = RandomPoint()) enemy->transform().SetPosition(point->transform().position());
+    _enemies.push_back(enemy);
+}
+
+int EnemySpawner::SpawnRandomizer() {
+    const int n = static_cast<int>(enemyTypes.size());
+    if (n <= 1) return 0;
+    int base = static_cast<int>(std::nearbyint(progress * static_cast<float>(n - 1)));
+    if (base > n - 1) base = n - 1;
+    if (base < 0) base = 0;
+    const int d = Random::Range(0, 100);
+    if (d < 50) return base;
+    if (d <= 69 && base >= 1) return base - 1;
+    if (d <= 84 && base >= 2) return base - 2;
+    if (d <= 94 && base >= 3) return base - 3;
+    return base > 3 ? base - 4 : base;
+}
+
+void EnemySpawner::DespawnEnemy(GameObject* enemy) {
+    if (!enemy) return;
+    if (progress != 0.0f) {
+        // TODO(hero): PlayerMoveController::Instance->coins += goldPerEnemy once the hero lands.
+        killedEnemy += 1.0f;
+        kill.Invoke();
+    }
+    if (_enemyPool)
+        _enemyPool->Release(enemy);
+    else
+        enemy->SetActive(false);
+    std::erase(_enemies, enemy);
+    if (auto* controller = enemy->GetComponent<EnemyController>()) std::erase(canBeShootList, controller);
+}
+
+void EnemySpawner::NewWave(int maxEnemies) {
+    gameObject().SetActive(true);
+    progress = 0.0f;
+    if (_poolParent) {
+        std::vector<GameObject*> all;
+        for (int i = 0; i < _poolParent->childCount(); ++i) all.push_back(&_poolParent->GetChild(i).gameObject());
+        for (GameObject* enemy : all) DespawnEnemy(enemy);
+    }
+    if (_enemyPool) _enemyPool->Clear();
+    _enemies.clear();
+    canBeShootList.clear();
+    maxEnemy = static_cast<float>(maxEnemies);
+}
+
+void EnemySpawner::AllowSpawn() {
+    _allowSpawn = true;
+    // Never cancelled: every call adds one more pair beside the earlier ones.
+    RepeatEvery(5.0f, 5.0f, [this] { SpawnBonus(); });
+    RepeatEvery(0.2f, 0.2f, [this] { CheckQuant(); });
+}
+
 void EnemySpawner::StopSpawn() { _allowSpawn = false; }
-void EnemySpawner::SpawnBoss() {}
-void EnemySpawner::DespawnEnemy(GameObject*) {}
-void EnemySpawner::SpawnBonus() {}
-void EnemySpawner::SpawnEnemy() {}
-void EnemySpawner::CheckQuant() {}
-int EnemySpawner::SpawnRandomizer() { return 0; }
-void EnemySpawner::ChaseStep() {}
-SpawnPoint* EnemySpawner::RandomPoint() { return nullptr; }
+
+void EnemySpawner::SpawnBonus() {
+    GameObject* hero = Hero();
+    for (GameObject* bonus : {_gem, _potion, _coin}) {
+        if (!bonus || bonus->activeSelf()) continue;
+        SpawnPoint* point = RandomPoint();
+        if (!point) return;
+        bonus->SetActive(true);
+        glm::vec3 at = point->transform().position();
+        if (hero) at.y = hero->transform().position().y;
+        bonus->transform().SetPosition(at);
+    }
+}
+
+void EnemySpawner::SpawnBoss() {
+    if (_bosses.empty()) return;
+    size_t index = wavenum == 6 ? 2 : wavenum == 4 ? 1 : 0;
+    index = std::min(index, _bosses.size() - 1);
+    curEnemy += 1.0f;
+    GameObject* parent = _poolParent ? &_poolParent->gameObject() : nullptr;
+    GameObject* boss = runtime().Instantiate(_bosses[index], parent);
+    if (SpawnPoint* point = RandomPoint()) boss->transform().SetPosition(point->transform().position());
+    _enemies.push_back(boss);
+}
 
 }  // namespace wg

@@ -78,6 +78,10 @@ private:
     int SpawnRandomizer();
     void ChaseStep();
     SpawnPoint* RandomPoint();
+    GameObject* Hero();
+    GameObject* MakeEnemy();
+
+    Ref<GameObject> _hero;
 };
 
 }  // namespace wg

@@ -1,0 +1,84 @@
+#include "game/enemies/EnemyTemplates.h"
+
+#include <string>
+
+#include "engine/core/Runtime.h"
+#include "game/core/EnemySO.h"
+#include "game/enemies/BossController.h"
+#include "game/enemies/BossEvents.h"
+#include "game/enemies/DamageText.h"
+#include "game/enemies/EnemyAnimator.h"
+#include "game/enemies/EnemyController.h"
+#include "game/enemies/EnemyHPSlider.h"
+#include "game/enemies/EnemyModels.h"
+#include "game/enemies/SkillArea.h"
+
+namespace wg::EnemyTemplates {
+
+namespace {
+
+GameObject& Child(GameObject& parent, const std::string& name) {
+    return *parent.runtime().CreateObject(name, &parent);
+}
+
+// Number and bar sit above the model; the controller finds both by type.
+void AddFeedback(GameObject& root, EnemyController& controller, float barHeight) {
+    GameObject& number = Child(root, "DamageText");
+    number.AddComponent<DamageText>();
+    GameObject& bar = Child(root, "HPBar");
+    bar.transform().SetLocalPosition({0.0f, barHeight, 0.0f});
+    controller._hpSlider = bar.AddComponent<EnemyHPSlider>();
+    bar.SetActive(false);
+}
+
+}  // namespace
+
+Template Enemy() {
+    return Template{"Enemy", [](GameObject& root) {
+                        root.tag = "Enemy";
+                        auto* controller = root.AddComponent<EnemyController>();
+                        GameObject& variants = Child(root, "Models");
+                        for (int i = 0; i < EnemyModels::kVariantCount; ++i) {
+                            GameObject& variant = Child(variants, EnemyModels::VariantName(i));
+                            GameObject& mesh = Child(variant, "Mesh");
+                            EnemyModels::BuildVariant(mesh, i);
+                            variant.AddComponent<EnemyAnimator>();
+                            variant.SetActive(i == 0);
+                        }
+                        AddFeedback(root, *controller, 2.6f);
+                    }};
+}
+
+Template Boss(int index, std::shared_ptr<const EnemySO> type) {
+    return Template{std::string("Boss") + EnemyModels::BossName(index), [index, type](GameObject& root) {
+                        root.tag = "Enemy";
+                        auto* boss = root.AddComponent<BossController>();
+                        boss->enemyData = type;
+
+                        GameObject& model = Child(root, "Model");
+                        GameObject& mesh = Child(model, "Mesh");
+                        EnemyModels::BuildBoss(mesh, index);
+                        boss->_meshObj = &mesh;
+                        auto* events = model.AddComponent<BossEvents>();
+                        auto* animator = model.AddComponent<EnemyAnimator>();
+                        animator->AddClip("Skill", kSkillClipLength,
+                                          {{kSkillOn, [events] { events->StartSkill(); }},
+                                           {kSkillOff, [events] { events->StopSkill(); }}});
+
+                        GameObject& skill = Child(root, "Skill");
+                        auto* area = skill.AddComponent<SkillArea>();
+                        area->_damage = kSkillDamage;
+                        skill.SetActive(false);
+                        boss->_skill = &skill;
+
+                        GameObject& deathPS = Child(root, "DeathPS");
+                        Child(deathPS, "Flash");
+                        Child(deathPS, "Smoke");
+                        Child(deathPS, "Shards");
+                        boss->_deathPS = &deathPS;
+
+                        AddFeedback(root, *boss, 6.0f);
+                    }};
+}
+
+}  // namespace wg::EnemyTemplates

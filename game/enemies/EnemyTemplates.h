@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+
+namespace wg {
+
+class EnemySO;
+
+// The templates the spawner makes enemies and bosses from.
+namespace EnemyTemplates {
+
+// Skill clip of a boss: the skill object comes on at kSkillOn and goes at kSkillOff.
+inline constexpr float kSkillClipLength = 2.5f;
+inline constexpr float kSkillOn = 0.6f;
+inline constexpr float kSkillOff = 2.0f;
+// Damage of a boss's skill volume per hit on the hero.
+inline constexpr float kSkillDamage = 30.0f;
+
+// The one enemy template: every look as a model variant, chosen by the type.
+Template Enemy();
+// Boss template `index` (0 to 2) with its type.
+Template Boss(int index, std::shared_ptr<const EnemySO> type);
+
+}  // namespace EnemyTemplates
+
+}  // namespace wg
