@@ -1,0 +1,103 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/Runtime.h"
+#include "game/core/EnemySO.h"
+#include "game/core/Ticker.h"
+#include "game/enemies/BossController.h"
+#include "game/enemies/DeathEffect.h"
+#include "game/enemies/EnemyController.h"
+#include "game/enemies/EnemySpawner.h"
+#include "game/enemies/EnemyTemplates.h"
+#include "game/enemies/HitEffect.h"
+#include "game/enemies/SpawnPoint.h"
+
+namespace wg {
+
+// Reaches the spawner's private steps.
+struct EnemySpawnerAccess {
+    static int Randomize(EnemySpawner& s) { return s.SpawnRandomizer(); }
+    static void Spawn(EnemySpawner& s) { s.SpawnEnemy(); }
+    static void Recount(EnemySpawner& s) { s.CheckQuant(); }
+};
+
+namespace test {
+
+inline std::shared_ptr<const EnemySO> MakeType(const char* id, int number, float speed, float health, float damage) {
+    return std::make_shared<const EnemySO>(id, number, speed, health, damage, nullptr, nullptr);
+}
+
+// A battle field without the match: a ticker, the hero's object, the two
+// effects, spawn points and a spawner with the real enemy template. One
+// frame is one physics step.
+struct EnemyField {
+    explicit EnemyField(float step = 0.02f, uint64_t seed = 11) : runner(seed, step) {
+        Ticker::OnTick.Clear();
+        Runtime& rt = runner.runtime();
+        rt.clock().fixedDeltaTime = step;
+        rt.CreateObject("Ticker")->AddComponent<Ticker>();
+        hero = rt.CreateObject("Hero");
+        hero->tag = "Player";
+        hitEffect = rt.CreateObject("HitEffect")->AddComponent<HitEffect>();
+        deathEffect = rt.CreateObject("DeathEffect")->AddComponent<DeathEffect>();
+        pool = rt.CreateObject("Enemies");
+        for (glm::vec3 at : {glm::vec3(20, 0, 0), glm::vec3(-20, 0, 0), glm::vec3(0, 0, 20)}) {
+            GameObject* p = rt.CreateObject("SpawnPoint");
+            p->transform().SetPosition(at);
+            points.push_back(p->AddComponent<SpawnPoint>());
+        }
+        spawnerObject = rt.CreateObject("EnemySpawner");
+        spawner = spawnerObject->AddComponent<EnemySpawner>();
+        spawner->_poolParent = &pool->transform();
+        spawner->_enemyParent = EnemyTemplates::Enemy();
+        spawner->_points = points;
+        spawner->enemyTypes = {weak, strong};
+        for (int i = 0; i < 3; ++i) spawner->_bosses.push_back(EnemyTemplates::Boss(i, bossType));
+    }
+    ~EnemyField() { Ticker::OnTick.Clear(); }
+
+    // Lets the first frame run the warm-up, then opens the wave as the match does.
+    void Open(float maxEnemy = 10.0f) {
+        runner.Frames(1);
+        spawner->maxEnemy = maxEnemy;
+        spawnerObject->SetActive(true);
+    }
+    void Steps(int n) { runner.Frames(n); }
+
+    int ActiveEnemies() const {
+        int n = 0;
+        for (const auto& c : pool->children())
+            if (c->activeInHierarchy()) ++n;
+        return n;
+    }
+    // Places an enemy of `type` at `at` straight from the pool.
+    EnemyController* Place(std::shared_ptr<const EnemySO> type, glm::vec3 at) {
+        spawner->enemyTypes = {type};
+        EnemySpawnerAccess::Spawn(*spawner);
+        GameObject* o = spawner->_enemies.back();
+        o->transform().SetPosition(at);
+        EnemySpawnerAccess::Recount(*spawner);
+        return o->GetComponent<EnemyController>();
+    }
+
+    std::shared_ptr<const EnemySO> weak = MakeType("weak", 0, 5.0f, 25.0f, 4.0f);
+    std::shared_ptr<const EnemySO> strong = MakeType("strong", 3, 4.0f, 60.0f, 12.0f);
+    std::shared_ptr<const EnemySO> bossType = MakeType("boss", 0, 3.0f, 900.0f, 20.0f);
+
+    HeadlessRunner runner;
+    GameObject* hero = nullptr;
+    HitEffect* hitEffect = nullptr;
+    DeathEffect* deathEffect = nullptr;
+    GameObject* pool = nullptr;
+    std::vector<SpawnPoint*> points;
+    GameObject* spawnerObject = nullptr;
+    EnemySpawner* spawner = nullptr;
+};
+
+}  // namespace test
+}  // namespace wg
