@@ -7,7 +7,8 @@ namespace wg {
 
 namespace {
 
-bool ParseInt(const std::string& text, int& out) {
+template <class Int>
+bool ParseInt(const std::string& text, Int& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
@@ -47,6 +48,9 @@ std::string AppUsage() {
            "  --size WxH             window size in screen coordinates (default 540x960)\n"
            "  --click X,Y[@FRAME]    press and release the pointer at X,Y on FRAME (default 1)\n"
            "  --mute                 no sound output\n"
+           "  --data-dir DIR         keep the profile and settings in DIR instead of\n"
+           "                         $XDG_DATA_HOME/waveguard (or ~/.local/share/waveguard)\n"
+           "  --seed N               seed the match's random source with N, so a run repeats\n"
            "  --help                 this text\n";
 }
 
@@ -91,6 +95,13 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             if (!value(v) || !ParseClick(v, click))
                 return fail("--click expects X,Y or X,Y@FRAME in window coordinates, such as 270,480@5");
             o.clicks.push_back(click);
+        } else if (arg == "--data-dir") {
+            if (!value(v) || v.empty()) return fail("--data-dir expects a folder name");
+            o.dataDir = v;
+        } else if (arg == "--seed") {
+            uint64_t seed = 0;
+            if (!value(v) || !ParseInt(v, seed)) return fail("--seed expects a whole number from 0 to 18446744073709551615");
+            o.seed = seed;
         } else {
             return fail("unknown option '" + arg + "' (see --help)");
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ struct AppOptions {
     int height = 960;
     std::vector<InjectedClick> clicks;
     bool mute = false;
+    std::string dataDir;         // the player's data folder instead of the XDG one
+    std::optional<uint64_t> seed;  // the match's random seed; a fresh one when absent
 };
 
 struct AppOptionsResult {

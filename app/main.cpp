@@ -6,6 +6,7 @@
 
 #include "app/AppOptions.h"
 #include "engine/render/CameraLens.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/Color.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
         std::fputs(wg::AppUsage().c_str(), stdout);
         return 0;
     }
+    if (!o.dataDir.empty()) wg::DataFolder::SetOverride(o.dataDir);
 #ifdef WAVEGUARD_HAS_PLATFORM
     if (o.headless) return 0;
     wg::SdlWindow window;

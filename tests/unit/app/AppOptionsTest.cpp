@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "app/AppOptions.h"
+
+namespace wg {
+namespace {
+
+TEST(AppOptionsTest, ReadsEveryValueOption) {
+    const auto r = ParseAppOptions({"--headless", "--frames", "120", "--size", "800x600", "--screenshot", "out.png",
+                                    "--click", "10.5,20@3", "--data-dir", "/tmp/p r", "--seed", "18446744073709551615"});
+    ASSERT_EQ(r.error, "");
+    const AppOptions& o = r.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 120);
+    EXPECT_EQ(o.width, 800);
+    EXPECT_EQ(o.height, 600);
+    EXPECT_EQ(o.screenshot, "out.png");
+    ASSERT_EQ(o.clicks.size(), 1u);
+    EXPECT_FLOAT_EQ(o.clicks[0].x, 10.5f);
+    EXPECT_EQ(o.clicks[0].frame, 3);
+    EXPECT_EQ(o.dataDir, "/tmp/p r");
+    ASSERT_TRUE(o.seed.has_value());
+    EXPECT_EQ(*o.seed, 18446744073709551615ull);
+}
+
+TEST(AppOptionsTest, NoSeedMeansAFreshOne) {
+    EXPECT_FALSE(ParseAppOptions({}).options.seed.has_value());
+}
+
+struct BadArgs {
+    std::vector<std::string> args;
+    std::string mentions;
+};
+
+class AppOptionsErrorTest : public testing::TestWithParam<BadArgs> {};
+
+TEST_P(AppOptionsErrorTest, NamesTheOptionAndWhatItExpects) {
+    const auto r = ParseAppOptions(GetParam().args);
+    EXPECT_NE(r.error.find(GetParam().mentions), std::string::npos) << r.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppOptionsErrorTest,
+                         testing::Values(BadArgs{{"--frames"}, "--frames expects"},
+                                         BadArgs{{"--frames", "0"}, "--frames expects"},
+                                         BadArgs{{"--frames", "12x"}, "--frames expects"},
+                                         BadArgs{{"--size", "100"}, "--size expects"},
+                                         BadArgs{{"--screenshot", "shot.jpg"}, "got 'shot.jpg'"},
+                                         BadArgs{{"--click", "5"}, "--click expects"},
+                                         BadArgs{{"--data-dir"}, "--data-dir expects"},
+                                         BadArgs{{"--seed", "-1"}, "--seed expects"},
+                                         BadArgs{{"--seed", "18446744073709551616"}, "--seed expects"},
+                                         BadArgs{{"--seed", ""}, "--seed expects"},
+                                         BadArgs{{"--sead", "4"}, "unknown option '--sead'"}));
+
+}  // namespace
+}  // namespace wg
