@@ -1,0 +1,31 @@
+#include "engine/input/InputSystem.h"
+
+#include "engine/input/StickMath.h"
+
+namespace wg {
+
+void InputSystem::ReleaseAll() {
+    _keys.fill(false);
+    _pad = glm::vec2(0.0f);
+}
+
+void InputSystem::SetGamepadConnected(bool connected) {
+    _padConnected = connected;
+    if (!connected) _pad = glm::vec2(0.0f);
+}
+
+glm::vec2 InputSystem::KeyboardDeflection() const {
+    return StickMath::KeyboardDeflection(IsDown(Key::W) || IsDown(Key::Up), IsDown(Key::S) || IsDown(Key::Down),
+                                         IsDown(Key::A) || IsDown(Key::Left), IsDown(Key::D) || IsDown(Key::Right));
+}
+
+glm::vec2 InputSystem::GamepadDeflection() const {
+    return _padConnected ? StickMath::ApplyRadialDeadZone(_pad, gamepadDeadZone) : glm::vec2(0.0f);
+}
+
+void InputSystem::RequestPause() {
+    ++_pauseRequests;
+    onPauseRequested.Invoke();
+}
+
+}  // namespace wg
