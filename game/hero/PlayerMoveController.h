@@ -1,0 +1,163 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/render/Material.h"
+
+namespace wg {
+
+class Collider;
+class EffectPlayer;
+class HeroAnimator;
+class HeroCamera;
+class HPSlider;
+class MatchManager;
+class Rigidbody;
+class StickControl;
+class WeaponParent;
+class WeaponTypeParent;
+struct HeroData;
+struct ShakeNoise;
+struct ShopData;
+struct UpgradePerLevel;
+
+// The hero: his stats, health, experience and match balances; he walks where
+// the stick points, takes hits, picks things up and levels up. One per battle
+// scene, reached through Instance.
+class PlayerMoveController : public Component {
+public:
+    static inline PlayerMoveController* Instance = nullptr;
+
+    const HeroData* _heroData = nullptr;
+    const ShopData* _shopData = nullptr;
+    const UpgradePerLevel* _upgradesData = nullptr;
+    MatchManager* _matchManager = nullptr;
+    StickControl* _joystick = nullptr;
+    float _moveSpeed = 0.0f;
+    float _rotateSpeed = 10.0f;  // radians per second
+    glm::vec3 _moveVector{0.0f};
+    HeroAnimator* _animatorController = nullptr;
+    bool _grounded = false;
+    bool damagePause = false;
+    Rigidbody* _rb = nullptr;
+    static inline Event<> healthChange;
+    float _elapsedTime = 0.0f;
+    Material _tempMaterial;
+    GameObject* _meshObj = nullptr;
+    Collider* _collider = nullptr;
+    float _defence = 0.0f;
+    float _curHealth = 0.0f;
+    float _maxHealth = 100.0f;
+    float _regeneration = 0.0f;
+    float _regenTime = 0.0f;
+    bool allowRegen = false;
+    float _vamp = 0.0f;
+    HPSlider* hpSlider = nullptr;
+    float _curXP = 0.0f;
+    float _maxXP = 50.0f;
+    float _level = 1.0f;
+    static inline Event<> xpChange;
+    static inline Event<> levelUpChange;
+    static inline Event<> getMaxLevel;
+    EffectPlayer* _getXPPS = nullptr;
+    GameObject* levelUpEffect = nullptr;
+    float _xpCollectMultiplier = 1.0f;
+    float _critChance = 0.1f;
+    WeaponTypeParent* _baseWeapon = nullptr;
+    WeaponParent* weaponParent = nullptr;
+    HeroCamera* _camera = nullptr;
+    ShakeNoise* _noise = nullptr;
+    bool zoomed = false;
+    float coins = 0.0f;
+    std::int32_t gems = 0;
+    static inline Event<> balance;
+    EffectPlayer* _getCoin = nullptr;
+    EffectPlayer* _getGem = nullptr;
+    EffectPlayer* _getPotion = nullptr;
+    float _coinCollectMultiplier = 1.0f;
+    bool deadFromFall = false;
+    bool maxLevel = false;
+
+    // Set-up when created: references, own material, stats, first events.
+    void OnCreated() override;
+    void OnDestroyed() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    // Per tick: movement while alive, then the regeneration beat.
+    void UpdateLogic();
+
+    // Stats changed from outside.
+    void ChangeMaxHealth(float change);
+    void NewWave();
+    void MaxLevel();
+
+    // Movement and camera.
+    void BaseAttack();
+    // The attack blend for a draw from 0.6 to 3.4: nearest whole number, ties to even.
+    static int AttackBlend(float draw);
+    Routine ZoomIn();
+    Routine ZoomOut();
+    Routine ZoomInOut();
+    // Airborne check: nothing starts it.
+    Routine FlyCheck();
+    void OnCollisionEnter(Collider& other) override;
+    void OnCollisionStay(Collider& other) override;
+    // Touching the level ground ends the airborne pose.
+    void Grounded(GameObject& other);
+    // The scene object on the other side of a contact.
+    static GameObject* ContactObject(Collider& other);
+
+    // Vitals. The enemy's contact form pushes `enemy` back; the skill-area form does not.
+    void GetHit(glm::vec3 collision, glm::vec3 weapon, float force, float damage, Rigidbody* enemy);
+    void GetHit(glm::vec3 collision, glm::vec3 weapon, float force, float damage);
+    void Vamp(float damage);
+    void Revive();
+
+    // Pickups: a pickup with one of the four tags that touches the hero flies
+    // into him and is credited on arrival.
+    void OnTriggerEnter(Collider& other) override;
+    // The same for the pickup's scene object.
+    void OnPickupContact(GameObject& other);
+    // Starts the flight of a pickup; false when it is already flying.
+    bool StartMagnit(GameObject& pickup);
+    bool IsInFlight(const GameObject& pickup) const;
+    void MagnitAllXP();
+
+private:
+    void ParamsInit();
+    void InitSpecificParam(float& stat, float heroSOParam, float upgradePerLevel, float level);
+
+    void Move();
+
+    void Hit(float damage, Rigidbody* enemy, const char* openPrefix, const char* closePrefix);
+    void FlashHit();
+    void Death();
+    // Hands the death to the match's loss check.
+    void ReportDeath();
+    Routine DamagePause();
+    void RegenBeat();
+    void Regenerate();
+    // The physical side: body and collider found, made heavy and non-colliding
+    // at death and light again on revive, the attacker pushed back.
+    void FindBody();
+    void SetBodyDead(bool dead);
+    void PushBack(Rigidbody& enemy);
+
+    Routine Magnit(GameObject* xp);
+    void Arrive(GameObject& pickup);
+    void GetXP();
+    Routine LevelUp();
+
+    // Pickups now flying toward the hero, so none gets a second flight.
+    std::vector<Ref<GameObject>> _inFlight;
+};
+
+}  // namespace wg

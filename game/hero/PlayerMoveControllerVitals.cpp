@@ -1,0 +1,131 @@
+#include <charconv>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/ShakeNoise.h"
+#include "game/hero/HeroAnimator.h"
+#include "game/hero/HeroModel.h"
+#include "game/hero/HeroSounds.h"
+#include "game/hero/HPSlider.h"
+#include "game/hero/PlayerMoveController.h"
+#include "game/hero/StickControl.h"
+#include "game/profile/HeroData.h"
+#include "game/weapons/WeaponsManager.h"
+
+namespace wg {
+
+namespace {
+
+constexpr const char* kBars = "|||||||||||||||||||||||||||||||||| ";
+constexpr const char* kBarsAfter = "||||||||||||||||||||||||||||||||||after ";
+constexpr float kHitPause = 0.4f;
+
+// Shortest text that reads back as the same float ("100", "81.5", "0.1").
+std::string Num(float value) {
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc() ? std::string(buffer, end) : std::string("?");
+}
+
+}  // namespace
+
+void PlayerMoveController::GetHit(glm::vec3 /*collision*/, glm::vec3 /*weapon*/, float /*force*/, float damage,
+                                  Rigidbody* enemy) {
+    Hit(damage, enemy, kBars, kBarsAfter);
+}
+
+void PlayerMoveController::GetHit(glm::vec3 /*collision*/, glm::vec3 /*weapon*/, float /*force*/, float damage) {
+    Hit(damage, nullptr, kBarsAfter, kBars);
+}
+
+void PlayerMoveController::Hit(float damage, Rigidbody* enemy, const char* openPrefix, const char* closePrefix) {
+    if (!damagePause) {
+        Log::Info(openPrefix + Num(_curHealth));
+        Log::Info(Num(_curHealth) + " " + Num(damage) + " " + Num(_defence));
+        allowRegen = false;
+        damagePause = true;
+        _curHealth = _curHealth - (damage - damage * _defence);
+        if (enemy) PushBack(*enemy);
+        HeroSounds::Play(HeroSound::GetHit);
+        if (_curHealth <= 0.0f) {
+            Death();
+        } else {
+            if (_animatorController) _animatorController->SetTrigger("GetHit");
+            healthChange.Invoke();
+            if (hpSlider) hpSlider->UpdateHealth();
+            FlashHit();
+            StartRoutine(DamagePause());
+        }
+    }
+    Log::Info(closePrefix + Num(_curHealth));
+}
+
+void PlayerMoveController::FlashHit() {
+    if (!_meshObj) return;
+    if (auto* model = _meshObj->GetComponentInChildren<HeroModel>(true)) model->Flash(kHitPause);
+}
+
+Routine PlayerMoveController::DamagePause() {
+    _elapsedTime = 0.0f;
+    if (_noise) _noise->amplitudeGain = 0.0f;
+    while (_elapsedTime < kHitPause) {
+        _elapsedTime += Time::deltaTime();
+        co_await NextFrame{};
+    }
+    damagePause = false;
+    allowRegen = true;
+}
+
+void PlayerMoveController::Death() {
+    if (WeaponsManager::Instance) WeaponsManager::Instance->gameObject().SetActive(false);
+    if (_joystick) _joystick->gameObject().SetActive(false);
+    _moveVector = glm::vec3(0.0f);
+    SetBodyDead(true);
+    if (_animatorController) _animatorController->SetBool("Death", true);
+    if (hpSlider) hpSlider->UpdateHealth();
+    ReportDeath();
+    _elapsedTime = 0.0f;
+}
+
+void PlayerMoveController::RegenBeat() {
+    _regenTime += Time::deltaTime();
+    if (_regenTime > 1.0f) {
+        Regenerate();
+        _regenTime = 0.0f;
+    }
+}
+
+void PlayerMoveController::Regenerate() {
+    if (_curHealth > 0.0f && _curHealth < _maxHealth && allowRegen) {
+        // The base counts once more on top of the upgraded stat; nothing caps the result.
+        _curHealth += _regeneration + _heroData->heroRegenerate;
+        healthChange.Invoke();
+    }
+}
+
+void PlayerMoveController::Vamp(float damage) {
+    if (_curHealth > 0.0f && _curHealth < _maxHealth) {
+        _curHealth += _vamp * damage;
+        healthChange.Invoke();
+    }
+}
+
+void PlayerMoveController::Revive() {
+    allowRegen = true;
+    _curHealth = _maxHealth;
+    if (_joystick) _joystick->gameObject().SetActive(true);
+    _moveVector = glm::vec3(0.0f);
+    SetBodyDead(false);
+    HeroSounds::Play(HeroSound::StartBattle);
+    if (_animatorController) {
+        _animatorController->SetTrigger("Revive");
+        _animatorController->SetBool("Death", false);
+    }
+    healthChange.Invoke();
+    // damagePause is still set from the fatal hit: the pause makes the revived hero immune for a moment.
+    StartRoutine(DamagePause());
+    deadFromFall = false;
+}
+
+}  // namespace wg

@@ -1,0 +1,15 @@
+#include "game/hero/PropDestroy.h"
+
+#include "game/hero/PlayerMoveController.h"
+
+namespace wg {
+
+void PropDestroy::OnTriggerEnter(Collider& other) {
+    if (GameObject* o = PlayerMoveController::ContactObject(other)) OnContact(*o);
+}
+
+void PropDestroy::OnContact(GameObject& other) {
+    if (other.CompareTag("Despawn")) gameObject().SetActive(false);
+}
+
+}  // namespace wg

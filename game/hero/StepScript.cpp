@@ -1,0 +1,13 @@
+#include "game/hero/StepScript.h"
+
+#include "game/hero/EffectPlayer.h"
+#include "game/hero/HeroSounds.h"
+
+namespace wg {
+
+void StepScript::Step() {
+    HeroSounds::Play(HeroSound::Step);
+    if (_effect) _effect->Play();
+}
+
+}  // namespace wg
