@@ -9,6 +9,7 @@
 #include "game/content/ContentError.h"
 #include "game/content/LevelContentReader.h"
 #include "game/profile/UpgradeContentReader.h"
+#include "game/content/SceneContentReader.h"
 
 namespace wg {
 
@@ -21,6 +22,7 @@ std::vector<ContentKind> ContentLoader::GameKinds() {
         {"chapter", "chapters/", LevelContentReader::ReadCharter},
         {"heroData", "heroes.json", UpgradeContentReader::ReadHeroData},
         {"upgradePerLevel", "upgrades.json", UpgradeContentReader::ReadUpgradePerLevel},
+        {"battleScene", "scenes/", SceneContentReader::ReadBattleScene, SceneContentReader::CheckBuildIndices},
     };
 }
 
@@ -87,6 +89,8 @@ std::shared_ptr<const GameContent> ContentLoader::Load(const fs::path& root,
         }
     }
     registry.ResolveReferences();
+    for (const ContentKind& kind : kinds)
+        if (kind.check) kind.check(registry);
     return std::make_shared<const GameContent>(std::move(registry));
 }
 

@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "game/content/ContentLoader.h"
+#include "support/TempFolder.h"
 
 namespace wg::test {
 
@@ -17,15 +17,8 @@ namespace wg::test {
 // test can break one file and load the rest as shipped.
 class ContentCopy {
 public:
-    ContentCopy() {
-        std::random_device seed;
-        _root = std::filesystem::temp_directory_path() /
-                ("waveguard-content-" + std::to_string(::getpid()) + "-" + std::to_string(seed()));
+    ContentCopy() : _root(_folder / "content") {
         std::filesystem::copy(ContentLoader::DefaultRoot(), _root, std::filesystem::copy_options::recursive);
-    }
-    ~ContentCopy() {
-        std::error_code ec;
-        std::filesystem::remove_all(_root, ec);
     }
     ContentCopy(const ContentCopy&) = delete;
     ContentCopy& operator=(const ContentCopy&) = delete;
@@ -50,6 +43,7 @@ public:
     }
 
 private:
+    TempFolder _folder;
     std::filesystem::path _root;
 };
 

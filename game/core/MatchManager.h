@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "game/core/CharterData.h"
+#include "game/core/LevelData.h"
+#include "game/core/RecordRef.h"
+#include "game/core/WaveData.h"
+
+namespace wg {
+
+class UIManager;
+
+// Runs one match in a battle scene: picks the chapter and level, walks the
+// level's waves, drives each wave through its stages, turns the hero's death
+// into the lose sequence, supports the revive, and writes results to the
+// profile. It is the one place where the stage of the match is decided.
+class MatchManager : public Component {
+public:
+    enum class Stage : std::int32_t { Start = 0, Main = 1, BossFight = 2, KillThem = 3, Win = 4 };
+    enum class End : std::int32_t { Win = 0, Lose = 1 };
+
+    // Scene names that select the chapter (and so the profile keys).
+    static constexpr const char* kForestScene = "BattleSceneForest 1";
+    static constexpr const char* kIceScene = "BattleSceneIce 1";
+
+    UIManager* _uiManager = nullptr;
+    float _maxTime = 60.0f;
+    float _elapsedTime = 0.0f;
+    float _spentTimeTotal = 0.0f;
+    bool _bossLevel = false;
+    std::shared_ptr<const CharterData> _charterData;
+    LevelData _levelData;
+    WaveData _waveData;
+    std::int32_t _maxEnemies = 0;
+    std::int32_t _curWave = 0;
+    bool finalWave = false;
+    bool needTutor = false;
+    RecordRef weaponUnlock;
+    std::vector<Ref<GameObject>> heroSpawnPoints;
+    std::int32_t charter = 0;
+    Stage _stage = Stage::Start;
+    Stage _prevStage = Stage::Start;
+    End _end = End::Win;
+    std::int32_t level = 0;
+
+    void OnCreated() override;
+    void OnFirstActive() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    void UpdateLogic();
+
+    void MainStagePart();
+    void NewWave();
+    void Revive();
+    void CheckLose();
+    Routine CheckLoseCor();
+    void Win();
+    void KillThemPartStart();
+    void KillThemPart();
+    void BossPart();
+    void GoHome();
+
+    // Seconds as "mm:ss", rounded to the millisecond, fractions of a second dropped.
+    static std::string ConvertTime(float seconds);
+    // Sets the spawner's coins per kill: the level's reward spread over the
+    // kills the spawner's pace allows in the level's total time.
+    void CalculateReward();
+    // The rule itself, in 32-bit floats; 1 when it gives nothing usable.
+    static float RewardPerKill(std::int32_t maxReward, std::int32_t totalDuration, float pause);
+
+    int WaveCount() const { return _levelData.WaveCount(); }
+
+private:
+    void PlaceHero(bool fullPosition);
+    void ShowTime();
+    void CreditBalances();
+};
+
+}  // namespace wg

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+namespace wg {
+
+class GameContent;
+class Runtime;
+
+// The game's build list: "MenuScene" at index 0, then the battle scenes of
+// the content in build-index order (the first chapter's at 1, the second's
+// at 2). Each battle scene is built fresh from its scene values when loaded.
+class SceneList {
+public:
+    static constexpr const char* kMenuScene = "MenuScene";
+
+    static void Register(Runtime& runtime, std::shared_ptr<const GameContent> content);
+};
+
+}  // namespace wg

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "game/core/seams/Slider.h"
+#include "game/core/seams/TextLabel.h"
+
+namespace wg {
+
+class MatchManager;
+
+// The match screen of a battle scene. During play: the banners that open each
+// wave and hand over to the timed stage, the wave timer, the progress bars,
+// the enemies-left counter, the kill and boss banners, the wave markers and
+// the kill, coin and gem counters. It sits on the match's own object, which
+// drives it. The screens around play are the plainest that let a match run:
+// a win banner and screen, a lose screen and the tutorial panels.
+class UIManager : public Component {
+public:
+    using TextLabel = seam::TextLabel;
+    using Slider = seam::Slider;
+
+    // Set in the scene.
+    TextLabel* _timeText = nullptr;      // its parent is the timer panel
+    TextLabel* _enemiesRemain = nullptr; // its grandparent is the enemies-left panel
+    GameObject* _gameBlock = nullptr;
+    GameObject* _chestBlock = nullptr;
+    GameObject* _killThemText = nullptr;
+    GameObject* _winScreen = nullptr;
+    GameObject* _loseScreen = nullptr;
+    GameObject* _bossComeScreen = nullptr;
+    TextLabel* _startText = nullptr;
+    GameObject* _tutorKillScreen = nullptr;
+    GameObject* _tutorKillScreen2 = nullptr;
+    GameObject* _finWaveObj = nullptr;
+    std::vector<TextLabel*> _coins;
+    std::vector<TextLabel*> _gems;
+    // Each group has four children: the markers for levels of 1, 3, 5 and 7 waves.
+    std::vector<GameObject*> _waveTogglesParent;
+    std::vector<Slider*> _waveSliders;
+    std::vector<TextLabel*> _killTexts;
+    GameObject* _winText = nullptr;
+    GameObject* _nextWaveObj = nullptr;
+
+    // Taken when first active.
+    MatchManager* _matchManager = nullptr;
+
+    void OnFirstActive() override;
+
+    // The wave opening: "WAVE n", then "SURVIVE!", then the timed stage.
+    Routine StartGame();
+    void ShowTime(const std::string& time);
+    void UpdateSliders(int maxWaves, int waves, float progress);
+    void ShowEnemies();
+    void NewWave();
+    void KillThemPart();
+    void ShowBoss();
+
+    void ShowWin();
+    void ShowLose();
+    void ShowTutor(GameObject* panel);
+    void DisactTutor(GameObject* panel);
+
+    // Which child of a wave-marker group fits a level of this many waves; -1 for none.
+    static int WaveMarkerChild(int waves);
+    // A count as a plain number ("12", "2.5").
+    static std::string PlainNumber(float value);
+    // The nearest whole number, halves away from zero ("F0").
+    static std::string WholeNumber(float value);
+
+private:
+    Routine ShowText(GameObject* textScr, float sec);
+    Routine WinCor();
+    void WinEnd();
+    void UpdateKills();
+    void UpdateCoinsGems();
+    GameObject* TimerPanel() const;
+    GameObject* EnemiesPanel() const;
+};
+
+}  // namespace wg

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/Time.h"
+#include "engine/storage/Settings.h"
+#include "game/content/ContentLoader.h"
+#include "game/core/MatchManager.h"
+#include "game/core/Ticker.h"
+#include "game/core/seams/AudioManager.h"
+#include "game/core/seams/BossController.h"
+#include "game/core/seams/EnemySpawner.h"
+#include "game/core/seams/PlayerMoveController.h"
+#include "game/core/seams/WeaponsManager.h"
+#include "game/scenes/SceneList.h"
+#include "game/ui/UIManager.h"
+#include "support/DataFolderScope.h"
+#include "unit/content/ContentFixture.h"
+
+namespace wg::test {
+
+// A battle scene built from a private copy of the shipped content, with the
+// profile in a temporary data folder. A frame is one fixed step, so one
+// Frames(1) is one tick of the match.
+class MatchScene : public ::testing::Test {
+protected:
+    using Stage = MatchManager::Stage;
+    using End = MatchManager::End;
+
+    MatchScene() { Ticker::OnTick.Clear(); }
+    ~MatchScene() override { Ticker::OnTick.Clear(); }
+
+    // Loads the scene from the content copy as it stands now.
+    void Start(const std::string& scene = MatchManager::kForestScene) {
+        content = ContentLoader::Load(files.root());
+        SceneList::Register(runner.runtime(), content);
+        runner.Load(scene);
+    }
+
+    MatchManager& match() { return *runner.Find<MatchManager>(true); }
+    UIManager& ui() { return *runner.Find<UIManager>(true); }
+    seam::EnemySpawner& spawner() { return *seam::EnemySpawner::Instance; }
+    seam::PlayerMoveController& hero() { return *seam::PlayerMoveController::Instance; }
+
+    // Past the wave opening (3 s) into the timed stage.
+    void OpenTimedStage() {
+        runner.GameSeconds(3.0f);
+        ASSERT_EQ(match()._stage, Stage::Main);
+    }
+    // Ends the timed stage on the next tick.
+    void RunOutTimer() {
+        match()._elapsedTime = 0.01f;
+        runner.Frames(1);
+    }
+    // From the timed stage: the timer runs out with nobody alive, which wins the wave.
+    void WinWave() {
+        spawner().curEnemy = 0.0f;
+        RunOutTimer();
+        ASSERT_EQ(match()._stage, Stage::Win);
+        ASSERT_EQ(match()._end, End::Win);
+    }
+    void KillHero() {
+        hero()._curHealth = 0.0f;
+        seam::PlayerMoveController::healthChange.Invoke();
+    }
+    void SetProfile(const char* key, int value) { Settings::SetInt(key, value); }
+    int Profile(const char* key) { return Settings::GetInt(key); }
+
+    DataFolderScope data;
+    ContentCopy files;
+    HeadlessRunner runner{11, 0.02f};
+    std::shared_ptr<const GameContent> content;
+};
+
+}  // namespace wg::test
