@@ -9,27 +9,32 @@
 #include "engine/core/Time.h"
 #include "game/core/Ticker.h"
 #include "game/core/seams/AudioManager.h"
-#include "game/core/seams/BossController.h"
-#include "game/core/seams/EnemySpawner.h"
 #include "game/core/seams/PlayerMoveController.h"
 #include "game/core/seams/PrefsManager.h"
-#include "game/core/seams/WeaponsManager.h"
+#include "game/enemies/BossController.h"
+#include "game/enemies/EnemySpawner.h"
+#include "game/weapons/WeaponsManager.h"
 #include "game/ui/UIManager.h"
 
 namespace wg {
 
-using seam::AudioManager;
-using seam::EnemySpawner;
-using seam::PlayerMoveController;
-using seam::PrefsManager;
+namespace {
+
+// The components of other modules that are not in yet; each alias moves to
+// the real class when it lands.
+using Hero = seam::PlayerMoveController;
+using Profile = seam::PrefsManager;
+using Audio = seam::AudioManager;
+
+}  // namespace
 
 void MatchManager::OnCreated() {
     const std::string& scene = runtime().activeSceneName();
     if (scene == kForestScene) {
-        level = PrefsManager::GetChosenLevelCharter1();
+        level = Profile::GetChosenLevelCharter1();
         charter = 0;
     } else if (scene == kIceScene) {
-        level = PrefsManager::GetChosenLevelCharter2();
+        level = Profile::GetChosenLevelCharter2();
         charter = 1;
     }
 
@@ -48,7 +53,7 @@ void MatchManager::OnCreated() {
     _bossLevel = _waveData.bossWave;
     _maxEnemies = _waveData.maxEnemies;
     weaponUnlock = _levelData.weapUnlocked;
-    needTutor = PrefsManager::GetFirstPlay() == 2;
+    needTutor = Profile::GetFirstPlay() == 2;
 }
 
 void MatchManager::OnFirstActive() {
@@ -57,9 +62,9 @@ void MatchManager::OnFirstActive() {
     _uiManager = GetComponent<UIManager>();
     _uiManager->StartRoutine(_uiManager->StartGame());
 
-    PlayerMoveController::healthChange.AddListener(*this, [this] { CheckLose(); });
+    Hero::healthChange.AddListener(*this, [this] { CheckLose(); });
     PlaceHero(false);
-    seam::BossController::defeatBoss.AddListener(*this, [this] { Win(); });
+    BossController::defeatBoss.AddListener(*this, [this] { Win(); });
 
     EnemySpawner* spawner = EnemySpawner::Instance;
     spawner->maxEnemy = static_cast<float>(_maxEnemies);
@@ -79,7 +84,7 @@ void MatchManager::OnEnabled() { Ticker::OnTick += TickDelegate::Bind<MatchManag
 void MatchManager::OnDisabled() { Ticker::OnTick -= TickDelegate::Bind<MatchManager, &MatchManager::UpdateLogic>(this); }
 
 void MatchManager::PlaceHero(bool fullPosition) {
-    PlayerMoveController* hero = PlayerMoveController::Instance;
+    Hero* hero = Hero::Instance;
     if (hero == nullptr || heroSpawnPoints.empty()) return;
     int pick = runtime().random().Range(0, static_cast<int>(heroSpawnPoints.size()));
     GameObject* point = heroSpawnPoints[static_cast<std::size_t>(pick)].get();
@@ -161,7 +166,7 @@ void MatchManager::BossPart() {
     EnemySpawner::Instance->StopSpawn();
     EnemySpawner::Instance->SpawnBoss();
     _uiManager->ShowBoss();
-    if (AudioManager::Instance) AudioManager::Instance->BossFight();
+    if (Audio::Instance) Audio::Instance->BossFight();
 }
 
 void MatchManager::KillThemPart() {
@@ -173,46 +178,51 @@ void MatchManager::KillThemPart() {
 }
 
 void MatchManager::CreditBalances() {
-    PlayerMoveController* hero = PlayerMoveController::Instance;
-    PrefsManager::ChangeCoins(static_cast<int>(hero->coins));  // truncated toward zero
-    PrefsManager::ChangeGems(hero->gems);
+    // The hero's counters run for the whole match; each credit pays only what
+    // came in since the last one, so no coin is paid twice.
+    Hero* hero = Hero::Instance;
+    const int coins = static_cast<int>(hero->coins);  // truncated toward zero
+    Profile::ChangeCoins(coins - _coinsCredited);
+    Profile::ChangeGems(hero->gems - _gemsCredited);
+    _coinsCredited = coins;
+    _gemsCredited = hero->gems;
 }
 
 void MatchManager::Win() {
     _end = End::Win;
-    PlayerMoveController::Instance->allowRegen = false;
+    Hero::Instance->allowRegen = false;
 
     if (finalWave) {
         const bool first = charter == 0;
-        int chosen = first ? PrefsManager::GetChosenLevelCharter1() : PrefsManager::GetChosenLevelCharter2();
-        int unlocked = first ? PrefsManager::GetUnlockedLevelCharter1() : PrefsManager::GetUnlockedLevelCharter2();
+        int chosen = first ? Profile::GetChosenLevelCharter1() : Profile::GetChosenLevelCharter2();
+        int unlocked = first ? Profile::GetUnlockedLevelCharter1() : Profile::GetUnlockedLevelCharter2();
         int next;
         if (chosen == unlocked) {
-            first ? PrefsManager::ChangeUnlockedLevel1(1) : PrefsManager::ChangeUnlockedLevel2(1);
-            next = first ? PrefsManager::GetUnlockedLevelCharter1() : PrefsManager::GetUnlockedLevelCharter2();
+            first ? Profile::ChangeUnlockedLevel1(1) : Profile::ChangeUnlockedLevel2(1);
+            next = first ? Profile::GetUnlockedLevelCharter1() : Profile::GetUnlockedLevelCharter2();
         } else {
             next = chosen + 1;
         }
-        first ? PrefsManager::ChangeChosenLevel1(next) : PrefsManager::ChangeChosenLevel2(next);
-        PrefsManager::ChangePlayerXP(60);
+        first ? Profile::ChangeChosenLevel1(next) : Profile::ChangeChosenLevel2(next);
+        Profile::ChangePlayerXP(60);
     }
 
     CreditBalances();
     EnemySpawner::Instance->StopSpawn();
     StopAllRoutines();  // a pending loss check among them
     _uiManager->ShowWin();
-    if (AudioManager::Instance) AudioManager::Instance->OnWin();
+    if (Audio::Instance) Audio::Instance->OnWin();
 }
 
 void MatchManager::CheckLose() { StartRoutine(CheckLoseCor()); }
 
 Routine MatchManager::CheckLoseCor() {
-    if (PlayerMoveController::Instance->_curHealth > 0.0f) co_return;
+    if (Hero::Instance->_curHealth > 0.0f) co_return;
     // A loss already under way: a second check would record the lost stage
     // as the stage to restore, and a revive would then leave the match stuck.
     if (_end == End::Lose && _stage == Stage::Win) co_return;
 
-    if (AudioManager::Instance) AudioManager::Instance->OnLose();
+    if (Audio::Instance) Audio::Instance->OnLose();
     _prevStage = _stage;
     _end = End::Lose;
     _stage = Stage::Win;
@@ -226,7 +236,13 @@ Routine MatchManager::CheckLoseCor() {
 }
 
 void MatchManager::NewWave() {
-    PlayerMoveController* hero = PlayerMoveController::Instance;
+    // The next-wave button only shows when there is a next wave; a call
+    // after the last one would read past the level's list.
+    if (_curWave + 1 >= WaveCount()) {
+        Log::Warning("NewWave after the last wave of the level; ignored");
+        return;
+    }
+    Hero* hero = Hero::Instance;
     EnemySpawner* spawner = EnemySpawner::Instance;
     hero->allowRegen = true;
 
@@ -246,17 +262,17 @@ void MatchManager::NewWave() {
     hero->NewWave();
     _uiManager->StartRoutine(_uiManager->StartGame());
     spawner->NewWave(_maxEnemies);
-    if (AudioManager::Instance) AudioManager::Instance->StartBattle();
+    if (Audio::Instance) Audio::Instance->StartBattle();
 
     finalWave = _curWave + 1 >= WaveCount();
 }
 
 void MatchManager::Revive() {
-    PlayerMoveController* hero = PlayerMoveController::Instance;
+    Hero* hero = Hero::Instance;
     if (hero->deadFromFall) PlaceHero(true);
     hero->Revive();
     _stage = _prevStage;
-    if (seam::WeaponsManager::Instance) seam::WeaponsManager::Instance->gameObject().SetActive(true);
+    if (WeaponsManager::Instance) WeaponsManager::Instance->gameObject().SetActive(true);
 
     if (_stage == Stage::Main) {
         EnemySpawner::Instance->AllowSpawn();

@@ -82,6 +82,10 @@ private:
     void PlaceHero(bool fullPosition);
     void ShowTime();
     void CreditBalances();
+
+    // The hero's match counters as last credited to the profile.
+    int _coinsCredited = 0;
+    int _gemsCredited = 0;
 };
 
 }  // namespace wg

@@ -8,7 +8,7 @@ class Runtime;
 
 // Builds a battle scene from its scene values: the tick, the match and its
 // screen, the hero with the enemies' spawn points around him, the spawner,
-// the level-up choice and the audio.
+// and the audio.
 class BattleSceneBuilder {
 public:
     static void Build(Runtime& runtime, const BattleSceneData& scene);

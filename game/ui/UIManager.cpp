@@ -5,13 +5,17 @@
 #include "engine/core/Time.h"
 #include "game/core/MatchManager.h"
 #include "game/core/RecordFormat.h"
-#include "game/core/seams/EnemySpawner.h"
 #include "game/core/seams/PlayerMoveController.h"
+#include "game/enemies/EnemySpawner.h"
 
 namespace wg {
 
-using seam::EnemySpawner;
-using seam::PlayerMoveController;
+namespace {
+
+// The hero is not in yet; the alias moves to the real class when it lands.
+using Hero = seam::PlayerMoveController;
+
+}  // namespace
 
 namespace {
 
@@ -40,7 +44,7 @@ std::string UIManager::WholeNumber(float value) {
 void UIManager::OnFirstActive() {
     _matchManager = GetComponent<MatchManager>();
 
-    PlayerMoveController::balance.AddListener(*this, [this] { UpdateCoinsGems(); });
+    Hero::balance.AddListener(*this, [this] { UpdateCoinsGems(); });
     EnemySpawner::kill.AddListener(*this, [this] { UpdateKills(); });
 
     const std::string zero = "0";
@@ -120,7 +124,7 @@ void UIManager::UpdateKills() {
 }
 
 void UIManager::UpdateCoinsGems() {
-    const PlayerMoveController* hero = PlayerMoveController::Instance;
+    const Hero* hero = Hero::Instance;
     if (hero == nullptr) return;
     for (TextLabel* label : _coins) label->text = WholeNumber(hero->coins);
     for (TextLabel* label : _gems) label->text = std::to_string(hero->gems);
@@ -130,7 +134,7 @@ void UIManager::ShowWin() { StartRoutine(WinCor()); }
 
 Routine UIManager::WinCor() {
     co_await ShowText(_winText, 1.0f);
-    if (PlayerMoveController::Instance) PlayerMoveController::Instance->MagnitAllXP();
+    if (Hero::Instance) Hero::Instance->MagnitAllXP();
     co_await WaitForSeconds{1.0f};
     Show(_chestBlock, false);
     if (_matchManager->_end == MatchManager::End::Lose)

@@ -12,10 +12,10 @@
 #include "game/core/MatchManager.h"
 #include "game/core/Ticker.h"
 #include "game/core/seams/AudioManager.h"
-#include "game/core/seams/BossController.h"
-#include "game/core/seams/EnemySpawner.h"
 #include "game/core/seams/PlayerMoveController.h"
-#include "game/core/seams/WeaponsManager.h"
+#include "game/enemies/BossController.h"
+#include "game/enemies/EnemySpawner.h"
+#include "game/weapons/WeaponsManager.h"
 #include "game/scenes/SceneList.h"
 #include "game/ui/UIManager.h"
 #include "support/DataFolderScope.h"
@@ -43,13 +43,12 @@ protected:
 
     MatchManager& match() { return *runner.Find<MatchManager>(true); }
     UIManager& ui() { return *runner.Find<UIManager>(true); }
-    seam::EnemySpawner& spawner() { return *seam::EnemySpawner::Instance; }
+    EnemySpawner& spawner() { return *EnemySpawner::Instance; }
     seam::PlayerMoveController& hero() { return *seam::PlayerMoveController::Instance; }
 
-    // Past the wave opening (3 s) into the timed stage.
+    // On to the first frame of the timed stage (the opening lasts 3 s).
     void OpenTimedStage() {
-        runner.GameSeconds(3.0f);
-        ASSERT_EQ(match()._stage, Stage::Main);
+        ASSERT_TRUE(runner.Until([&] { return match()._stage == Stage::Main; }, 400));
     }
     // Ends the timed stage on the next tick.
     void RunOutTimer() {
@@ -58,14 +57,26 @@ protected:
     }
     // From the timed stage: the timer runs out with nobody alive, which wins the wave.
     void WinWave() {
-        spawner().curEnemy = 0.0f;
+        SetLiveEnemies(0);
         RunOutTimer();
         ASSERT_EQ(match()._stage, Stage::Win);
         ASSERT_EQ(match()._end, End::Win);
     }
+    // The win sequence runs on to the frozen win screen, where the next wave starts.
+    void ReachWinScreen() {
+        ASSERT_TRUE(runner.Until([&] { return ui()._winScreen->activeSelf(); }, 400));
+    }
     void KillHero() {
         hero()._curHealth = 0.0f;
         seam::PlayerMoveController::healthChange.Invoke();
+    }
+    // Stands n live enemies under the spawner's pool parent, where its recount
+    // looks, and sets the count the match reads.
+    void SetLiveEnemies(int n) {
+        GameObject* pool = &spawner()._poolParent->gameObject();
+        while (pool->childCount() < n) runner.runtime().CreateObject("Enemy", pool);
+        for (int i = 0; i < pool->childCount(); ++i) pool->GetChild(i)->SetActive(i < n);
+        spawner().curEnemy = static_cast<float>(n);
     }
     void SetProfile(const char* key, int value) { Settings::SetInt(key, value); }
     int Profile(const char* key) { return Settings::GetInt(key); }

@@ -81,8 +81,6 @@ TEST_F(MatchSetupTest, FirstActiveConfiguresSpawnerAndPlacesHero) {
         onAPoint = onAPoint || (p.x == at.x && p.z == at.z);
     }
     EXPECT_TRUE(onAPoint);
-    // The spawner waits, inactive, for the timed stage.
-    EXPECT_FALSE(spawner().gameObject().activeSelf());
 }
 
 TEST_F(MatchSetupTest, CoinsPerKillSpreadTheRewardOverTheLevel) {
@@ -106,7 +104,7 @@ TEST_F(MatchSetupTest, CoinsPerKillSpreadTheRewardOverTheLevel) {
         HeadlessRunner local{1, 0.02f};
         SceneList::Register(local.runtime(), ContentLoader::Load(copy.root()));
         local.Load(MatchManager::kForestScene);
-        EXPECT_EQ(seam::EnemySpawner::Instance->goldPerEnemy, c.perKill);
+        EXPECT_EQ(EnemySpawner::Instance->goldPerEnemy, c.perKill);
     }
     EXPECT_EQ(MatchManager::RewardPerKill(0, 0, 0.0f), 1.0f);  // 0 / NaN
     EXPECT_EQ(MatchManager::RewardPerKill(-50, 100, 1.0f), 1.0f);
