@@ -10,9 +10,9 @@
 #include "game/core/Ticker.h"
 #include "game/core/seams/AudioManager.h"
 #include "game/core/seams/PlayerMoveController.h"
-#include "game/core/seams/PrefsManager.h"
 #include "game/enemies/BossController.h"
 #include "game/enemies/EnemySpawner.h"
+#include "game/profile/PrefsManager.h"
 #include "game/weapons/WeaponsManager.h"
 #include "game/ui/UIManager.h"
 
@@ -23,7 +23,7 @@ namespace {
 // The components of other modules that are not in yet; each alias moves to
 // the real class when it lands.
 using Hero = seam::PlayerMoveController;
-using Profile = seam::PrefsManager;
+using Profile = PrefsManager;
 using Audio = seam::AudioManager;
 
 }  // namespace

@@ -15,9 +15,9 @@ GameObject* Child(GameObject& parent, const std::string& name, bool active = tru
     return object;
 }
 
-UIManager::TextLabel* Label(GameObject& parent, const std::string& name, const std::string& text,
+Label* MakeLabel(GameObject& parent, const std::string& name, const std::string& text,
                             bool active = true) {
-    auto* label = Child(parent, name, active)->AddComponent<UIManager::TextLabel>();
+    auto* label = Child(parent, name, active)->AddComponent<Label>();
     label->text = text;
     return label;
 }
@@ -29,26 +29,26 @@ void MatchHudBuilder::Build(GameObject& canvas, UIManager& ui) {
     ui._gameBlock = game;
 
     GameObject* timerPanel = Child(*game, "TimerPanel");
-    ui._timeText = Label(*timerPanel, "TimeText", "00:00");
+    ui._timeText = MakeLabel(*timerPanel, "TimeText", "00:00");
     GameObject* enemiesPanel = Child(*game, "EnemiesPanel", false);
-    ui._enemiesRemain = Label(*Child(*enemiesPanel, "EnemiesBox"), "EnemiesRemain", "0");
+    ui._enemiesRemain = MakeLabel(*Child(*enemiesPanel, "EnemiesBox"), "EnemiesRemain", "0");
 
-    ui._startText = Label(*game, "StartText", "", false);
-    ui._killThemText = &Label(*game, "KillThemText", "KILL THEM ALL!", false)->gameObject();
-    ui._bossComeScreen = &Label(*game, "BossComeScreen", "BOSS IS COMING!", false)->gameObject();
+    ui._startText = MakeLabel(*game, "StartText", "", false);
+    ui._killThemText = &MakeLabel(*game, "KillThemText", "KILL THEM ALL!", false)->gameObject();
+    ui._bossComeScreen = &MakeLabel(*game, "BossComeScreen", "BOSS IS COMING!", false)->gameObject();
 
     GameObject* counters = Child(*game, "Counters");
-    ui._coins.push_back(Label(*counters, "CoinsText", "0"));
-    ui._gems.push_back(Label(*counters, "GemsText", "0"));
-    ui._killTexts.push_back(Label(*counters, "KillsText", "0"));
+    ui._coins.push_back(MakeLabel(*counters, "CoinsText", "0"));
+    ui._gems.push_back(MakeLabel(*counters, "GemsText", "0"));
+    ui._killTexts.push_back(MakeLabel(*counters, "KillsText", "0"));
 
-    ui._waveSliders.push_back(Child(*game, "WaveSlider")->AddComponent<UIManager::Slider>());
+    ui._waveSliders.push_back(Child(*game, "WaveSlider")->AddComponent<Slider>());
     GameObject* toggles = Child(*game, "WaveToggles");
     for (int waves : {1, 3, 5, 7}) Child(*toggles, "Waves" + std::to_string(waves), false);
     ui._waveTogglesParent.push_back(toggles);
 
     ui._chestBlock = Child(canvas, "ChestBlock", false);
-    ui._winText = &Label(canvas, "WinText", "WAVE COMPLETE!", false)->gameObject();
+    ui._winText = &MakeLabel(canvas, "WinText", "WAVE COMPLETE!", false)->gameObject();
 
     GameObject* win = Child(canvas, "WinScreen", false);
     ui._winScreen = win;
@@ -56,8 +56,12 @@ void MatchHudBuilder::Build(GameObject& canvas, UIManager& ui) {
     ui._finWaveObj = Child(*win, "FinWave");
     ui._loseScreen = Child(canvas, "LoseScreen", false);
 
+    ui._tutorGreetScreen = Child(canvas, "TutorGreetScreen", false);
+    ui._tutorMoveScreen = Child(canvas, "TutorMoveScreen", false);
     ui._tutorKillScreen = Child(canvas, "TutorKillScreen", false);
     ui._tutorKillScreen2 = Child(canvas, "TutorKillScreen2", false);
+    ui._tutorSkillScreen = Child(canvas, "TutorSkillScreen", false);
+    ui._tutorLevelUpScreen = Child(canvas, "TutorLevelUpScreen", false);
 }
 
 }  // namespace wg

@@ -80,8 +80,8 @@ void UIManager::ShowTime(const std::string& time) { _timeText->text = time; }
 
 void UIManager::UpdateSliders(int maxWaves, int waves, float progress) {
     for (Slider* slider : _waveSliders) {
-        slider->maxValue = static_cast<float>(maxWaves * 100);
-        slider->value = static_cast<float>(waves * 100) + progress * 100.0f;
+        slider->SetMaxValue(static_cast<float>(maxWaves * 100));
+        slider->SetValue(static_cast<float>(waves * 100) + progress * 100.0f);
     }
 }
 
@@ -163,7 +163,7 @@ void UIManager::ShowTutor(GameObject* panel) {
 
 void UIManager::DisactTutor(GameObject* panel) {
     Show(panel, false);
-    Time::SetTimeScale(1.0f);
+    Time::SetTimeScale(panel != nullptr && panel == _tutorLevelUpScreen ? 0.0f : 1.0f);
 }
 
 }  // namespace wg

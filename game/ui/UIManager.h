@@ -6,8 +6,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
-#include "game/core/seams/Slider.h"
-#include "game/core/seams/TextLabel.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 
 namespace wg {
 
@@ -21,8 +21,7 @@ class MatchManager;
 // a win banner and screen, a lose screen and the tutorial panels.
 class UIManager : public Component {
 public:
-    using TextLabel = seam::TextLabel;
-    using Slider = seam::Slider;
+    using TextLabel = Label;
 
     // Set in the scene.
     TextLabel* _timeText = nullptr;      // its parent is the timer panel
@@ -34,8 +33,13 @@ public:
     GameObject* _loseScreen = nullptr;
     GameObject* _bossComeScreen = nullptr;
     TextLabel* _startText = nullptr;
+    // Tutorial panels. Showing one freezes game time until it is dismissed.
+    GameObject* _tutorGreetScreen = nullptr;
+    GameObject* _tutorMoveScreen = nullptr;
     GameObject* _tutorKillScreen = nullptr;
     GameObject* _tutorKillScreen2 = nullptr;
+    GameObject* _tutorSkillScreen = nullptr;
+    GameObject* _tutorLevelUpScreen = nullptr;
     GameObject* _finWaveObj = nullptr;
     std::vector<TextLabel*> _coins;
     std::vector<TextLabel*> _gems;
@@ -62,7 +66,10 @@ public:
 
     void ShowWin();
     void ShowLose();
+    // Shows a tutorial panel and freezes game time.
     void ShowTutor(GameObject* panel);
+    // Hides it; time flows again, except under the level-up panel, whose
+    // choice screen keeps the game frozen.
     void DisactTutor(GameObject* panel);
 
     // Which child of a wave-marker group fits a level of this many waves; -1 for none.

@@ -13,6 +13,7 @@
 #include "game/core/Ticker.h"
 #include "game/core/seams/AudioManager.h"
 #include "game/core/seams/PlayerMoveController.h"
+#include "game/profile/JSONSaver.h"
 #include "game/enemies/BossController.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/weapons/WeaponsManager.h"
@@ -23,6 +24,10 @@
 
 namespace wg::test {
 
+// The hero and the audio as the match reaches them now.
+using Hero = seam::PlayerMoveController;
+using Audio = seam::AudioManager;
+
 // A battle scene built from a private copy of the shipped content, with the
 // profile in a temporary data folder. A frame is one fixed step, so one
 // Frames(1) is one tick of the match.
@@ -31,7 +36,10 @@ protected:
     using Stage = MatchManager::Stage;
     using End = MatchManager::End;
 
-    MatchScene() { Ticker::OnTick.Clear(); }
+    MatchScene() {
+        Ticker::OnTick.Clear();
+        JSONSaver::CheckFile();  // a fresh profile file in the temporary folder
+    }
     ~MatchScene() override { Ticker::OnTick.Clear(); }
 
     // Loads the scene from the content copy as it stands now.
@@ -44,7 +52,7 @@ protected:
     MatchManager& match() { return *runner.Find<MatchManager>(true); }
     UIManager& ui() { return *runner.Find<UIManager>(true); }
     EnemySpawner& spawner() { return *EnemySpawner::Instance; }
-    seam::PlayerMoveController& hero() { return *seam::PlayerMoveController::Instance; }
+    Hero& hero() { return *Hero::Instance; }
 
     // On to the first frame of the timed stage (the opening lasts 3 s).
     void OpenTimedStage() {
@@ -68,7 +76,7 @@ protected:
     }
     void KillHero() {
         hero()._curHealth = 0.0f;
-        seam::PlayerMoveController::healthChange.Invoke();
+        Hero::healthChange.Invoke();
     }
     // Stands n live enemies under the spawner's pool parent, where its recount
     // looks, and sets the count the match reads.

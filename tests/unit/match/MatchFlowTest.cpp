@@ -115,14 +115,14 @@ TEST_F(MatchFlowTest, BossDefeatedDuringTheLossWaitWins) {
     OpenTimedStage();
     RunOutTimer();
     ASSERT_EQ(match()._stage, Stage::BossFight);
-    EXPECT_EQ(seam::AudioManager::Instance->music, "boss");
+    EXPECT_EQ(test::Audio::Instance->music, "boss");
     EXPECT_TRUE(ui()._bossComeScreen->activeSelf());
 
     hero().coins = 40.0f;
     KillHero();
     EXPECT_EQ(match()._end, End::Lose);
     EXPECT_EQ(match()._stage, Stage::Win);
-    EXPECT_EQ(seam::AudioManager::Instance->music, "lose");
+    EXPECT_EQ(test::Audio::Instance->music, "lose");
     runner.GameSeconds(1.5f);
     BossController::defeatBoss.Invoke();
     EXPECT_EQ(match()._end, End::Win);
@@ -133,7 +133,7 @@ TEST_F(MatchFlowTest, BossDefeatedDuringTheLossWaitWins) {
     EXPECT_FALSE(ui()._loseScreen->activeSelf());
     EXPECT_TRUE(ui()._winScreen->activeSelf());
     EXPECT_EQ(Profile("coins"), 40);  // the loss never credited again
-    EXPECT_EQ(seam::AudioManager::Instance->music, "win");
+    EXPECT_EQ(test::Audio::Instance->music, "win");
 }
 
 TEST_F(MatchFlowTest, DeathShowsTheLoseScreenThreeSecondsLater) {
@@ -154,7 +154,7 @@ TEST_F(MatchFlowTest, DeathShowsTheLoseScreenThreeSecondsLater) {
     // A health change at full health starts no loss.
     Settings::DeleteAll();
     hero()._curHealth = 50.0f;
-    seam::PlayerMoveController::healthChange.Invoke();
+    test::Hero::healthChange.Invoke();
     runner.GameSeconds(4.0f);
     EXPECT_EQ(Profile("coins"), 0);
 }
@@ -193,7 +193,7 @@ TEST_F(MatchFlowTest, ASecondHealthChangeWhileDyingKeepsTheStageToRestore) {
     KillHero();
     runner.GameSeconds(1.0f);
     hero()._curHealth = -5.0f;  // regeneration while still below zero
-    seam::PlayerMoveController::healthChange.Invoke();
+    test::Hero::healthChange.Invoke();
     runner.GameSeconds(2.5f);
     ASSERT_TRUE(ui()._loseScreen->activeSelf());
     match().Revive();
@@ -236,7 +236,7 @@ TEST_F(MatchFlowTest, NewWaveTakesTheNextWaveAndReopens) {
     EXPECT_EQ(match()._stage, Stage::Start);
     EXPECT_TRUE(hero().allowRegen);
     EXPECT_FALSE(ui()._winScreen->activeSelf());
-    EXPECT_EQ(seam::AudioManager::Instance->music, "battle");
+    EXPECT_EQ(test::Audio::Instance->music, "battle");
     OpenTimedStage();
     EXPECT_EQ(match()._elapsedTime, static_cast<float>(second.duration));
 }

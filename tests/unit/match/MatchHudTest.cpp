@@ -53,9 +53,9 @@ TEST_F(MatchHudTest, ProgressBarsStandAt150Of500HalfwayThroughWave2Of5) {
     match().NewWave();
     OpenTimedStage();
     runner.GameSeconds(match()._maxTime / 2.0f);
-    UIManager::Slider* bar = ui()._waveSliders.front();
-    EXPECT_EQ(bar->maxValue, 500.0f);
-    EXPECT_NEAR(bar->value, 150.0f, 0.05f);
+    Slider* bar = ui()._waveSliders.front();
+    EXPECT_EQ(bar->maxValue(), 500.0f);
+    EXPECT_NEAR(bar->value(), 150.0f, 0.05f);
 }
 
 TEST_F(MatchHudTest, OpeningOfTheThirdWaveShowsItsNumberThenSurvive) {
@@ -97,7 +97,7 @@ TEST_F(MatchHudTest, CountersFollowTheHeroAndTheKills) {
     for (UIManager::TextLabel* label : ui()._coins) EXPECT_EQ(label->text, "0");
     hero().coins = 99.6f;
     hero().gems = 4;
-    seam::PlayerMoveController::balance.Invoke();
+    test::Hero::balance.Invoke();
     EXPECT_EQ(ui()._coins.front()->text, "100");
     EXPECT_EQ(ui()._gems.front()->text, "4");
 
