@@ -1,0 +1,35 @@
+#ifdef WAVEGUARD_HAS_PLATFORM
+
+#include "app/WindowedRun.h"
+
+#include <cstdio>
+
+#include "engine/core/Runtime.h"
+#include "platform/sdl/SdlPlatform.h"
+
+namespace wg {
+
+int RunWindowed(Runtime& runtime, SdlPlatform& platform, const AppOptions& options) {
+    if (options.frames <= 0 && options.clicks.empty() && options.screenshot.empty()) {
+        SdlPlatform::Run(runtime, 0);
+        return 0;
+    }
+    const int frames = options.frames > 0 ? options.frames : 1;
+    for (int frame = 1; frame <= frames && !runtime.quitRequested(); ++frame) {
+        for (const InjectedClick& click : options.clicks)
+            if (click.frame == frame) platform.InjectClick({click.x, click.y});
+        const bool last = frame == frames;
+        if (last && !options.screenshot.empty()) platform.RequestScreenshot(options.screenshot);
+        runtime.Frame(1.0f / 60.0f);
+        if (last && !options.screenshot.empty() && !platform.lastScreenshotError().empty()) {
+            std::fprintf(stderr, "waveguard: screenshot %s: %s\n", options.screenshot.c_str(),
+                         platform.lastScreenshotError().c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace wg
+
+#endif
