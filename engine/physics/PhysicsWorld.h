@@ -1,18 +1,97 @@
 #pragma once
 
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/physics/PhysicsSpace.h"
+
 namespace wg {
 
+class Collider;
+class Rigidbody;
 class Runtime;
 
-// The runtime's physics world; the engine's physics module fills it in.
+// What a ray met: the collider, the point and the surface normal there, and
+// how far along the ray it lies.
+struct RaycastHit {
+    Collider* collider = nullptr;
+    glm::vec3 point{0.0f};
+    glm::vec3 normal{0.0f, 1.0f, 0.0f};
+    float distance = 0.0f;
+};
+
+// The runtime's physics: mirrors the enabled Rigidbody and Collider
+// components into a PhysicsSpace, steps it once per fixed step and hands its
+// contact events to the components.
+//
+// A step: transforms moved by code since the last step are taken in (a
+// kinematic body is moved this way; a dynamic one is teleported and any
+// overlap it lands in is resolved by this step); the space steps; dynamic
+// bodies' positions are written back to their transforms; then each contact
+// change is delivered, to the components on the collider's object and on the
+// object carrying its body, with the other side's collider. Rotation is
+// always the code's: the space never turns a body.
 class PhysicsWorld {
 public:
-    explicit PhysicsWorld(Runtime& runtime) : runtime_(runtime) {}
-    // One fixed step: integration, then contact callbacks.
+    explicit PhysicsWorld(Runtime& runtime);
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
     void Step(float dt);
 
+    glm::vec3 gravity() const { return space_.settings().gravity; }
+    void SetGravity(const glm::vec3& g) { space_.settings().gravity = g; }
+    PhysicsSpace& space() { return space_; }
+
+    // Queries see the colliders where the last step left them (plus changes
+    // made through the physics components since). Results ascend in a fixed
+    // order, so game code that picks the first one repeats run after run.
+    std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius, bool includeTriggers = true);
+    std::vector<Collider*> OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents,
+                                      const glm::quat& rotation = glm::quat(1, 0, 0, 0),
+                                      bool includeTriggers = true);
+    // The nearest collider along the ray within maxDistance (direction need
+    // not be unit length). A ray starting inside a shape hits it at distance 0.
+    bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit,
+                 bool includeTriggers = false);
+
+    size_t bodyCount() const { return bodyCount_; }
+    size_t colliderCount() const { return colliderCount_; }
+
 private:
+    friend class Collider;
+    friend class Rigidbody;
+
+    void AddBody(Rigidbody& body);
+    void RemoveBody(Rigidbody& body);
+    void AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider);
+    // Puts a registered collider on the nearest registered body above it (or none).
+    void Reattach(Collider& collider);
+    void UpdateShape(Collider& collider);
+    void UpdatePose(Collider& collider);
+
+    void SyncIn();
+    void SyncOut();
+    void Deliver();
+
     Runtime& runtime_;
+    PhysicsSpace space_;
+    std::vector<Rigidbody*> bodies_;    // by BodyId
+    std::vector<Collider*> colliders_;  // by ColliderId
+    size_t bodyCount_ = 0;
+    size_t colliderCount_ = 0;
+    struct Delivery {
+        ContactEvent event;
+        uint64_t serialA;
+        uint64_t serialB;
+    };
+    std::vector<Delivery> deliveries_;
+    uint64_t nextSerial_ = 1;
+    std::vector<ColliderId> found_;
 };
 
 }  // namespace wg

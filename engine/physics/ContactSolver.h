@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/physics/PhysicsTypes.h"
+
+namespace wg {
+
+// The moving part of a body, as the solver sees it.
+struct SolverBody {
+    glm::vec3 position{0.0f};
+    float inverseMass = 1.0f;
+    glm::vec3 velocity{0.0f};
+};
+
+// A solid contact with at least one movable side. A side that cannot move
+// (static, kinematic, asleep) has body kNoBody.
+struct SolverContact {
+    uint64_t key = 0;  // the collider pair; contacts come in ascending key order
+    uint32_t a = kNoBody;
+    uint32_t b = kNoBody;
+    glm::vec3 normal{1.0f, 0.0f, 0.0f};  // from a to b, kept for the whole step
+    float depth = 0.0f;                  // as found; later depths follow the bodies' moves along the normal
+    float push = 0.0f;                   // total push of this step, as a mass-weighted distance
+};
+
+// Pushes bodies out of each other by moving them (split by inverse mass),
+// then takes out the velocity that drives them together, with friction.
+//
+// A crowd pressed from all sides needs nearly the same pushes step after
+// step; relaxing them afresh each step lets it sink into itself. So each
+// contact starts from the push it needed last step, and the relaxation may
+// take back part of it (never below zero: contacts push, they do not pull).
+class ContactSolver {
+public:
+    struct Settings {
+        int iterations = 4;
+        float friction = 0.6f;
+        float warmStart = 1.0f;  // share of last step's push applied up front
+        float maxPushPerPass = 1e30f;
+    };
+
+    void Solve(std::vector<SolverBody>& bodies, std::vector<SolverContact>& contacts, const Settings& settings);
+    void Forget() { last_.clear(); }
+    // Drops what it remembers of contacts with a marked collider (by id).
+    void Forget(const std::vector<uint8_t>& colliderMarks);
+
+private:
+    struct Remembered {
+        uint64_t key;
+        float push;
+    };
+
+    std::vector<glm::vec3> start_;
+    std::vector<Remembered> last_;  // ascending key
+};
+
+}  // namespace wg

@@ -1,0 +1,187 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/physics/ContactPairs.h"
+#include "engine/physics/ContactSolver.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/SpatialGrid.h"
+#include "engine/physics/WorldShape.h"
+
+namespace wg {
+
+// Bodies and colliders as plain data, stepped at a fixed rate. It knows
+// nothing of scene objects: the engine's PhysicsWorld mirrors transforms in
+// and out of it and turns its contact events into component callbacks.
+//
+// A step: integrate velocities (gravity, damping) and positions of awake
+// dynamic bodies; place every enabled collider; find touching pairs through a
+// grid (pairs need a body on at least one side); push solid contacts apart;
+// compare the pairs with the last step's to give enter / stay / exit events.
+class PhysicsSpace {
+public:
+    struct Settings {
+        glm::vec3 gravity{0.0f, -9.81f, 0.0f};
+        float contactSkin = 0.01f;  // shapes this close count as touching, so resting contacts hold
+        // Solid shapes this close are handed to the solver though not touching:
+        // pushes within a step move bodies into neighbours they were not touching.
+        float solverMargin = 0.1f;
+        float cellSize = 0.0f;      // grid cell edge; 0 picks one from the bodies' sizes each step
+        float friction = 0.6f;
+        int iterations = 6;
+        float warmStart = 1.0f;  // share of last step's contact pushes applied before relaxing
+        float maxPushPerPass = 0.2f;  // most a contact separates its shapes in one relaxation pass
+    };
+
+    Settings& settings() { return settings_; }
+    const Settings& settings() const { return settings_; }
+
+    // --- Bodies ---
+    BodyId CreateBody(BodyKind kind, const glm::vec3& position, const glm::quat& rotation = glm::quat(1, 0, 0, 0));
+    // The body's colliders stay where they are, as static colliders.
+    void DestroyBody(BodyId body);
+    bool IsBody(BodyId body) const { return body < bodies_.size() && info_[body].alive; }
+
+    BodyKind kind(BodyId body) const { return info_[body].kind; }
+    void SetKind(BodyId body, BodyKind kind);
+    float mass(BodyId body) const { return info_[body].mass; }
+    void SetMass(BodyId body, float mass);
+    float linearDamping(BodyId body) const { return info_[body].damping; }
+    void SetLinearDamping(BodyId body, float damping) { info_[body].damping = std::max(0.0f, damping); }
+    bool useGravity(BodyId body) const { return info_[body].useGravity; }
+    void SetUseGravity(BodyId body, bool on) { info_[body].useGravity = on; }
+
+    glm::vec3 position(BodyId body) const { return bodies_[body].position; }
+    glm::quat rotation(BodyId body) const { return info_[body].rotation; }
+    glm::vec3 velocity(BodyId body) const { return bodies_[body].velocity; }
+    // Moves the body at once; overlaps this causes are resolved by the next step.
+    void SetPosition(BodyId body, const glm::vec3& position);
+    void SetRotation(BodyId body, const glm::quat& rotation);
+    void SetVelocity(BodyId body, const glm::vec3& velocity);
+    // An instant change of momentum (velocity += impulse / mass), in world
+    // axes or the body's own. Kinematic bodies ignore it; a sleeping one wakes.
+    void AddImpulse(BodyId body, const glm::vec3& impulse, ForceSpace space = ForceSpace::World);
+
+    // A sleeping body keeps still (and stops others like a fixed one) until woken.
+    void Sleep(BodyId body);
+    void WakeUp(BodyId body) { info_[body].asleep = false; }
+    bool IsSleeping(BodyId body) const { return info_[body].asleep; }
+
+    // --- Colliders ---
+    ColliderId CreateCollider(const ShapeDesc& shape, BodyId body = kNoBody);
+    void DestroyCollider(ColliderId collider);
+    bool IsCollider(ColliderId collider) const {
+        return collider < colliders_.size() && colliders_[collider].alive;
+    }
+
+    const ShapeDesc& shape(ColliderId collider) const { return colliders_[collider].shape; }
+    void SetShape(ColliderId collider, const ShapeDesc& shape);
+    // Pose relative to the collider's body, or in the world when it has none.
+    void SetPose(ColliderId collider, const glm::vec3& position, const glm::quat& rotation);
+    BodyId bodyOf(ColliderId collider) const { return colliders_[collider].body; }
+    void Attach(ColliderId collider, BodyId body);
+
+    // Disabling ends the collider's pairs without exit events; enabling it
+    // again reports enter for whatever it then touches.
+    void SetEnabled(ColliderId collider, bool enabled);
+    bool enabled(ColliderId collider) const { return colliders_[collider].enabled; }
+    void SetTrigger(ColliderId collider, bool trigger) { colliders_[collider].trigger = trigger; }
+    bool isTrigger(ColliderId collider) const { return colliders_[collider].trigger; }
+
+    // Where the collider is now (from its body's or its own pose).
+    WorldShape Placement(ColliderId collider) const;
+
+    // --- Stepping ---
+    void Step(float dt);
+    // The events of the last step, in a fixed order.
+    const std::vector<ContactEvent>& events() const { return events_; }
+
+    // --- Queries: enabled colliders overlapping a volume, ascending by id ---
+    void OverlapSphere(const glm::vec3& center, float radius, std::vector<ColliderId>& out,
+                       bool includeTriggers = true);
+    void OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents, const glm::quat& rotation,
+                    std::vector<ColliderId>& out, bool includeTriggers = true);
+
+    struct RayHit {
+        ColliderId collider = kNoCollider;
+        glm::vec3 point{0.0f};
+        glm::vec3 normal{0.0f, 1.0f, 0.0f};
+        float distance = 0.0f;
+    };
+    // The nearest enabled collider along the ray (ties: the lower id).
+    bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RayHit& hit,
+                 bool includeTriggers = false);
+
+    size_t bodyCapacity() const { return bodies_.size(); }
+    size_t colliderCapacity() const { return colliders_.size(); }
+
+private:
+    struct BodyInfo {
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        float mass = 1.0f;
+        float damping = 0.0f;
+        BodyKind kind = BodyKind::Dynamic;
+        bool useGravity = true;
+        bool asleep = false;
+        bool alive = false;
+    };
+    struct ColliderRec {
+        ShapeDesc shape;
+        glm::vec3 localPosition{0.0f};
+        glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        BodyId body = kNoBody;
+        bool alive = false;
+        bool enabled = true;
+        bool trigger = false;
+        bool large = false;  // static and wide: kept in the coarse grid
+    };
+
+    bool Movable(BodyId body) const {
+        return body != kNoBody && info_[body].kind == BodyKind::Dynamic && !info_[body].asleep;
+    }
+    bool RowOf(ColliderId a, ColliderId b) const;
+    void Forget(ColliderId collider);
+    void StaticChanged() { staticDirty_ = true; }
+
+    void Integrate(float dt);
+    void PlaceColliders();
+    void FindPairs();
+    float AutoCellSize() const;
+    void Refresh();  // places colliders and rebuilds the grids between steps, for queries
+    void Query(const WorldShape& volume, std::vector<ColliderId>& out, bool includeTriggers);
+
+    Settings settings_;
+    std::vector<SolverBody> bodies_;
+    std::vector<BodyInfo> info_;
+    std::vector<BodyId> freeBodies_;
+    std::vector<ColliderRec> colliders_;
+    std::vector<ColliderId> freeColliders_;
+
+    // Placement of every collider for the current step, by id.
+    std::vector<WorldShape> shapes_;
+    std::vector<Aabb> bounds_;
+    std::vector<uint32_t> rows_;        // enabled colliders with a body, ascending
+    std::vector<uint32_t> fineItems_;   // enabled colliders but the large static ones
+    std::vector<uint32_t> largeItems_;  // large static colliders
+    float cellSize_ = 2.0f;             // of the fine grid, this step
+    SpatialGrid fine_;
+    SpatialGrid coarse_;
+    bool staticDirty_ = true;  // a static collider changed: re-place statics, rebuild the coarse grid
+    bool placed_ = false;      // shapes_ and grids match the current state (for queries)
+
+    std::vector<uint8_t> forget_;  // colliders whose pairs end silently at the next step
+    bool anyForget_ = false;
+    bool rekey_ = false;  // a collider gained or lost its body
+
+    std::vector<uint32_t> candidates_;
+    std::vector<SolverContact> contacts_;
+    ContactSolver solver_;
+    ContactPairs pairs_;
+    std::vector<ContactEvent> events_;
+};
+
+}  // namespace wg

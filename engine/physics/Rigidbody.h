@@ -1,0 +1,76 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/PhysicsTypes.h"
+
+namespace wg {
+
+class Collider;
+class PhysicsWorld;
+
+// A physical body on its object: mass, linear damping, a gravity switch and a
+// velocity, moved by the physics steps. The colliders on its object and on
+// the objects below it (up to the next body) are its shape. A kinematic body
+// is moved by setting its transform and pushes dynamic bodies aside; the
+// body never turns by itself (rotation belongs to the code).
+//
+// Settings made before the body is enabled, or while it is off, are kept
+// and take effect when it is (re)enabled; turning the object off loses the
+// body's velocity and wakes it.
+class Rigidbody : public Component {
+public:
+    Rigidbody() = default;
+    ~Rigidbody() override;
+
+    float mass() const { return mass_; }
+    void SetMass(float mass);
+    // Fraction of velocity lost per second, roughly: v' = v / (1 + damping dt).
+    float linearDamping() const { return damping_; }
+    void SetLinearDamping(float damping);
+    bool useGravity() const { return useGravity_; }
+    void SetUseGravity(bool on);
+    bool isKinematic() const { return kinematic_; }
+    void SetKinematic(bool kinematic);
+
+    glm::vec3 velocity() const;
+    void SetVelocity(const glm::vec3& velocity);
+    // An instant change of momentum: velocity += impulse / mass. In Space::Self
+    // the impulse is in the object's own axes as they are now. Kinematic
+    // bodies ignore impulses; a sleeping body wakes.
+    void AddImpulse(const glm::vec3& impulse, Space relativeTo = Space::World);
+
+    // A sleeping body does not move (others bump into it as into a wall) and
+    // keeps its contacts until woken by WakeUp, an impulse or a velocity.
+    void Sleep();
+    void WakeUp();
+    bool IsSleeping() const;
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    friend class PhysicsWorld;
+    friend class Collider;
+
+    PhysicsWorld* world_ = nullptr;  // set while registered
+    BodyId id_ = kNoBody;
+    float mass_ = 1.0f;
+    float damping_ = 0.0f;
+    bool useGravity_ = true;
+    bool kinematic_ = false;
+    bool asleep_ = false;
+    glm::vec3 velocity_{0.0f};  // while unregistered
+    // The pose last taken from or written to the transform; a different one
+    // next step means code moved the object.
+    glm::vec3 syncedPosition_{0.0f};
+    glm::quat syncedRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    std::vector<Collider*> colliders_;  // attached, registered colliders
+};
+
+}  // namespace wg

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/PhysicsTypes.h"
+
+namespace wg {
+
+// A uniform grid over the ground plane (x, z), stored as a hashed table of
+// cells and rebuilt by counting sort. An item no wider than a cell sits only
+// in the cell of its lower corner (queries look one cell further back); a
+// wider one sits in every cell it covers and is reported from the first
+// cell it shares with the query. Items keep their insertion order inside a
+// cell, so queries repeat exactly. Height is left to the bounds test: the
+// game is played on a plane.
+class SpatialGrid {
+public:
+    // `items` are indices into `bounds`.
+    void Build(float cellSize, const std::vector<uint32_t>& items, const std::vector<Aabb>& bounds);
+    void Clear();
+    bool empty() const { return entries_.empty() && oversized_.empty(); }
+
+    // Calls visit(item) for each item whose bounds overlap `box`. An item is
+    // visited once, except that a hash clash may repeat a wide one; callers
+    // that care deduplicate.
+    template <class Visit>
+    void Query(const Aabb& box, Visit&& visit) const;
+
+private:
+    struct Entry {
+        Aabb bounds;
+        uint32_t item;
+        uint32_t wide;  // sits in several cells
+    };
+
+    int Cell(float v) const {
+        // Clamped (and NaN-safe) so a body flung far away cannot overflow.
+        float c = std::floor(v * inverseCell_);
+        if (!(c > -1e9f)) c = -1e9f;
+        if (c > 1e9f) c = 1e9f;
+        return static_cast<int>(c);
+    }
+    int64_t CellSpan(const Aabb& b) const {
+        return (int64_t{Cell(b.max.x)} - Cell(b.min.x) + 1) * (int64_t{Cell(b.max.z)} - Cell(b.min.z) + 1);
+    }
+    bool Narrow(const Aabb& b) const {
+        return b.max.x - b.min.x <= cellSize_ && b.max.z - b.min.z <= cellSize_;
+    }
+    uint32_t Bucket(int cx, int cz) const {
+        // Fibonacci hashing: the top bits of the product mix both coordinates well.
+        const uint64_t key = (uint64_t{static_cast<uint32_t>(cx)} << 32) | static_cast<uint32_t>(cz);
+        return static_cast<uint32_t>((key * 0x9E3779B97F4A7C15ull) >> shift_);
+    }
+
+    static constexpr int64_t kMaxCellsPerItem = 256;  // wider items go on a list every query sees
+
+    float cellSize_ = 2.0f;
+    float inverseCell_ = 0.5f;
+    int shift_ = 58;  // 64 - log2(bucket count)
+    std::vector<uint32_t> start_;  // bucket b holds entries_[start_[b], start_[b + 1])
+    std::vector<Entry> entries_;
+    std::vector<uint32_t> scratch_;  // bucket of each insertion, in order
+    std::vector<Entry> oversized_;
+    std::vector<Entry> items_;  // one entry per gridded item, for queries wider than the grid is worth walking
+};
+
+template <class Visit>
+void SpatialGrid::Query(const Aabb& box, Visit&& visit) const {
+    for (const Entry& e : oversized_)
+        if (box.Overlaps(e.bounds)) visit(e.item);
+    if (entries_.empty()) return;
+    if (CellSpan(box) > static_cast<int64_t>(entries_.size())) {
+        for (const Entry& e : items_)
+            if (box.Overlaps(e.bounds)) visit(e.item);
+        return;
+    }
+    // Narrow items live in the cell of their lower corner, which can lie one
+    // cell before the box.
+    const int x0 = Cell(box.min.x - cellSize_);
+    const int x1 = Cell(box.max.x);
+    const int z0 = Cell(box.min.z - cellSize_);
+    const int z1 = Cell(box.max.z);
+    for (int cz = z0; cz <= z1; ++cz) {
+        for (int cx = x0; cx <= x1; ++cx) {
+            const uint32_t b = Bucket(cx, cz);
+            for (uint32_t i = start_[b], end = start_[b + 1]; i < end; ++i) {
+                const Entry& e = entries_[i];
+                if (!box.Overlaps(e.bounds)) continue;
+                if (e.wide) {
+                    // Report from the first shared cell only.
+                    if (Cell(std::fmax(e.bounds.min.x, box.min.x)) != cx ||
+                        Cell(std::fmax(e.bounds.min.z, box.min.z)) != cz)
+                        continue;
+                } else if (Cell(e.bounds.min.x) != cx || Cell(e.bounds.min.z) != cz) {
+                    continue;  // a clash brought in a narrow item of another cell
+                }
+                visit(e.item);
+            }
+        }
+    }
+}
+
+}  // namespace wg
