@@ -1,6 +1,7 @@
 #include "game/weapons/BoughtCell.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 
 namespace wg {
 
@@ -11,7 +12,7 @@ void Show(GameObject* o, bool shown) {
 }  // namespace
 
 void BoughtCell::ShowLevel(int level) {
-    Show(image, true);
+    if (image) Show(&image->gameObject(), true);
     Show(_star2, false);
     Show(_star3, false);
     Show(_star1, true);
@@ -23,7 +24,7 @@ void BoughtCell::Reset() {
     Show(_star1, false);
     Show(_star2, false);
     Show(_star3, false);
-    Show(image, false);
+    if (image) Show(&image->gameObject(), false);
 }
 
 }  // namespace wg

@@ -1,20 +1,18 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/Component.h"
 
 namespace wg {
 
+class Image;
+
 // One cell of the owned-items row: the item's picture and one to three stars.
 class BoughtCell : public Component {
 public:
-    GameObject* image = nullptr;  // hidden while the cell is empty
+    Image* image = nullptr;  // its object is hidden while the cell is empty
     GameObject* _star1 = nullptr;
     GameObject* _star2 = nullptr;
     GameObject* _star3 = nullptr;
-
-    std::string shownImage;  // the picture the image shows
 
     void ShowLevel(int level);
     void Reset();

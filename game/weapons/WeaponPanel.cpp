@@ -1,6 +1,9 @@
 #include "game/weapons/WeaponPanel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/weapons/WeaponIcons.h"
 
 namespace wg {
 
@@ -11,9 +14,9 @@ void Show(GameObject* o, bool shown) {
 }  // namespace
 
 void WeaponPanel::UpdateCard(const WeaponInfo& info) {
-    shownImage = info.Image;
-    shownName = info.Name;
-    shownDescr = WeaponInfo::ShownText(info.Descr);
+    if (_image) _image->picture = WeaponIcons::PictureOf(info.Image);
+    if (_name) _name->SetText(info.Name);
+    if (_descr) _descr->SetText(WeaponInfo::ShownText(info.Descr));
     Show(_star1, false);
     Show(_star2, false);
     if (info.Level - 1 > 0) {

@@ -7,7 +7,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "game/menu/InstGemsAdd.h"
+#include "engine/ui/Image.h"
 #include "game/weapons/BoughtCell.h"
+#include "game/weapons/WeaponIcons.h"
 #include "game/weapons/ParentConstraint.h"
 #include "game/weapons/WeaponPanel.h"
 #include "game/weapons/WeaponTypeParent.h"
@@ -39,6 +43,11 @@ void WeaponsManager::OnFirstActive() {
         (void)constraint;
         _copiesWeapons.push_back(copy);
     }
+
+    for (Button* button : {but1, but2, but3})
+        if (button) button->onClick.AddListener(*this, [this, button] { ChooseButton(button); });
+    if (_rerollGems) _rerollGems->onClick.AddListener(*this, [this] { RerollGems(); });
+    _instGemsAdd = GetComponent<InstGemsAdd>();
 }
 
 void WeaponsManager::CreateScreenArray(float curLevel) { StartRoutine(ICreateScreenArray(curLevel)); }
@@ -72,7 +81,7 @@ void WeaponsManager::CreateScreen() {
             break;
         }
         if (auto* cell = cells[static_cast<size_t>(index)]->GetComponent<BoughtCell>()) {
-            cell->shownImage = type->curInfo.Image;
+            if (cell->image) cell->image->picture = WeaponIcons::PictureOf(type->curInfo.Image);
             cell->ShowLevel(type->curInfo.Level);
         }
         ++index;
@@ -91,7 +100,7 @@ bool WeaponsManager::IsMapped(const WeaponTypeParent* type) const {
                        [&](const auto& entry) { return entry.second == type; });
 }
 
-WeaponTypeParent* WeaponsManager::OfferedBy(const GameObject* button) const {
+WeaponTypeParent* WeaponsManager::OfferedBy(const Button* button) const {
     for (const auto& [b, type] : _buttonWeaponList)
         if (b == button) return type;
     return nullptr;
@@ -99,19 +108,19 @@ WeaponTypeParent* WeaponsManager::OfferedBy(const GameObject* button) const {
 
 bool WeaponsManager::isChoiceOpen() const { return chooseScreen && chooseScreen->activeSelf(); }
 
-void WeaponsManager::ShowCard(GameObject* button, WeaponTypeParent* type) {
+void WeaponsManager::ShowCard(Button* button, WeaponTypeParent* type) {
     if (button) {
-        button->SetActive(true);
+        button->gameObject().SetActive(true);
         if (auto* panel = button->GetComponent<WeaponPanel>()) panel->UpdateCard(type->ReturnInfo());
     }
     _buttonWeaponList.emplace_back(button, type);
 }
 
-void WeaponsManager::HideCard(GameObject* button) {
-    if (button) button->SetActive(false);
+void WeaponsManager::HideCard(Button* button) {
+    if (button) button->gameObject().SetActive(false);
 }
 
-void WeaponsManager::CreateFirstButton(GameObject* button) {
+void WeaponsManager::CreateFirstButton(Button* button) {
     if (_copiesWeapons.empty()) {
         HideCard(button);
         return;
@@ -133,7 +142,7 @@ void WeaponsManager::CreateFirstButton(GameObject* button) {
     }
 }
 
-void WeaponsManager::CreateButton(GameObject* button) {
+void WeaponsManager::CreateButton(Button* button) {
     // A pool of fewer than three (level-ups queued while it shrank) leaves a card without a type.
     const bool anyFree = std::any_of(_copiesWeapons.begin(), _copiesWeapons.end(),
                                      [&](const WeaponTypeParent* t) { return !IsMapped(t); });
@@ -151,7 +160,7 @@ void WeaponsManager::CreateButton(GameObject* button) {
     }
 }
 
-void WeaponsManager::ChooseButton(GameObject* button) {
+void WeaponsManager::ChooseButton(Button* button) {
     WeaponTypeParent* type = OfferedBy(button);
     if (!type || levelUpsToShow.empty()) return;
     Time::SetTimeScale(1.0f);
@@ -163,7 +172,9 @@ void WeaponsManager::ChooseButton(GameObject* button) {
         chooseScreen->SetActive(false);
 }
 
-void WeaponsManager::RerollGems() {}
+void WeaponsManager::RerollGems() {
+    if (_instGemsAdd && _instGemsAdd->SpendGems(10)) Reroll();
+}
 
 void WeaponsManager::Reroll() {
     _buttonWeaponList.clear();

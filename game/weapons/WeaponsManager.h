@@ -9,6 +9,7 @@
 
 namespace wg {
 
+class Button;
 class InstGemsAdd;
 class MatchManager;
 class UIManager;
@@ -29,15 +30,15 @@ public:
     std::int32_t _actIndex = 0;
     std::int32_t _pasIndex = 0;
     GameObject* chooseScreen = nullptr;
-    GameObject* but1 = nullptr;  // card buttons, each carrying a WeaponPanel
-    GameObject* but2 = nullptr;
-    GameObject* but3 = nullptr;
+    Button* but1 = nullptr;  // card buttons, each carrying a WeaponPanel
+    Button* but2 = nullptr;
+    Button* but3 = nullptr;
     // Which type each card offers, in the order the cards were drawn.
-    std::vector<std::pair<GameObject*, WeaponTypeParent*>> _buttonWeaponList;
+    std::vector<std::pair<Button*, WeaponTypeParent*>> _buttonWeaponList;
     static inline WeaponsManager* Instance = nullptr;
     std::vector<float> levelUpsToShow;  // pending level-ups, oldest first
-    GameObject* _rerollGems = nullptr;
-    GameObject* _rerollVideo = nullptr;  // held; no behaviour
+    Button* _rerollGems = nullptr;
+    Button* _rerollVideo = nullptr;  // held; no behaviour
     MatchManager* _matchManager = nullptr;
     UIManager* _uiManager = nullptr;
     InstGemsAdd* _instGemsAdd = nullptr;
@@ -52,20 +53,20 @@ public:
     void UnlockWeapon(WeaponTypeParent* weapon);
 
     // Card drawing and the choice; the buttons call these.
-    void CreateFirstButton(GameObject* button);
-    void CreateButton(GameObject* button);
-    void ChooseButton(GameObject* button);
+    void CreateFirstButton(Button* button);
+    void CreateButton(Button* button);
+    void ChooseButton(Button* button);
     void RerollGems();
     void Reroll();
 
     // The type a card offers now, or null.
-    WeaponTypeParent* OfferedBy(const GameObject* button) const;
+    WeaponTypeParent* OfferedBy(const Button* button) const;
     bool isChoiceOpen() const;
 
 private:
     bool IsMapped(const WeaponTypeParent* type) const;
-    void ShowCard(GameObject* button, WeaponTypeParent* type);
-    void HideCard(GameObject* button);
+    void ShowCard(Button* button, WeaponTypeParent* type);
+    void HideCard(Button* button);
 };
 
 }  // namespace wg

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace wg {
+
+// Spends gems from the profile, or opens the screen offering more gems.
+class InstGemsAdd : public Component {
+public:
+    GameObject* addGemsScreen = nullptr;
+
+    // True, with the gems taken from the profile, when the balance is at least
+    // the price; otherwise shows addGemsScreen and returns false.
+    bool SpendGems(int price);
+};
+
+}  // namespace wg
