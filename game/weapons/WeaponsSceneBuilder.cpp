@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/Runtime.h"
+#include "engine/ui/UiFactory.h"
+#include "game/menu/InstGemsAdd.h"
 #include "game/weapons/BoughtCell.h"
 #include "game/weapons/WeaponPanel.h"
 #include "game/weapons/WeaponsManager.h"
@@ -11,53 +13,106 @@ namespace wg {
 
 namespace {
 
+// A fixed-size box at a point of the parent (0..1 each axis), its pivot there too.
+RectAnchoring Box(glm::vec2 anchor, glm::vec2 size, glm::vec2 offset = glm::vec2(0.0f)) {
+    RectAnchoring a;
+    a.anchorMin = a.anchorMax = a.pivot = anchor;
+    a.sizeDelta = size;
+    a.anchoredPosition = offset;
+    return a;
+}
+
+RectAnchoring Stretch() {
+    RectAnchoring a;
+    a.anchorMin = {0.0f, 0.0f};
+    a.anchorMax = {1.0f, 1.0f};
+    a.sizeDelta = {0.0f, 0.0f};
+    return a;
+}
+
 GameObject* Hidden(GameObject* o) {
     o->SetActive(false);
     return o;
 }
 
-GameObject* Card(Runtime& rt, GameObject* parent, int index) {
-    GameObject* button = rt.CreateObject("Card " + std::to_string(index), parent);
-    auto* panel = button->AddComponent<WeaponPanel>();
-    panel->_image = rt.CreateObject("Image", button);
-    panel->_name = rt.CreateObject("Name", button);
-    panel->_descr = rt.CreateObject("Descr", button);
-    panel->_star1 = Hidden(rt.CreateObject("Star1", button));
-    panel->_star2 = Hidden(rt.CreateObject("Star2", button));
-    panel->_newLabel = Hidden(rt.CreateObject("New", button));
-    return button;
+GameObject* Star(GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 offset, float size) {
+    return Hidden(UiFactory::MakeImage(parent, name, Box(anchor, {size, size}, offset),
+                                       Picture{Icon::Star, UiStyle::kYellow}));
 }
 
-GameObject* Cell(Runtime& rt, GameObject* parent, const std::string& name) {
-    GameObject* o = rt.CreateObject(name, parent);
+constexpr glm::vec2 kCardSize{920.0f, 300.0f};
+
+Button* Card(GameObject& screen, int index) {
+    const float y = 330.0f - static_cast<float>(index - 1) * 340.0f;
+    GameObject* o = UiFactory::MakeButton(screen, "Card " + std::to_string(index),
+                                          Box({0.5f, 0.5f}, kCardSize, {0.0f, y}), "", UiStyle::kPanelLight);
+    auto* panel = o->AddComponent<WeaponPanel>();
+    panel->_image = UiFactory::MakeImage(*o, "Image", Box({0.0f, 0.5f}, {220.0f, 220.0f}, {40.0f, 0.0f}), Picture{})
+                        ->GetComponent<Image>();
+    panel->_name = UiFactory::MakeLabel(*o, "Name", Box({0.0f, 1.0f}, {600.0f, 90.0f}, {290.0f, -20.0f}), "",
+                                        UiStyle::kFontTitle * 0.8f, TextAlign::MiddleLeft)
+                       ->GetComponent<Label>();
+    panel->_descr = UiFactory::MakeLabel(*o, "Descr", Box({0.0f, 0.0f}, {600.0f, 170.0f}, {290.0f, 20.0f}), "",
+                                         UiStyle::kFontBody * 0.9f, TextAlign::UpperLeft)
+                        ->GetComponent<Label>();
+    panel->_descr->autoShrink = true;
+    panel->_star1 = Star(*o, "Star1", {1.0f, 1.0f}, {-110.0f, -20.0f}, 70.0f);
+    panel->_star2 = Star(*o, "Star2", {1.0f, 1.0f}, {-30.0f, -20.0f}, 70.0f);
+    GameObject* fresh = UiFactory::MakeLabel(*o, "New", Box({1.0f, 1.0f}, {160.0f, 70.0f}, {-20.0f, -20.0f}), "NEW!",
+                                             UiStyle::kFontBody, TextAlign::MiddleCenter, UiStyle::kYellow);
+    panel->_newLabel = Hidden(fresh);
+    return o->GetComponent<Button>();
+}
+
+GameObject* Cell(GameObject& row, const std::string& name, glm::vec2 offset) {
+    GameObject* o = UiFactory::MakePanel(row, name, Box({0.0f, 0.5f}, {110.0f, 110.0f}, offset), UiStyle::kPanelLight,
+                                         18.0f);
     auto* cell = o->AddComponent<BoughtCell>();
-    cell->image = Hidden(rt.CreateObject("Image", o));
-    cell->_star1 = Hidden(rt.CreateObject("Star1", o));
-    cell->_star2 = Hidden(rt.CreateObject("Star2", o));
-    cell->_star3 = Hidden(rt.CreateObject("Star3", o));
+    GameObject* image = UiFactory::MakeImage(*o, "Image", Box({0.5f, 0.5f}, {84.0f, 84.0f}), Picture{});
+    cell->image = image->GetComponent<Image>();
+    Hidden(image);
+    cell->_star1 = Star(*o, "Star1", {0.5f, 0.0f}, {-34.0f, -10.0f}, 32.0f);
+    cell->_star2 = Star(*o, "Star2", {0.5f, 0.0f}, {0.0f, -10.0f}, 32.0f);
+    cell->_star3 = Star(*o, "Star3", {0.5f, 0.0f}, {34.0f, -10.0f}, 32.0f);
     return o;
 }
 
 }  // namespace
 
 WeaponsManager* WeaponsSceneBuilder::Build(Runtime& runtime, GameObject* canvas, WeaponsList* weapons) {
-    Runtime& rt = runtime;
-    GameObject* holder = rt.CreateObject("WeaponsManager");
+    GameObject* holder = runtime.CreateObject("WeaponsManager");
     auto* manager = holder->AddComponent<WeaponsManager>();
     manager->weaponsData = weapons;
+    auto* gems = holder->AddComponent<InstGemsAdd>();
 
-    GameObject* screen = rt.CreateObject("ChooseScreen", canvas);
+    if (!canvas) canvas = UiFactory::MakeCanvas(runtime, "WeaponsCanvas");
+    GameObject* screen = UiFactory::MakePanel(*canvas, "ChooseScreen", Stretch(), Rgb(0x120F24, 0.72f), 0.0f);
     manager->chooseScreen = screen;
-    manager->but1 = Card(rt, screen, 1);
-    manager->but2 = Card(rt, screen, 2);
-    manager->but3 = Card(rt, screen, 3);
-    GameObject* row = rt.CreateObject("OwnedRow", screen);
+    UiFactory::MakeLabel(*screen, "Title", Box({0.5f, 1.0f}, {900.0f, 140.0f}, {0.0f, -260.0f}), "LEVEL UP!",
+                         UiStyle::kFontTitle * 1.4f, TextAlign::MiddleCenter, UiStyle::kYellow);
+    manager->but1 = Card(*screen, 1);
+    manager->but2 = Card(*screen, 2);
+    manager->but3 = Card(*screen, 3);
+
+    GameObject* row = UiFactory::MakeRect(*screen, "OwnedRow", Box({0.5f, 0.0f}, {1000.0f, 130.0f}, {0.0f, 470.0f}));
     for (int i = 0; i < kActiveCells; ++i)
-        manager->_boughtActives.push_back(Cell(rt, row, "Weapon " + std::to_string(i + 1)));
+        manager->_boughtActives.push_back(
+            Cell(*row, "Weapon " + std::to_string(i + 1), {static_cast<float>(i) * 122.0f, 0.0f}));
     for (int i = 0; i < kPassiveCells; ++i)
-        manager->_boughtPassives.push_back(Cell(rt, row, "Passive " + std::to_string(i + 1)));
-    manager->_rerollGems = rt.CreateObject("RerollGems", screen);
-    manager->_rerollVideo = Hidden(rt.CreateObject("RerollVideo", screen));
+        manager->_boughtPassives.push_back(
+            Cell(*row, "Passive " + std::to_string(i + 1), {520.0f + static_cast<float>(i) * 122.0f, 0.0f}));
+
+    manager->_rerollGems = UiFactory::MakeButton(*screen, "RerollGems", Box({0.5f, 0.0f}, {420.0f, 130.0f}, {0.0f, 280.0f}),
+                                                 "Reroll 10", UiStyle::kPurple, Icon::Gem)
+                               ->GetComponent<Button>();
+    manager->_rerollVideo = Hidden(UiFactory::MakeButton(*screen, "RerollVideo",
+                                                         Box({0.5f, 0.0f}, {420.0f, 130.0f}, {0.0f, 130.0f}), "Reroll",
+                                                         UiStyle::kBlue, Icon::Play))
+                                ->GetComponent<Button>();
+    gems->addGemsScreen = Hidden(UiFactory::MakeLabel(*screen, "NotEnoughGems",
+                                                      Box({0.5f, 0.0f}, {700.0f, 80.0f}, {0.0f, 200.0f}),
+                                                      "Not enough gems", UiStyle::kFontBody, TextAlign::MiddleCenter,
+                                                      UiStyle::kRed));
     screen->SetActive(false);
     return manager;
 }

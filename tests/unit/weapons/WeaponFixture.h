@@ -39,7 +39,7 @@ struct WeaponFixture {
             level.reach = 1.5f;
             level.info.Name = id + " " + std::to_string(i + 1);
             level.info.Descr = "level " + std::to_string(i + 1);
-            level.info.Image = "icon_" + id;
+            level.info.Image = id;  // ids that name a built-in icon get its picture
             level.info.Level = i + 1;
         }
         return data;

@@ -4,11 +4,18 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/menu/InstGemsAdd.h"
+#include "game/profile/PrefsManager.h"
+#include "game/profile/ProfileStartup.h"
 #include "game/weapons/BoughtCell.h"
 #include "game/weapons/WeaponPanel.h"
 #include "game/weapons/WeaponsList.h"
 #include "game/weapons/WeaponsManager.h"
 #include "game/weapons/WeaponsSceneBuilder.h"
+#include "support/DataFolderScope.h"
 #include "tests/unit/weapons/WeaponFixture.h"
 
 namespace wg {
@@ -42,7 +49,7 @@ struct WeaponsManagerTest : ::testing::Test, WeaponFixture {
         return {manager->OfferedBy(manager->but1), manager->OfferedBy(manager->but2),
                 manager->OfferedBy(manager->but3)};
     }
-    WeaponPanel& Panel(GameObject* button) const { return *button->GetComponent<WeaponPanel>(); }
+    WeaponPanel& Panel(Button* button) const { return *button->GetComponent<WeaponPanel>(); }
 };
 
 TEST_F(WeaponsManagerTest, CopiesFollowTheListOrderUnderTheManager) {
@@ -141,42 +148,45 @@ TEST_F(WeaponsManagerTest, CardsShowTheNextLevelWithStarsOrTheNewLabel) {
     CopyOf("axe")->Upgrade();
     CopyOf("shield")->weaponsLevels[0].Descr = "Up now and then.___Pushes back.";
     LevelUp(2);
-    for (GameObject* button : {manager->but1, manager->but2, manager->but3}) {
+    for (Button* button : {manager->but1, manager->but2, manager->but3}) {
         WeaponTypeParent* type = manager->OfferedBy(button);
         ASSERT_NE(type, nullptr);
         const WeaponPanel& panel = Panel(button);
         const int next = type->_level + 1;
-        EXPECT_EQ(panel.shownName, type->id + " " + std::to_string(next));
+        EXPECT_EQ(panel._name->text, type->id + " " + std::to_string(next));
         EXPECT_EQ(panel._newLabel->activeSelf(), next == 1) << type->id;
         EXPECT_EQ(panel._star1->activeSelf(), next >= 2) << type->id;
         EXPECT_EQ(panel._star2->activeSelf(), next >= 3) << type->id;
         if (type->id == "shield") {
-            EXPECT_EQ(panel.shownDescr, "Up now and then.\nPushes back.");
+            EXPECT_EQ(panel._descr->text, "Up now and then.\nPushes back.");
         }
     }
 }
 
 TEST_F(WeaponsManagerTest, OwnedRowShowsEachItemInItsKindsCellsAndStopsWhenTheyRunOut) {
-    Start({{"a", true}, {"b", true}, {"c", true}, {"d", true}, {"e", true}, {"p", false}});
-    for (const char* id : {"p", "a", "b", "c", "d", "e"}) CopyOf(id)->Upgrade();
-    CopyOf("b")->Upgrade();
+    Start({{"sword", true}, {"axe", true}, {"bow", true}, {"shield", true}, {"magic", true}, {"ring", false}});
+    for (const char* id : {"ring", "sword", "axe", "bow", "shield", "magic"}) CopyOf(id)->Upgrade();
+    CopyOf("axe")->Upgrade();
     LogCapture log;
     LevelUp(2);
     EXPECT_EQ(log.Count("Error, too many weapons for cells;"), 1);
     EXPECT_TRUE(manager->isChoiceOpen());
-    const char* shown[] = {"a", "b", "c", "d"};
+    const char* shown[] = {"sword", "axe", "bow", "shield"};
+    const Icon shownIcon[] = {Icon::Sword, Icon::Axe, Icon::Bow, Icon::Shield};
     for (int i = 0; i < 4; ++i) {
         const BoughtCell& cell = *manager->_boughtActives[static_cast<size_t>(i)]->GetComponent<BoughtCell>();
-        EXPECT_TRUE(cell.image->activeSelf());
-        EXPECT_EQ(cell.shownImage, std::string("icon_") + shown[i]);
+        EXPECT_TRUE(cell.image->gameObject().activeSelf());
+        EXPECT_EQ(cell.image->picture.icon, shownIcon[i]) << shown[i];
         EXPECT_TRUE(cell._star1->activeSelf());
-        EXPECT_EQ(cell._star2->activeSelf(), i == 1);  // b is at level 2
+        EXPECT_EQ(cell._star2->activeSelf(), i == 1);  // the axe is at level 2
         EXPECT_FALSE(cell._star3->activeSelf());
     }
     EXPECT_EQ(manager->_actIndex, 4);
     EXPECT_EQ(manager->_pasIndex, 1);
-    EXPECT_TRUE(manager->_boughtPassives[0]->GetComponent<BoughtCell>()->image->activeSelf());
-    EXPECT_FALSE(manager->_boughtPassives[1]->GetComponent<BoughtCell>()->image->activeSelf());
+    const BoughtCell& ring = *manager->_boughtPassives[0]->GetComponent<BoughtCell>();
+    EXPECT_TRUE(ring.image->gameObject().activeSelf());
+    EXPECT_EQ(ring.image->picture.icon, Icon::Ring);
+    EXPECT_FALSE(manager->_boughtPassives[1]->GetComponent<BoughtCell>()->image->gameObject().activeSelf());
 }
 
 TEST_F(WeaponsManagerTest, APoolOfTwoLeavesTheThirdCardHiddenAndAnEmptyPoolOpensNothing) {
@@ -186,7 +196,7 @@ TEST_F(WeaponsManagerTest, APoolOfTwoLeavesTheThirdCardHiddenAndAnEmptyPoolOpens
     EXPECT_NE(manager->OfferedBy(manager->but1), nullptr);
     EXPECT_NE(manager->OfferedBy(manager->but2), nullptr);
     EXPECT_EQ(manager->OfferedBy(manager->but3), nullptr);
-    EXPECT_FALSE(manager->but3->activeSelf());
+    EXPECT_FALSE(manager->but3->gameObject().activeSelf());
     manager->ChooseButton(manager->but3);  // a hidden card takes nothing
     EXPECT_TRUE(manager->isChoiceOpen());
     manager->ChooseButton(manager->but1);
@@ -206,6 +216,44 @@ TEST_F(WeaponsManagerTest, UnlockedWeaponJoinsTheListForLaterBattlesOnly) {
     EXPECT_EQ(list.availableWeapons.back(), axe);
     EXPECT_EQ(manager->_availWeapons->back(), axe);
     EXPECT_EQ(manager->_copiesWeapons.size(), 1u);
+}
+
+TEST_F(WeaponsManagerTest, RerollButtonDealsNewCardsOnlyForTenGems) {
+    test::DataFolderScope data;
+    ProfileStartup::Run();
+    Start({{"sword", true}, {"ring", false}, {"boots", false}, {"amulet", false}, {"belt", false}, {"cape", false}});
+    LevelUp(2);
+    ASSERT_TRUE(manager->isChoiceOpen());
+    struct Case {
+        int gems;
+        bool dealt;
+        int left;
+    };
+    for (const Case c : {Case{9, false, 9}, Case{10, true, 0}, Case{25, true, 15}}) {
+        PrefsManager::ChangeGems(c.gems - PrefsManager::GetGems());
+        manager->_instGemsAdd->addGemsScreen->SetActive(false);
+        // Mark the dealt cards so that any new deal shows, even one drawing the same types.
+        manager->_buttonWeaponList.emplace_back(nullptr, nullptr);
+        manager->_rerollGems->Click();
+        const bool dealt = std::none_of(manager->_buttonWeaponList.begin(), manager->_buttonWeaponList.end(),
+                                        [](const auto& entry) { return entry.first == nullptr; });
+        EXPECT_EQ(dealt, c.dealt) << c.gems;
+        EXPECT_EQ(PrefsManager::GetGems(), c.left) << c.gems;
+        EXPECT_EQ(manager->_instGemsAdd->addGemsScreen->activeSelf(), !c.dealt) << c.gems;
+        EXPECT_TRUE(manager->isChoiceOpen());
+        EXPECT_EQ(Cards()[0]->id, "sword");
+        if (!dealt) manager->_buttonWeaponList.pop_back();
+    }
+}
+
+TEST_F(WeaponsManagerTest, ClickingACardTakesItsType) {
+    Start({{"sword", true}, {"axe", true}, {"shield", true}});
+    LevelUp(2);
+    WeaponTypeParent* offered = manager->OfferedBy(manager->but3);
+    ASSERT_NE(offered, nullptr);
+    manager->but3->Click();
+    EXPECT_EQ(offered->_level, 1);
+    EXPECT_FALSE(manager->isChoiceOpen());
 }
 
 }  // namespace
