@@ -139,6 +139,12 @@ int EnemySpawner::SpawnRandomizer() {
 
 void EnemySpawner::DespawnEnemy(GameObject* enemy) {
     if (!enemy) return;
+    // Already back in the pool (a stale hit, a second death): counting or
+    // storing it again would hand one object out as two enemies.
+    if (!enemy->activeSelf()) {
+        std::erase(_enemies, enemy);
+        return;
+    }
     if (progress != 0.0f) {
         // TODO(hero): PlayerMoveController::Instance->coins += goldPerEnemy once the hero lands.
         killedEnemy += 1.0f;

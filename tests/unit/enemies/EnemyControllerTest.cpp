@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "game/enemies/DamageText.h"
+#include "game/enemies/EnemyAnimator.h"
+#include "game/enemies/EnemyHPSlider.h"
+#include "tests/unit/enemies/EnemyField.h"
+
+namespace wg {
+namespace {
+
+using test::EnemyField;
+
+// A wave under way with `count` enemies of 25 health on the field; the first is the target.
+struct EnemyHits : ::testing::Test {
+    EnemyField field;
+    std::vector<EnemyController*> enemies;
+    int kills = 0;
+
+    void Spread(int count) {
+        field.Open();
+        field.spawner->StopSpawn();
+        field.spawner->progress = 0.5f;
+        for (int i = 0; i < count; ++i) enemies.push_back(field.Place(field.weak, {8.0f + 4.0f * i, 0, 8}));
+        EnemySpawner::kill.AddListener(*field.spawner, [this] { ++kills; });
+        field.Steps(1);
+        ASSERT_EQ(field.spawner->curEnemy, static_cast<float>(count));
+    }
+    EnemyController& target() { return *enemies.front(); }
+    int GetHitTriggers() { return target()._animator ? target()._animator->triggerCount("GetHit") : -1; }
+};
+
+TEST_F(EnemyHits, ALoneEnemyShrugsOffKnockBackHitsButNotBlades) {
+    Spread(1);
+    target().GetHit(12.0f, 6.0f, 10.0f);
+    EXPECT_FLOAT_EQ(target()._curHealth, 25.0f);
+    EXPECT_FALSE(target().damageText->showing());
+    EXPECT_EQ(field.hitEffect->playCount, 0);
+
+    target().GetHit(10.0f);
+    EXPECT_FLOAT_EQ(target()._curHealth, 15.0f);
+    EXPECT_TRUE(target()._hpSlider->shown());
+    EXPECT_EQ(field.hitEffect->playCount, 1);
+}
+
+TEST_F(EnemyHits, AFullHitShowsNumberBarEffectAndFlinch) {
+    Spread(2);
+    target().transform().SetPosition({3, 0, -4});
+    target().GetHit(12.0f, 6.0f, 10.0f);
+    EXPECT_FLOAT_EQ(target()._curHealth, 15.0f);
+    EXPECT_FALSE(target()._dead);
+    EXPECT_TRUE(target().damageText->showing());
+    EXPECT_EQ(target().damageText->shownText, "10");
+    ASSERT_TRUE(target()._hpSlider->shown());
+    EXPECT_FLOAT_EQ(target()._hpSlider->value(), 60.0f);
+    EXPECT_EQ(field.hitEffect->playCount, 1);
+    EXPECT_EQ(field.hitEffect->transform().position(), glm::vec3(3, 0, -4));
+    EXPECT_EQ(field.deathEffect->playCount, 0);
+    EXPECT_EQ(GetHitTriggers(), 1);
+    EXPECT_FLOAT_EQ(enemies[1]->_curHealth, 25.0f);
+}
+
+TEST_F(EnemyHits, AKilledEnemyIsTakenBackOnTheNextTickAndCountedOnce) {
+    Spread(3);
+    GameObject& body = target().gameObject();
+    field.spawner->canBeShootList = {&target(), enemies[1], &target()};
+    target().transform().SetPosition({-5, 0, 2});
+
+    target().GetHit(12.0f, 6.0f, 30.0f);
+    EXPECT_TRUE(target()._dead);
+    EXPECT_FALSE(target()._hpSlider->shown());
+    EXPECT_EQ(field.deathEffect->playCount, 1);
+    EXPECT_EQ(field.deathEffect->transform().position(), glm::vec3(-5, 0, 2));
+    EXPECT_EQ(field.hitEffect->playCount, 0);
+    EXPECT_EQ(GetHitTriggers(), 0);
+    // The corpse takes no more full hits before it is gone.
+    target().GetHit(12.0f, 6.0f, 30.0f);
+    EXPECT_FLOAT_EQ(target()._curHealth, -5.0f);
+    EXPECT_EQ(field.deathEffect->playCount, 1);
+    EXPECT_EQ(kills, 0);
+
+    field.Steps(1);
+    EXPECT_FALSE(body.activeSelf());
+    EXPECT_EQ(kills, 1);
+    EXPECT_EQ(field.spawner->killedEnemy, 1.0f);
+    EXPECT_EQ(field.ActiveEnemies(), 2);
+    EXPECT_EQ(std::count(field.spawner->_enemies.begin(), field.spawner->_enemies.end(), &body), 0);
+    EXPECT_EQ(field.spawner->canBeShootList, std::vector<EnemyController*>{enemies[1]});
+    EXPECT_FALSE(target()._dead);
+    EXPECT_FLOAT_EQ(target()._curHealth, 25.0f);
+
+    // Nothing more happens to it while it waits in the pool.
+    field.Steps(100);
+    EXPECT_EQ(kills, 1);
+    // Handed out again, it shows its model once more.
+    EXPECT_EQ(field.Place(field.weak, {0, 0, 9}), &target());
+    EXPECT_TRUE(target()._meshObj->activeSelf());
+    EXPECT_FALSE(target().damageText->showing());
+}
+
+TEST_F(EnemyHits, BladesKillEvenALoneEnemyAndCutADyingOneWithoutASecondDeath) {
+    Spread(1);
+    target().GetHit(30.0f);
+    target().GetHit(20.0f);  // no dead check on this path: it lands, but dies only once
+    EXPECT_TRUE(target()._dead);
+    EXPECT_FLOAT_EQ(target()._curHealth, -25.0f);
+    EXPECT_EQ(field.deathEffect->playCount, 2);
+    field.Steps(2);
+    EXPECT_FALSE(target().gameObject().activeSelf());
+    EXPECT_EQ(kills, 1);
+    EXPECT_EQ(field.spawner->_enemyPool->countInactive(), EnemySpawner::kWarmUp);
+}
+
+TEST_F(EnemyHits, TakingBackAnEnemyThatIsAlreadyPooledCountsNothingAndKeepsItOnce) {
+    Spread(2);
+    GameObject* first = &target().gameObject();
+    field.spawner->DespawnEnemy(first);
+    field.spawner->DespawnEnemy(first);
+    EXPECT_EQ(kills, 1);
+    EXPECT_EQ(field.spawner->killedEnemy, 1.0f);
+    // Handed out twice, one object would be two enemies at once.
+    EnemyController* a = field.Place(field.weak, {0, 0, 9});
+    EnemyController* b = field.Place(field.weak, {0, 0, 12});
+    EXPECT_NE(a, b);
+}
+
+}  // namespace
+}  // namespace wg
