@@ -3,6 +3,8 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/EnemySO.h"
+#include "game/hero/PlayerMoveController.h"
+#include "game/hero/XPSpawner.h"
 
 namespace wg {
 
@@ -18,11 +20,22 @@ bool EnemyController::OtherHasTag(Collider&, const char*) { return false; }
 void EnemyController::ApplyMainMaterial() {}
 void EnemyController::ApplyDeathMaterial() {}
 
-void EnemyController::FindHero() {}
-float EnemyController::HeroCritChance() const { return 0.0f; }
-void EnemyController::HeroVamp(float) {}
-void EnemyController::HeroContactHit() {}
-void EnemyController::ReleaseGem() {}
+void EnemyController::FindHero() { _player = PlayerMoveController::Instance; }
+
+float EnemyController::HeroCritChance() const { return _player ? _player->_critChance : 0.0f; }
+
+void EnemyController::HeroVamp(float damage) {
+    if (_player) _player->Vamp(damage);
+}
+
+void EnemyController::HeroContactHit() {
+    if (!_player) return;
+    _player->GetHit(_player->transform().position(), transform().position(), kContactForce, _damage, _rb);
+}
+
+void EnemyController::ReleaseGem() {
+    if (XPSpawner::Instance) XPSpawner::Instance->SpawnXP(transform());
+}
 void EnemyController::PlayHitSound() {}
 bool EnemyController::StageIsBossFight() const { return false; }
 bool EnemyController::StageIsKillThem() const { return false; }

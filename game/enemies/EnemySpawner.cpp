@@ -10,6 +10,7 @@
 #include "game/core/Ticker.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/SpawnPoint.h"
+#include "game/hero/PlayerMoveController.h"
 
 namespace wg {
 
@@ -146,7 +147,7 @@ void EnemySpawner::DespawnEnemy(GameObject* enemy) {
         return;
     }
     if (progress != 0.0f) {
-        // TODO(hero): PlayerMoveController::Instance->coins += goldPerEnemy once the hero lands.
+        if (PlayerMoveController::Instance) PlayerMoveController::Instance->coins += goldPerEnemy;
         killedEnemy += 1.0f;
         kill.Invoke();
     }

@@ -89,6 +89,8 @@ TEST_F(BossFight, DefeatIsRaisedOnceAfterTheDeathRoutineAndTheCountedKill) {
     field.Steps(1);
     ASSERT_EQ(field.spawner->curEnemy, 2.0f);
 
+    field.player->_critChance = 0.0f;
+    const glm::vec3 fellAt = boss->transform().position();
     const double hitAt = Time::time();
     boss->GetHit(20.0f, 10.0f, 5000.0f);
     EXPECT_TRUE(boss->_dead);
@@ -104,6 +106,8 @@ TEST_F(BossFight, DefeatIsRaisedOnceAfterTheDeathRoutineAndTheCountedKill) {
     EXPECT_EQ(killsThen[0], 1.0f);
     EXPECT_EQ(field.spawner->killedEnemy, 1.0f);
     EXPECT_FALSE(boss->gameObject().activeSelf());
+    // The whole routine ran: its one gem, and no second from an early removal.
+    EXPECT_EQ(field.GemsAt(fellAt), 1);
 }
 
 }  // namespace

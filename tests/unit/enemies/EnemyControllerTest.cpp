@@ -23,6 +23,7 @@ struct EnemyHits : ::testing::Test {
         field.Open();
         field.spawner->StopSpawn();
         field.spawner->progress = 0.5f;
+        field.player->_critChance = 0.0f;
         for (int i = 0; i < count; ++i) enemies.push_back(field.Place(field.weak, {8.0f + 4.0f * i, 0, 8}));
         EnemySpawner::kill.AddListener(*field.spawner, [this] { ++kills; });
         field.Steps(1);
@@ -60,6 +61,49 @@ TEST_F(EnemyHits, AFullHitShowsNumberBarEffectAndFlinch) {
     EXPECT_EQ(field.deathEffect->playCount, 0);
     EXPECT_EQ(GetHitTriggers(), 1);
     EXPECT_FLOAT_EQ(enemies[1]->_curHealth, 25.0f);
+}
+
+TEST_F(EnemyHits, CriticalsDoubleTheBlowButLifeStealCountsItPlain) {
+    const struct {
+        float critChance;
+        float health;
+        const char* text;
+        glm::vec4 colour;
+    } cases[] = {
+        {0.0f, 15.0f, "10", glm::vec4(1.0f)},
+        {1.0f, 5.0f, "Crit!\n20", DamageText::Colour(true)},
+    };
+    Spread(3);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].critChance);
+        EnemyController& enemy = *enemies[i];
+        field.player->_critChance = cases[i].critChance;
+        field.player->_vamp = 0.5f;
+        field.player->_curHealth = 50.0f;
+        enemy.GetHit(12.0f, 6.0f, 10.0f);
+        EXPECT_FLOAT_EQ(enemy._curHealth, cases[i].health);
+        EXPECT_EQ(enemy._getCrit, cases[i].critChance > 0.5f);
+        EXPECT_EQ(enemy.damageText->shownText, cases[i].text);
+        EXPECT_EQ(enemy.damageText->shownColor, cases[i].colour);
+        EXPECT_FLOAT_EQ(field.player->_curHealth, 55.0f);
+    }
+}
+
+TEST_F(EnemyHits, AnOrdinaryKillDropsTwoGemsWhereItDiedAndPaysOnce) {
+    Spread(2);
+    field.spawner->goldPerEnemy = 2.5f;
+    field.player->coins = 1.0f;
+    target().transform().SetPosition({1, 0, -1});  // beside the hero: the chase leaves it be
+    target().GetHit(1.0f, 0.0f, 100.0f);
+    EXPECT_EQ(field.GemsAt({1, 0, -1}), 1);  // the death routine's, at once
+    field.Steps(1);
+    EXPECT_EQ(field.GemsAt({1, 0, -1}), 2);  // and the removal's
+    EXPECT_EQ(field.xpSpawner->listXP.size(), 2u);
+    EXPECT_EQ(kills, 1);
+    EXPECT_FLOAT_EQ(field.player->coins, 3.5f);
+    field.Steps(100);
+    EXPECT_EQ(field.xpSpawner->listXP.size(), 2u);
+    EXPECT_FLOAT_EQ(field.player->coins, 3.5f);
 }
 
 TEST_F(EnemyHits, AKilledEnemyIsTakenBackOnTheNextTickAndCountedOnce) {

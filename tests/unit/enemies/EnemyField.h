@@ -16,6 +16,8 @@
 #include "game/enemies/EnemyTemplates.h"
 #include "game/enemies/HitEffect.h"
 #include "game/enemies/SpawnPoint.h"
+#include "game/hero/PlayerMoveController.h"
+#include "game/hero/XPSpawner.h"
 
 namespace wg {
 
@@ -32,9 +34,9 @@ inline std::shared_ptr<const EnemySO> MakeType(const char* id, int number, float
     return std::make_shared<const EnemySO>(id, number, speed, health, damage, nullptr, nullptr);
 }
 
-// A battle field without the match: a ticker, the hero's object, the two
-// effects, spawn points and a spawner with the real enemy template. One
-// frame is one physics step.
+// A battle field without the match: a ticker, the hero with his gem spawner,
+// the two effects, spawn points and a spawner with the real enemy template.
+// One frame is one physics step.
 struct EnemyField {
     explicit EnemyField(float step = 0.02f, uint64_t seed = 11) : runner(seed, step) {
         Ticker::OnTick.Clear();
@@ -43,6 +45,10 @@ struct EnemyField {
         rt.CreateObject("Ticker")->AddComponent<Ticker>();
         hero = rt.CreateObject("Hero");
         hero->tag = "Player";
+        player = hero->AddComponent<PlayerMoveController>();
+        GameObject* gems = rt.CreateObject("XPSpawner");
+        xpSpawner = gems->AddComponent<XPSpawner>();
+        xpSpawner->_prefab = Template{"XP", [](GameObject& gem) { gem.tag = "XP"; }};
         hitEffect = rt.CreateObject("HitEffect")->AddComponent<HitEffect>();
         deathEffect = rt.CreateObject("DeathEffect")->AddComponent<DeathEffect>();
         pool = rt.CreateObject("Enemies");
@@ -69,6 +75,14 @@ struct EnemyField {
     }
     void Steps(int n) { runner.Frames(n); }
 
+    // Gems lying at `at` (to a hair).
+    int GemsAt(glm::vec3 at) const {
+        int n = 0;
+        for (GameObject* gem : xpSpawner->listXP)
+            if (gem->activeSelf() && glm::distance(gem->transform().position(), at) < 1e-4f) ++n;
+        return n;
+    }
+
     int ActiveEnemies() const {
         int n = 0;
         for (const auto& c : pool->children())
@@ -91,6 +105,8 @@ struct EnemyField {
 
     HeadlessRunner runner;
     GameObject* hero = nullptr;
+    PlayerMoveController* player = nullptr;
+    XPSpawner* xpSpawner = nullptr;
     HitEffect* hitEffect = nullptr;
     DeathEffect* deathEffect = nullptr;
     GameObject* pool = nullptr;

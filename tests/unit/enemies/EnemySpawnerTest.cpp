@@ -183,10 +183,13 @@ TEST(EnemySpawner, TakeBackCountsKillsOnlyDuringTheWave) {
     EnemyController* b = field.Place(field.weak, {5, 0, -5});
     field.spawner->canBeShootList = {a, b, a};
 
+    field.spawner->goldPerEnemy = 1.5f;
+    field.player->coins = 0.0f;
     field.spawner->progress = 0.0f;
     field.spawner->DespawnEnemy(&a->gameObject());
     EXPECT_EQ(field.spawner->killedEnemy, 0.0f);
     EXPECT_EQ(kills, 0);
+    EXPECT_EQ(field.player->coins, 0.0f);
     EXPECT_FALSE(a->gameObject().activeSelf());
     EXPECT_EQ(field.spawner->canBeShootList, std::vector<EnemyController*>{b});
 
@@ -194,6 +197,7 @@ TEST(EnemySpawner, TakeBackCountsKillsOnlyDuringTheWave) {
     field.spawner->DespawnEnemy(&b->gameObject());
     EXPECT_EQ(field.spawner->killedEnemy, 1.0f);
     EXPECT_EQ(kills, 1);
+    EXPECT_FLOAT_EQ(field.player->coins, 1.5f);
     EXPECT_TRUE(field.spawner->_enemies.empty());
     EXPECT_TRUE(field.spawner->canBeShootList.empty());
 }
