@@ -3,6 +3,9 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/EnemySO.h"
+#include "game/core/MatchManager.h"
+#include "game/enemies/EnemySounds.h"
+#include "game/enemies/EnemySpawner.h"
 #include "game/hero/PlayerMoveController.h"
 #include "game/hero/XPSpawner.h"
 
@@ -36,8 +39,18 @@ void EnemyController::HeroContactHit() {
 void EnemyController::ReleaseGem() {
     if (XPSpawner::Instance) XPSpawner::Instance->SpawnXP(transform());
 }
-void EnemyController::PlayHitSound() {}
-bool EnemyController::StageIsBossFight() const { return false; }
-bool EnemyController::StageIsKillThem() const { return false; }
+void EnemyController::PlayHitSound() { EnemySounds::PlayGetHit(); }
+
+namespace {
+// The match's stage as the spawner's match sees it; without a match, an
+// ordinary timed stage.
+MatchManager::Stage CurrentStage() {
+    EnemySpawner* spawner = EnemySpawner::Instance;
+    return spawner && spawner->matchManager ? spawner->matchManager->_stage : MatchManager::Stage::Main;
+}
+}  // namespace
+
+bool EnemyController::StageIsBossFight() const { return CurrentStage() == MatchManager::Stage::BossFight; }
+bool EnemyController::StageIsKillThem() const { return CurrentStage() == MatchManager::Stage::KillThem; }
 
 }  // namespace wg

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "game/core/MatchManager.h"
 #include "game/core/Ticker.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/SpawnPoint.h"
@@ -56,7 +57,12 @@ void EnemySpawner::OnFirstActive() {
     progress = 0.0f;
     gameObject().SetActive(false);
 
-    // TODO(match): copy the three multipliers from matchManager->_waveData once MatchManager lands.
+    if (matchManager) {
+        const WaveData& wave = matchManager->_waveData;
+        enemiesHealthMultiplier = wave.enemiesHealthMultiplier;
+        enemiesDamageMultiplier = wave.enemiesDamageMultiplier;
+        enemiesSpeedMultiplier = wave.enemiesSpeedMultiplier;
+    }
 
     for (int i = 0; i < kWarmUp; ++i) SpawnEnemy();
     if (_poolParent) {

@@ -6,32 +6,91 @@
 #include "game/enemies/DamageText.h"
 #include "game/enemies/EnemyAnimator.h"
 #include "game/enemies/EnemyHPSlider.h"
+#include "game/enemies/EnemySounds.h"
 #include "tests/unit/enemies/EnemyField.h"
 
 namespace wg {
 namespace {
 
 using test::EnemyField;
+using Stage = MatchManager::Stage;
 
 // A wave under way with `count` enemies of 25 health on the field; the first is the target.
-struct EnemyHits : ::testing::Test {
+struct HitScene {
     EnemyField field;
     std::vector<EnemyController*> enemies;
     int kills = 0;
+    int sounds = 0;
 
-    void Spread(int count) {
+    void Spread(int count, Stage stage = Stage::Main) {
+        field.match->_stage = stage;
         field.Open();
         field.spawner->StopSpawn();
         field.spawner->progress = 0.5f;
         field.player->_critChance = 0.0f;
         for (int i = 0; i < count; ++i) enemies.push_back(field.Place(field.weak, {8.0f + 4.0f * i, 0, 8}));
         EnemySpawner::kill.AddListener(*field.spawner, [this] { ++kills; });
+        EnemySounds::getHit.AddListener(*field.spawner, [this] { ++sounds; });
         field.Steps(1);
         ASSERT_EQ(field.spawner->curEnemy, static_cast<float>(count));
     }
     EnemyController& target() { return *enemies.front(); }
     int GetHitTriggers() { return target()._animator ? target()._animator->triggerCount("GetHit") : -1; }
 };
+
+struct EnemyHits : ::testing::Test, HitScene {};
+
+// Which knock-back hits count: a full hit with everything, the quiet one of
+// the last enemy of the kill phase, or none at all.
+TEST(EnemyHitGate, FollowsTheLiveCountAndTheStage) {
+    enum class Outcome { Full, Quiet, Ignored };
+    const struct {
+        int live;
+        Stage stage;
+        Outcome outcome;
+    } cases[] = {
+        {2, Stage::Main, Outcome::Full},         {3, Stage::BossFight, Outcome::Full},
+        {2, Stage::KillThem, Outcome::Full},     {1, Stage::BossFight, Outcome::Full},
+        {1, Stage::KillThem, Outcome::Quiet},    {1, Stage::Main, Outcome::Ignored},
+        {1, Stage::Start, Outcome::Ignored},     {1, Stage::Win, Outcome::Ignored},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.live << " live, stage " << static_cast<int>(c.stage));
+        HitScene scene;
+        scene.Spread(c.live, c.stage);
+        scene.field.player->_critChance = 1.0f;
+        scene.field.player->_vamp = 0.5f;
+        scene.field.player->_curHealth = 50.0f;
+        EnemyController& enemy = scene.target();
+        enemy.GetHit(12.0f, 6.0f, 10.0f);
+
+        const bool full = c.outcome == Outcome::Full;
+        const float health = full ? 5.0f : c.outcome == Outcome::Quiet ? 15.0f : 25.0f;
+        EXPECT_FLOAT_EQ(enemy._curHealth, health);
+        EXPECT_EQ(enemy.damageText->showing(), full);
+        EXPECT_EQ(enemy._hpSlider->shown(), full);
+        EXPECT_EQ(scene.field.hitEffect->playCount, full ? 1 : 0);
+        EXPECT_EQ(scene.GetHitTriggers(), full ? 1 : 0);
+        EXPECT_EQ(scene.sounds, full ? 1 : 0);
+        EXPECT_FLOAT_EQ(scene.field.player->_curHealth, full ? 55.0f : 50.0f);
+    }
+}
+
+TEST_F(EnemyHits, TheLastEnemyOfTheKillPhaseDiesSilently) {
+    Spread(1, Stage::KillThem);
+    target().transform().SetPosition({1, 0, 1});
+    target().GetHit(12.0f, 6.0f, 30.0f);
+    EXPECT_TRUE(target()._dead);
+    EXPECT_FALSE(target().damageText->showing());
+    EXPECT_FALSE(target()._hpSlider->shown());
+    EXPECT_EQ(field.deathEffect->playCount, 0);
+    EXPECT_EQ(sounds, 0);
+    EXPECT_EQ(field.GemsAt({1, 0, 1}), 1);
+    field.Steps(1);
+    EXPECT_FALSE(target().gameObject().activeSelf());
+    EXPECT_EQ(kills, 1);
+    EXPECT_EQ(field.GemsAt({1, 0, 1}), 2);
+}
 
 TEST_F(EnemyHits, ALoneEnemyShrugsOffKnockBackHitsButNotBlades) {
     Spread(1);

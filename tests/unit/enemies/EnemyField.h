@@ -8,6 +8,7 @@
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Runtime.h"
 #include "game/core/EnemySO.h"
+#include "game/core/MatchManager.h"
 #include "game/core/Ticker.h"
 #include "game/enemies/BossController.h"
 #include "game/enemies/DeathEffect.h"
@@ -57,8 +58,18 @@ struct EnemyField {
             p->transform().SetPosition(at);
             points.push_back(p->AddComponent<SpawnPoint>());
         }
+        // The match only as the enemies read it (its stage and opening wave):
+        // its object stays inactive, so it runs no flow of its own.
+        GameObject* matchObject = rt.CreateObject("Match");
+        matchObject->SetActive(false);
+        match = matchObject->AddComponent<MatchManager>();
+        match->_stage = MatchManager::Stage::Main;
+        match->_waveData.enemiesHealthMultiplier = 1.0f;
+        match->_waveData.enemiesDamageMultiplier = 1.0f;
+        match->_waveData.enemiesSpeedMultiplier = 1.0f;
         spawnerObject = rt.CreateObject("EnemySpawner");
         spawner = spawnerObject->AddComponent<EnemySpawner>();
+        spawner->matchManager = match;
         spawner->_poolParent = &pool->transform();
         spawner->_enemyParent = EnemyTemplates::Enemy();
         spawner->_points = points;
@@ -107,6 +118,7 @@ struct EnemyField {
     GameObject* hero = nullptr;
     PlayerMoveController* player = nullptr;
     XPSpawner* xpSpawner = nullptr;
+    MatchManager* match = nullptr;
     HitEffect* hitEffect = nullptr;
     DeathEffect* deathEffect = nullptr;
     GameObject* pool = nullptr;

@@ -223,6 +223,24 @@ TEST(EnemySpawner, PoolHandsOutTheLastReturnedAndKeepsAtMostFifty) {
     EXPECT_EQ(field.pool->childCount(), EnemySpawner::kPoolMax);
 }
 
+TEST(EnemySpawner, TakesTheOpeningWavesFactorsFromTheMatch) {
+    EnemyField field;
+    field.match->_waveData.enemiesHealthMultiplier = 2.0f;
+    field.match->_waveData.enemiesDamageMultiplier = 3.0f;
+    field.match->_waveData.enemiesSpeedMultiplier = 0.5f;
+    field.Open();
+    EXPECT_FLOAT_EQ(field.spawner->enemiesHealthMultiplier, 2.0f);
+    EXPECT_FLOAT_EQ(field.spawner->enemiesDamageMultiplier, 3.0f);
+    EXPECT_FLOAT_EQ(field.spawner->enemiesSpeedMultiplier, 0.5f);
+    EnemyController* e = field.Place(field.weak, {9, 0, 9});
+    field.Steps(1);
+    EXPECT_FLOAT_EQ(e->_maxHealth, 50.0f);
+    EXPECT_FLOAT_EQ(e->_curHealth, 50.0f);
+    EXPECT_FLOAT_EQ(e->_damage, 12.0f);
+    EXPECT_FLOAT_EQ(e->maxSpeed, 2.5f);
+    EXPECT_FLOAT_EQ(e->_moveSpeed, 2.5f);
+}
+
 TEST(EnemySpawner, ReusedEnemyTakesItsNewTypeAndFullHealth) {
     EnemyField field;
     field.Open();
