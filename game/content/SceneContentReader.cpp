@@ -25,7 +25,8 @@ std::vector<glm::vec3> ReadPoints(const JsonNode& node) {
 
 void SceneContentReader::ReadBattleScene(const JsonNode& document, ContentRegistry& registry) {
     document.ExpectObject(
-        {"name", "buildIndex", "charterData", "level", "charter", "heroSpawnPoints", "enemySpawnPoints", "spawner"},
+        {"name", "buildIndex", "charterData", "level", "charter", "heroSpawnPoints", "enemySpawnPoints", "spawner",
+         "bosses"},
         "a battle scene object");
     auto scene = std::make_shared<BattleSceneData>();
     scene->file = document.file();
@@ -40,6 +41,15 @@ void SceneContentReader::ReadBattleScene(const JsonNode& document, ContentRegist
     spawner.ExpectObject({"pause"}, "the spawner's values: an object with \"pause\"");
     // The spawn timer's starting value also sets the coins per kill.
     scene->spawnerPause = spawner.Field("pause").Float(0.0f);
+
+    for (const JsonNode& item : document.Field("bosses").Items(1, "boss enemy ids")) {
+        const std::string id = item.Id();
+        const std::size_t slot = scene->bosses.size();
+        scene->bosses.emplace_back();
+        registry.Refer(item, "enemy", id, [scene, slot, id](const ContentRegistry& r) {
+            scene->bosses[slot] = r.Find<EnemySO>("enemy", id);
+        });
+    }
 
     JsonNode charterNode = document.Field("charterData");
     std::string charterId = charterNode.Id();

@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "game/core/Ticker.h"
 #include "game/core/seams/AudioManager.h"
-#include "game/core/seams/PlayerMoveController.h"
+#include "game/hero/PlayerMoveController.h"
 #include "game/enemies/BossController.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/profile/PrefsManager.h"
@@ -20,10 +20,9 @@ namespace wg {
 
 namespace {
 
-// The components of other modules that are not in yet; each alias moves to
-// the real class when it lands.
-using Hero = seam::PlayerMoveController;
+using Hero = PlayerMoveController;
 using Profile = PrefsManager;
+// The audio manager is not in yet; the alias moves to it when it lands.
 using Audio = seam::AudioManager;
 
 }  // namespace

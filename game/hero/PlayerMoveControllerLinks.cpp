@@ -1,6 +1,8 @@
 // The hero's ties to the physics bodies and to the match's loss check.
 #include "game/hero/PlayerMoveController.h"
 
+#include "game/core/MatchManager.h"
+
 namespace wg {
 
 GameObject* PlayerMoveController::ContactObject(Collider& /*other*/) { return nullptr; }
@@ -11,6 +13,8 @@ void PlayerMoveController::SetBodyDead(bool /*dead*/) {}
 
 void PlayerMoveController::PushBack(Rigidbody& /*enemy*/) {}
 
-void PlayerMoveController::ReportDeath() {}
+void PlayerMoveController::ReportDeath() {
+    if (_matchManager) _matchManager->CheckLose();
+}
 
 }  // namespace wg

@@ -1,43 +1,83 @@
 #include "game/scenes/BattleSceneBuilder.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Runtime.h"
+#include "game/content/GameContent.h"
 #include "game/core/MatchManager.h"
 #include "game/core/Ticker.h"
 #include "game/core/seams/AudioManager.h"
-#include "game/core/seams/PlayerMoveController.h"
+#include "game/enemies/DeathEffect.h"
 #include "game/enemies/EnemySpawner.h"
+#include "game/enemies/EnemyTemplates.h"
+#include "game/enemies/HitEffect.h"
 #include "game/enemies/SpawnPoint.h"
+#include "game/hero/HeroModel.h"
+#include "game/hero/PlayerMoveController.h"
+#include "game/profile/ShopData.h"
+#include "game/profile/UpgradeContentReader.h"
 #include "game/scenes/MatchHudBuilder.h"
 #include "game/ui/UIManager.h"
+#include "game/weapons/WeaponCatalog.h"
+#include "game/weapons/WeaponsManager.h"
+#include "game/weapons/WeaponsSceneBuilder.h"
 
 namespace wg {
 
-void BattleSceneBuilder::Build(Runtime& runtime, const BattleSceneData& scene) {
-    runtime.CreateObject("Ticker")->AddComponent<Ticker>();
+namespace {
 
+constexpr int kBossTemplates = 3;
+
+PlayerMoveController* BuildHero(Runtime& runtime, const GameContent& content) {
     GameObject* hero = runtime.CreateObject("Player");
     hero->tag = "Player";
-    hero->AddComponent<seam::PlayerMoveController>();
+    GameObject* mesh = runtime.CreateObject("Mesh", hero);
+    mesh->AddComponent<HeroModel>();
+    auto* controller = hero->AddComponent<PlayerMoveController>();
+    controller->_meshObj = mesh;
+    controller->_heroData = UpgradeContentReader::FindHeroData(content).get();
+    controller->_upgradesData = UpgradeContentReader::FindUpgradePerLevel(content).get();
+    controller->_shopData = &ShopData::Shared();
+    return controller;
+}
+
+EnemySpawner* BuildSpawner(Runtime& runtime, const BattleSceneData& scene, GameObject& hero) {
+    runtime.CreateObject("HitEffect")->AddComponent<HitEffect>();
+    runtime.CreateObject("DeathEffect")->AddComponent<DeathEffect>();
 
     auto* spawner = runtime.CreateObject("EnemySpawner")->AddComponent<EnemySpawner>();
     spawner->pause = scene.spawnerPause;
     spawner->_poolParent = &runtime.CreateObject("EnemyPool")->transform();
+    spawner->_enemyParent = EnemyTemplates::Enemy();
+    for (int i = 0; i < kBossTemplates && !scene.bosses.empty(); ++i) {
+        const std::size_t type = std::min<std::size_t>(static_cast<std::size_t>(i), scene.bosses.size() - 1);
+        spawner->_bosses.push_back(EnemyTemplates::Boss(i, scene.bosses[type]));
+    }
     // The spawn points travel with the hero over the endless field.
-    GameObject* enemyPoints = runtime.CreateObject("EnemySpawnPoints", hero);
+    GameObject* points = runtime.CreateObject("EnemySpawnPoints", &hero);
     for (std::size_t i = 0; i < scene.enemySpawnPoints.size(); ++i) {
-        GameObject* point = runtime.CreateObject("EnemySpawnPoint " + std::to_string(i), enemyPoints);
+        GameObject* point = runtime.CreateObject("EnemySpawnPoint " + std::to_string(i), points);
         point->transform().SetLocalPosition(scene.enemySpawnPoints[i]);
         spawner->_points.push_back(point->AddComponent<SpawnPoint>());
     }
+    return spawner;
+}
 
-    // The level-up choice (WeaponsManager) joins here with its weapon lists.
+}  // namespace
+
+void BattleSceneBuilder::Build(Runtime& runtime, const BattleSceneData& scene,
+                               const std::shared_ptr<const GameContent>& content) {
+    runtime.CreateObject("Ticker")->AddComponent<Ticker>();
+
+    PlayerMoveController* hero = BuildHero(runtime, *content);
+    EnemySpawner* spawner = BuildSpawner(runtime, scene, hero->gameObject());
     runtime.CreateObject("AudioManager")->AddComponent<seam::AudioManager>();
 
     GameObject* match = runtime.CreateObject("Match");
     auto* matchManager = match->AddComponent<MatchManager>();
     auto* ui = match->AddComponent<UIManager>();
+    hero->_matchManager = matchManager;
     spawner->matchManager = matchManager;
     matchManager->_charterData = scene.charterData;
     matchManager->level = scene.level;
@@ -49,7 +89,13 @@ void BattleSceneBuilder::Build(Runtime& runtime, const BattleSceneData& scene) {
         matchManager->heroSpawnPoints.emplace_back(point);
     }
 
-    MatchHudBuilder::Build(*runtime.CreateObject("Canvas"), *ui);
+    GameObject* canvas = runtime.CreateObject("Canvas");
+    MatchHudBuilder::Build(*canvas, *ui);
+
+    WeaponsManager* weapons =
+        WeaponsSceneBuilder::Build(runtime, canvas, &WeaponCatalog::For(content).weaponsList());
+    weapons->_matchManager = matchManager;
+    weapons->_uiManager = ui;
 }
 
 }  // namespace wg

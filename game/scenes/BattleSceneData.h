@@ -7,6 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include "game/core/CharterData.h"
+#include "game/core/EnemySO.h"
 
 namespace wg {
 
@@ -24,6 +25,9 @@ struct BattleSceneData {
     // Offsets from the hero: the spawn points travel with him over the field.
     std::vector<glm::vec3> enemySpawnPoints;
     float spawnerPause = 0.0f;
+    // Boss types by boss wave: the first, the one at wave index 4, the one
+    // at wave index 6. A shorter list repeats its last type.
+    std::vector<std::shared_ptr<const EnemySO>> bosses;
     // Where each value came from, for messages about rules across files.
     std::string file;
 };

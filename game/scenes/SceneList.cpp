@@ -20,7 +20,7 @@ void SceneList::Register(Runtime& runtime, std::shared_ptr<const GameContent> co
     std::sort(scenes.begin(), scenes.end(), [](const auto& a, const auto& b) { return a->buildIndex < b->buildIndex; });
     for (const auto& scene : scenes) {
         // The scene values are kept alive by the content, which the builder holds.
-        runtime.AddScene(scene->name, [content, scene](Runtime& rt) { BattleSceneBuilder::Build(rt, *scene); });
+        runtime.AddScene(scene->name, [content, scene](Runtime& rt) { BattleSceneBuilder::Build(rt, *scene, content); });
     }
 }
 

@@ -5,19 +5,14 @@
 #include "engine/core/Time.h"
 #include "game/core/MatchManager.h"
 #include "game/core/RecordFormat.h"
-#include "game/core/seams/PlayerMoveController.h"
+#include "game/hero/PlayerMoveController.h"
 #include "game/enemies/EnemySpawner.h"
 
 namespace wg {
 
 namespace {
 
-// The hero is not in yet; the alias moves to the real class when it lands.
-using Hero = seam::PlayerMoveController;
-
-}  // namespace
-
-namespace {
+using Hero = PlayerMoveController;
 
 void Show(GameObject* object, bool shown) {
     if (object != nullptr) object->SetActive(shown);

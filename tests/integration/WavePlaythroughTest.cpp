@@ -127,5 +127,33 @@ TEST_F(WavePlaythroughTest, ThreeWavesFromOpeningToTheBossAndTheLevelsEnd) {
     EXPECT_NEAR(match()._spentTimeTotal, 3 * 3.0f + 60 + 75 + 90 + 1 + 10 + 3 * 2.0f, 0.5f);
 }
 
+// The hero dies of a hit in the timed stage: the lose screen follows three
+// seconds later, his coins are credited, and a revive takes the match back
+// to the timed stage with the spawner bringing enemies in again.
+TEST_F(WavePlaythroughTest, FatalHitLosesThenReviveResumesTheTimedStage) {
+    Start();
+    OpenTimedStage();
+    runner.GameSeconds(5.0f);
+    Kill(1);
+    const glm::vec3 at = hero().transform().position();
+    hero().GetHit(at, at, 3.0f, 10.0f * hero()._maxHealth);
+    ASSERT_LE(hero()._curHealth, 0.0f);
+    EXPECT_EQ(match()._end, End::Lose);
+    EXPECT_FALSE(spawner()._allowSpawn);
+    runner.GameSeconds(2.9f);
+    EXPECT_FALSE(ui()._loseScreen->activeSelf());
+    runner.GameSeconds(0.2f);
+    ASSERT_TRUE(ui()._loseScreen->activeSelf());
+    EXPECT_EQ(Profile("coins"), static_cast<int>(hero().coins));
+
+    match().Revive();
+    EXPECT_EQ(match()._stage, Stage::Main);
+    EXPECT_EQ(hero()._curHealth, hero()._maxHealth);
+    EXPECT_TRUE(spawner()._allowSpawn);
+    const float before = spawner().curEnemy;
+    runner.GameSeconds(3.0f);
+    EXPECT_GT(spawner().curEnemy, before);
+}
+
 }  // namespace
 }  // namespace wg

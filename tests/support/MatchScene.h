@@ -12,7 +12,7 @@
 #include "game/core/MatchManager.h"
 #include "game/core/Ticker.h"
 #include "game/core/seams/AudioManager.h"
-#include "game/core/seams/PlayerMoveController.h"
+#include "game/hero/PlayerMoveController.h"
 #include "game/profile/JSONSaver.h"
 #include "game/enemies/BossController.h"
 #include "game/enemies/EnemySpawner.h"
@@ -25,7 +25,7 @@
 namespace wg::test {
 
 // The hero and the audio as the match reaches them now.
-using Hero = seam::PlayerMoveController;
+using Hero = PlayerMoveController;
 using Audio = seam::AudioManager;
 
 // A battle scene built from a private copy of the shipped content, with the
