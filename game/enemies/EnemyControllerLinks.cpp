@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "game/core/EnemySO.h"
 #include "game/core/MatchManager.h"
+#include "game/enemies/EnemyModel.h"
 #include "game/enemies/EnemySounds.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/hero/PlayerMoveController.h"
@@ -20,8 +21,15 @@ Collider* EnemyController::FindCollider() const { return nullptr; }
 void EnemyController::SetColliderEnabled(bool) {}
 void EnemyController::SetColliderTrigger(bool) {}
 bool EnemyController::OtherHasTag(Collider&, const char*) { return false; }
-void EnemyController::ApplyMainMaterial() {}
-void EnemyController::ApplyDeathMaterial() {}
+void EnemyController::ApplyMainMaterial() {
+    if (!_meshObj || !enemyData || !enemyData->mainMat()) return;
+    if (auto* model = _meshObj->GetComponent<EnemyModel>()) model->SetTint(enemyData->mainMat()->color);
+}
+
+void EnemyController::ApplyDeathMaterial() {
+    if (!_deathPS || _deathPS->childCount() < 3 || !enemyData || !enemyData->deathMat()) return;
+    if (auto* shards = _deathPS->GetChild(2)->GetComponent<EnemyModel>()) shards->SetTint(enemyData->deathMat()->color);
+}
 
 void EnemyController::FindHero() { _player = PlayerMoveController::Instance; }
 

@@ -1,9 +1,12 @@
 #include "game/enemies/EnemyModels.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Color.h"
+#include "game/enemies/EnemyModel.h"
 
 namespace wg::EnemyModels {
 
@@ -146,12 +149,18 @@ void Warlord(GameObject& m) {
 
 }  // namespace
 
-GameObject& AddPart(GameObject& parent, const char* name, PrimitiveShape /*shape*/, const glm::vec3& position,
-                    const glm::vec3& size, const glm::vec4& /*color*/, const glm::vec3& eulerDegrees) {
+GameObject& AddPart(GameObject& parent, const char* name, PrimitiveShape shape, const glm::vec3& position,
+                    const glm::vec3& size, const glm::vec4& color, const glm::vec3& eulerDegrees) {
     GameObject* part = parent.runtime().CreateObject(name, &parent);
     part->transform().SetLocalPosition(position);
     part->transform().SetLocalRotation(QuatFromEuler(eulerDegrees));
-    part->transform().SetLocalScale(size);
+    // The shared capsule is two units tall; every other shape is one.
+    glm::vec3 scale = size;
+    if (shape == PrimitiveShape::Capsule) scale.y *= 0.5f;
+    part->transform().SetLocalScale(scale);
+    EnemyModel* model = parent.GetComponent<EnemyModel>();
+    if (!model) model = parent.AddComponent<EnemyModel>();
+    model->AddPart(*part, shape, color, color == kBody);
     return *part;
 }
 
@@ -175,6 +184,14 @@ void BuildBoss(GameObject& model, int index) {
         case 0: Treant(model); break;
         case 1: Wyrm(model); break;
         default: Warlord(model); break;
+    }
+}
+
+void BuildShards(GameObject& shards) {
+    for (int i = 0; i < 6; ++i) {
+        const float a = 1.047f * static_cast<float>(i);
+        AddPart(shards, "Shard", S::Box, {std::cos(a), 1.0f + 0.3f * static_cast<float>(i % 2), std::sin(a)},
+                glm::vec3(0.35f), kBody, {30.0f * i, 45.0f, 0.0f});
     }
 }
 

@@ -74,7 +74,8 @@ Template Boss(int index, std::shared_ptr<const EnemySO> type) {
                         GameObject& deathPS = Child(root, "DeathPS");
                         Child(deathPS, "Flash");
                         Child(deathPS, "Smoke");
-                        Child(deathPS, "Shards");
+                        EnemyModels::BuildShards(Child(deathPS, "Shards"));
+                        deathPS.SetActive(false);
                         boss->_deathPS = &deathPS;
 
                         AddFeedback(root, *boss, 6.0f);
