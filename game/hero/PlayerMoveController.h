@@ -132,6 +132,8 @@ public:
     void MagnitAllXP();
 
 private:
+    friend struct PlayerMoveControllerAccess;
+
     void ParamsInit();
     void InitSpecificParam(float& stat, float heroSOParam, float upgradePerLevel, float level);
 
