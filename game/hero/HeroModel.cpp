@@ -8,7 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/render/Color.h"
-#include "engine/render/DrawList.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/hero/HeroAnimator.h"
 
 namespace wg {
@@ -20,6 +20,7 @@ using S = PrimitiveShape;
 const glm::vec4 kSkin = Rgb(0xF1C27D);
 const glm::vec4 kDark = Rgb(0x2B2622);
 const glm::vec4 kSteel = Rgb(0xC8CED6);
+const glm::vec4 kCape = Rgb(0x8E1B2C);
 const glm::vec4 kHitTint = Rgb(0xFF3030);
 
 constexpr float kAttackTime = 0.35f;
@@ -36,20 +37,25 @@ HeroModel::Part& HeroModel::AddPart(const char* name, PrimitiveShape shape, cons
     object->transform().SetLocalPosition(position);
     object->transform().SetLocalRotation(QuatFromEuler(euler));
     object->transform().SetLocalScale(size);
-    _parts.push_back(Part{object, shape, color, tinted, position, euler});
+    Material look = _ownMaterial;
+    look.color = color;
+    auto* renderer = object->AddComponent<MeshRenderer>(shape, look);
+    _parts.push_back(Part{object, renderer, tinted, position, euler});
     return _parts.back();
 }
 
 void HeroModel::OnCreated() {
     _root = runtime().CreateObject("Pose", &gameObject());
-    AddPart("Body", S::Capsule, {0, 0.95f, 0}, {0.7f, 1.1f, 0.5f}, kSkin, true);
+    AddPart("Body", S::Capsule, {0, 0.95f, 0}, {0.7f, 1.1f, 0.5f}, _ownMaterial.color, true).renderer->shadowDiameter =
+        1.0f;
     AddPart("Head", S::Sphere, {0, 1.75f, 0}, glm::vec3(0.5f), kSkin, false);
     AddPart("Helmet", S::Cone, {0, 2.1f, 0}, {0.45f, 0.3f, 0.45f}, kSteel, false);
     AddPart("EyeL", S::Sphere, {-0.1f, 1.8f, 0.22f}, glm::vec3(0.08f), kDark, false);
     AddPart("EyeR", S::Sphere, {0.1f, 1.8f, 0.22f}, glm::vec3(0.08f), kDark, false);
-    AddPart("ArmL", S::Capsule, {-0.48f, 1.05f, 0}, {0.2f, 0.7f, 0.2f}, kSkin, true);
-    _armR = AddPart("ArmR", S::Capsule, {0.48f, 1.05f, 0}, {0.2f, 0.7f, 0.2f}, kSkin, true).object;
+    AddPart("ArmL", S::Capsule, {-0.48f, 1.05f, 0}, {0.2f, 0.7f, 0.2f}, kSkin, false);
+    _armR = AddPart("ArmR", S::Capsule, {0.48f, 1.05f, 0}, {0.2f, 0.7f, 0.2f}, kSkin, false).object;
     AddPart("Sword", S::Box, {0.48f, 1.05f, 0.45f}, {0.08f, 0.08f, 0.8f}, kSteel, false);
+    AddPart("Cape", S::Box, {0, 1.0f, -0.3f}, {0.6f, 1.0f, 0.05f}, kCape, true);
     _legL = AddPart("LegL", S::Cylinder, {-0.18f, 0.3f, 0}, {0.22f, 0.6f, 0.22f}, kDark, false).object;
     _legR = AddPart("LegR", S::Cylinder, {0.18f, 0.3f, 0}, {0.22f, 0.6f, 0.22f}, kDark, false).object;
 }
@@ -62,6 +68,18 @@ void HeroModel::Flash(float seconds) {
 glm::vec4 HeroModel::TintedColor() const {
     glm::vec4 base = _material->color;
     return base + (kHitTint - base) * _flash;
+}
+
+void HeroModel::ApplyTint() {
+    // The body wears the model's material; the other parts only flash.
+    for (Part& part : _parts) {
+        if (part.tinted && &part == &_parts.front()) {
+            part.renderer->material = *_material;
+            part.renderer->material.color = TintedColor();
+        } else if (part.tinted) {
+            part.renderer->material.color = kCape + (kHitTint - kCape) * _flash;
+        }
+    }
 }
 
 void HeroModel::ReadAnimator(HeroAnimator& animator) {
@@ -101,6 +119,7 @@ void HeroModel::OnFrame() {
     if (auto* animator = GetComponentInParent<HeroAnimator>()) ReadAnimator(*animator);
     _walkPhase += dt * (2.0f + 2.0f * _walkSpeed);
     ApplyPose();
+    ApplyTint();
 }
 
 void HeroModel::ApplyPose() {
@@ -123,15 +142,6 @@ void HeroModel::ApplyPose() {
     if (_armR) _armR->transform().SetLocalRotation(QuatFromEuler({arm, 0.0f, 0.0f}));
     if (_legL) _legL->transform().SetLocalRotation(QuatFromEuler({stride, 0.0f, 0.0f}));
     if (_legR) _legR->transform().SetLocalRotation(QuatFromEuler({-stride, 0.0f, 0.0f}));
-}
-
-void HeroModel::Draw(DrawList& list) const {
-    if (!gameObject().activeInHierarchy()) return;
-    for (const Part& part : _parts) {
-        Material look = *_material;
-        look.color = part.tinted ? TintedColor() : part.color;
-        list.Add(*PrimitiveMeshes::Shared(part.shape), part.object->transform().localToWorldMatrix(), look);
-    }
 }
 
 }  // namespace wg

@@ -10,9 +10,9 @@
 
 namespace wg {
 
-class DrawList;
 class GameObject;
 class HeroAnimator;
+class MeshRenderer;
 
 // The hero's look, built from primitive shapes, and its pose. The pose
 // follows the animation parameters the hero sets: a bobbing walk at the
@@ -25,18 +25,19 @@ public:
 
     struct Part {
         GameObject* object = nullptr;
-        PrimitiveShape shape = PrimitiveShape::Box;
-        glm::vec4 color{1.0f};
+        MeshRenderer* renderer = nullptr;
         bool tinted = false;  // drawn with the model's material instead of its own colour
         glm::vec3 restPosition{0.0f};
         glm::vec3 restEuler{0.0f};
     };
 
-    // Builds the parts under this object (when created).
+    // Builds the parts under this object (when created). The first part, the
+    // body, is the model's renderer: its material is the model's material.
     void OnCreated() override;
     void OnFrame() override;
 
     const Material& material() const { return *_material; }
+    MeshRenderer* renderer() const { return _parts.empty() ? nullptr : _parts.front().renderer; }
     void SetMaterial(Material* material) { _material = material ? material : &_ownMaterial; }
     // Tints the body red, fading over `seconds`.
     void Flash(float seconds);
@@ -44,8 +45,6 @@ public:
 
     Pose pose() const { return _pose; }
     const std::vector<Part>& parts() const { return _parts; }
-    // The parts in their current pose.
-    void Draw(DrawList& list) const;
 
     // Colour of a body part under the model's material and the hit flash.
     glm::vec4 TintedColor() const;
@@ -55,6 +54,7 @@ private:
                   const glm::vec4& color, bool tinted, const glm::vec3& euler = glm::vec3(0.0f));
     void ReadAnimator(HeroAnimator& animator);
     void ApplyPose();
+    void ApplyTint();
 
     Material _ownMaterial{glm::vec4(0.22f, 0.45f, 0.85f, 1.0f)};
     Material* _material = &_ownMaterial;

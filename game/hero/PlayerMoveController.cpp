@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "game/core/Ticker.h"
 #include "game/hero/HeroAnimator.h"
-#include "game/hero/HeroCamera.h"
+#include "engine/render/VirtualCamera.h"
 #include "game/hero/HeroModel.h"
 #include "game/profile/HeroData.h"
 #include "game/profile/ShopData.h"

@@ -16,7 +16,7 @@ namespace wg {
 class Collider;
 class EffectPlayer;
 class HeroAnimator;
-class HeroCamera;
+class VirtualCamera;
 class HPSlider;
 class MatchManager;
 class Rigidbody;
@@ -72,7 +72,7 @@ public:
     float _critChance = 0.1f;
     WeaponTypeParent* _baseWeapon = nullptr;
     WeaponParent* weaponParent = nullptr;
-    HeroCamera* _camera = nullptr;
+    VirtualCamera* _camera = nullptr;
     ShakeNoise* _noise = nullptr;
     bool zoomed = false;
     float coins = 0.0f;

@@ -4,7 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/hero/HeroAnimator.h"
-#include "game/hero/HeroCamera.h"
+#include "engine/render/VirtualCamera.h"
 #include "game/hero/PlayerMoveController.h"
 #include "game/hero/StickControl.h"
 

@@ -16,7 +16,7 @@
 #include "game/hero/EffectPlayer.h"
 #include "game/hero/HPSlider.h"
 #include "game/hero/HeroAnimator.h"
-#include "game/hero/HeroCamera.h"
+#include "engine/render/VirtualCamera.h"
 #include "game/hero/HeroModel.h"
 #include "game/hero/PlayerMoveController.h"
 #include "game/hero/ScriptedStick.h"
@@ -53,7 +53,7 @@ struct HeroField {
         Runtime& rt = runner.runtime();
         rt.clock().fixedDeltaTime = step;
         rt.CreateObject("Ticker")->AddComponent<Ticker>();
-        camera = rt.CreateObject("Camera")->AddComponent<HeroCamera>();
+        camera = rt.CreateObject("Camera")->AddComponent<VirtualCamera>();
         stickObject = rt.CreateObject("Stick");
         stick = stickObject->AddComponent<ScriptedStick>();
 
@@ -99,7 +99,7 @@ struct HeroField {
                                   h->_rotateSpeed = 4.0f;
                               }};
         hero = rt.Instantiate(heroTemplate)->GetComponent<PlayerMoveController>();
-        camera->follow = &hero->transform();
+        camera->follow = &hero->gameObject();
         runner.Frames(1);
         return *hero;
     }
@@ -134,7 +134,7 @@ struct HeroField {
 
     LogCapture quiet;  // the hit lines; tests that read them capture their own
     HeadlessRunner runner;
-    HeroCamera* camera = nullptr;
+    VirtualCamera* camera = nullptr;
     GameObject* stickObject = nullptr;
     ScriptedStick* stick = nullptr;
     HPSlider* hpSlider = nullptr;
