@@ -1,11 +1,13 @@
 #include "game/enemies/EnemyModels.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Color.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/enemies/EnemyModel.h"
 
 namespace wg::EnemyModels {
@@ -159,8 +161,12 @@ GameObject& AddPart(GameObject& parent, const char* name, PrimitiveShape shape, 
     if (shape == PrimitiveShape::Capsule) scale.y *= 0.5f;
     part->transform().SetLocalScale(scale);
     EnemyModel* model = parent.GetComponent<EnemyModel>();
+    const bool body = !model;
     if (!model) model = parent.AddComponent<EnemyModel>();
-    model->AddPart(*part, shape, color, color == kBody);
+    auto* renderer = part->AddComponent<MeshRenderer>(shape, Material{color});
+    // The first part is the body: it carries the shadow on the ground.
+    if (body) renderer->shadowDiameter = std::max(size.x, size.z);
+    model->AddPart(*renderer, color == kBody);
     return *part;
 }
 

@@ -6,7 +6,8 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/render/DrawList.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SceneRenderer.h"
 #include "game/enemies/EnemyModel.h"
 #include "game/enemies/EnemyModels.h"
 #include "tests/unit/enemies/EnemyField.h"
@@ -20,23 +21,41 @@ using test::EnemyField;
 // fixed colours (tinted parts change with the type, so only their place counts).
 using Signature = std::vector<std::tuple<int, int, int, int, int>>;
 
+int PrimitiveIndex(const MeshRenderer& renderer) {
+    const PrimitiveShape shapes[] = {PrimitiveShape::Box, PrimitiveShape::Sphere, PrimitiveShape::Capsule,
+                                     PrimitiveShape::Cylinder, PrimitiveShape::Cone};
+    for (int i = 0; i < 5; ++i)
+        if (renderer.mesh() == PrimitiveMeshes::Shared(shapes[i])) return i;
+    return -1;
+}
+
 Signature SignatureOf(const EnemyModel& model) {
     Signature sig;
     for (const EnemyModel::Part& p : model.parts()) {
-        glm::vec3 s = p.object->transform().localScale();
-        const glm::vec4& c = p.color;
+        glm::vec3 s = p.renderer->transform().localScale();
+        const glm::vec4& c = p.renderer->material.color;
         int colour = p.tinted ? -1 : std::lround(c[0] * 255) << 16 | std::lround(c[1] * 255) << 8 | std::lround(c[2] * 255);
-        sig.emplace_back(static_cast<int>(p.shape), std::lround(s.x * 100), std::lround(s.y * 100),
-                         std::lround(s.z * 100), colour);
+        sig.emplace_back(PrimitiveIndex(*p.renderer),
+                         std::lround(s.x * 100), std::lround(s.y * 100), std::lround(s.z * 100), colour);
     }
     return sig;
 }
 
-int CountColour(const DrawList& list, const glm::vec4& colour) {
-    int n = 0;
-    for (const DrawBatch& b : list.Batches())
-        for (const InstanceData& i : b.instances) n += i.color == colour ? 1 : 0;
-    return n;
+// The lit meshes the scene would draw now, and how many of them have `colour`.
+struct Drawn {
+    size_t total = 0;
+    int withColour = 0;
+};
+Drawn DrawnNow(Runtime& rt, const glm::vec4& colour) {
+    RenderFrame frame;
+    rt.system<SceneRenderer>().BuildFrame(540, 960, frame);
+    Drawn d;
+    for (const DrawBatch& b : frame.batches) {
+        if (b.pass != RenderPass::Opaque) continue;
+        d.total += b.instances.size();
+        for (const InstanceData& i : b.instances) d.withColour += i.color == colour ? 1 : 0;
+    }
+    return d;
 }
 
 TEST(EnemyModels, EveryLookIsItsOwnAndLeadsWithATintedBody) {
@@ -50,6 +69,7 @@ TEST(EnemyModels, EveryLookIsItsOwnAndLeadsWithATintedBody) {
         auto* model = variants->GetChild(i)->GetChild(0)->GetComponent<EnemyModel>();
         ASSERT_NE(model, nullptr) << i;
         ASSERT_GE(model->parts().size(), 2u) << i;
+        EXPECT_GT(model->parts().front().renderer->shadowDiameter, 0.0f) << i;
         EXPECT_TRUE(model->parts().front().tinted) << i;
         EXPECT_TRUE(std::any_of(model->parts().begin(), model->parts().end(),
                                 [](const EnemyModel::Part& p) { return !p.tinted; }))
@@ -88,19 +108,17 @@ TEST(EnemyModels, EachEnemyDrawsItsOwnLookInItsTypesColourUntilItDies) {
         return static_cast<int>(std::count_if(m.parts().begin(), m.parts().end(),
                                               [](const EnemyModel::Part& p) { return p.tinted; }));
     };
-    DrawList list;
-    EnemyModel::DrawAll(field.runner.runtime(), list);
     // Only the shown variants draw: the nine hidden looks of each enemy add nothing.
-    EXPECT_EQ(list.InstanceCount(), modelA->parts().size() + modelB->parts().size());
-    EXPECT_EQ(CountColour(list, red), tinted(*modelA));
-    EXPECT_EQ(CountColour(list, blue), tinted(*modelB));
+    Drawn before = DrawnNow(field.runner.runtime(), red);
+    const size_t others = before.total - modelA->parts().size() - modelB->parts().size();
+    EXPECT_EQ(before.withColour, tinted(*modelA));
+    EXPECT_EQ(DrawnNow(field.runner.runtime(), blue).withColour, tinted(*modelB));
 
     a->GetHit(1.0f, 0.0f, 100.0f);
     field.Steps(1);
-    list.Clear();
-    EnemyModel::DrawAll(field.runner.runtime(), list);
-    EXPECT_EQ(list.InstanceCount(), modelB->parts().size());
-    EXPECT_EQ(CountColour(list, red), 0);
+    Drawn after = DrawnNow(field.runner.runtime(), red);
+    EXPECT_EQ(after.total, others + modelB->parts().size());
+    EXPECT_EQ(after.withColour, 0);
 }
 
 TEST(EnemyModels, ABossTintsItsDeathBurstWithTheTypesDeathMaterial) {
