@@ -31,6 +31,29 @@ std::optional<GameData> ReadBackup(const std::filesystem::path& path) {
     return GameData::FromJson(*backup.text);
 }
 
+// Members that could not be read (a hand edit, "coins": "500") would be
+// dropped by the next write; the file as it was is kept aside once, and the
+// record as read takes its place, so no load after this one finds them again.
+void KeepFileWithWrongMembers(const std::filesystem::path& path, const GameData& record, const std::string& wrong) {
+    std::string moveError;
+    const std::optional<std::filesystem::path> aside = AtomicFile::MoveAside(path, &moveError);
+    if (!aside) {
+        Log::Error("Profile members of the wrong type read as 0: " + wrong +
+                   "; the file could not be kept aside: " + moveError);
+        return;
+    }
+    Log::Warning("Profile members of the wrong type read as 0: " + wrong + "; the file as it was is kept as " +
+                 aside->string());
+    // The file is gone from its place now, so the .bak copy stays the last good one.
+    const StorageResult written = AtomicFile::Write(path, record.ToJson());
+    if (!written) {
+        Log::Error("Error creating file: " + written.error);
+        // Never leave the place empty: that would read as a wiped profile.
+        std::error_code back;
+        std::filesystem::rename(*aside, path, back);
+    }
+}
+
 }  // namespace
 
 void JSONSaver::CheckFile() {
@@ -51,9 +74,7 @@ std::optional<GameData> JSONSaver::LoadJsonFromFile() {
     if (read) {
         std::string wrong;
         if (std::optional<GameData> record = GameData::FromJson(*read.text, &problem, &wrong)) {
-            if (!wrong.empty()) {
-                Log::Warning("Profile members of the wrong type read as 0: " + wrong);
-            }
+            if (!wrong.empty()) KeepFileWithWrongMembers(path, *record, wrong);
             gameData = *record;
             haveRecord = true;
             return record;

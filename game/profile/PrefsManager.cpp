@@ -12,6 +12,7 @@ namespace wg {
 namespace {
 
 using DataTypes = JSONSaver::DataTypes;
+using Keys = PrefsManager::Keys;
 
 // Sums are taken in 64 bits and held to 32: a huge gain must not wrap
 // round into a negative balance.
@@ -37,42 +38,42 @@ int ChosenLevel(int change, int unlocked) { return change < unlocked ? change : 
 }  // namespace
 
 void PrefsManager::Init(const GameData& gameData) {
-    if (!Settings::HasKey("coins")) {
-        Settings::SetInt("energy", kMaxEnergy);
-        Settings::SetInt("soundOn", 1);
+    if (!Settings::HasKey(Keys::coins)) {
+        Settings::SetInt(Keys::energy, kMaxEnergy);
+        Settings::SetInt(Keys::soundOn, 1);
     }
-    Settings::SetInt("coins", gameData.coins);
-    Settings::SetInt("gems", gameData.gems);
-    Settings::SetInt("charter", gameData.charter);
-    Settings::SetInt("charter1UnlockedLevel", gameData.charter1UnlockedLevel);
-    Settings::SetInt("charter1ChosenLevel", gameData.charter1UnlockedLevel);
-    Settings::SetInt("charter2UnlockedLevel", gameData.charter2UnlockedLevel);
-    Settings::SetInt("charter2ChosenLevel", gameData.charter2UnlockedLevel);
-    Settings::SetInt("firstPlay", gameData.firstPlay);
-    Settings::SetString("regDate", gameData.regDate.value_or(""));
+    Settings::SetInt(Keys::coins, gameData.coins);
+    Settings::SetInt(Keys::gems, gameData.gems);
+    Settings::SetInt(Keys::charter, gameData.charter);
+    Settings::SetInt(Keys::charter1UnlockedLevel, gameData.charter1UnlockedLevel);
+    Settings::SetInt(Keys::charter1ChosenLevel, gameData.charter1UnlockedLevel);
+    Settings::SetInt(Keys::charter2UnlockedLevel, gameData.charter2UnlockedLevel);
+    Settings::SetInt(Keys::charter2ChosenLevel, gameData.charter2UnlockedLevel);
+    Settings::SetInt(Keys::firstPlay, gameData.firstPlay);
+    Settings::SetString(Keys::regDate, gameData.regDate.value_or(""));
 }
 
-int PrefsManager::GetCoins() { return Get("coins"); }
-int PrefsManager::GetGems() { return Get("gems"); }
-int PrefsManager::GetEnergy() { return Get("energy"); }
-int PrefsManager::GetCharter() { return Get("charter"); }
-int PrefsManager::GetFirstPlay() { return Get("firstPlay"); }
-int PrefsManager::GetPlayerLevel() { return Get("playerLevel"); }
-int PrefsManager::GetPlayerXP() { return Get("playerXP"); }
-int PrefsManager::GetUnlockedLevelCharter1() { return Get("charter1UnlockedLevel"); }
-int PrefsManager::GetUnlockedLevelCharter2() { return Get("charter2UnlockedLevel"); }
-int PrefsManager::GetChosenLevelCharter1() { return Get("charter1ChosenLevel"); }
-int PrefsManager::GetChosenLevelCharter2() { return Get("charter2ChosenLevel"); }
-int PrefsManager::GetSound() { return Get("soundOn"); }
+int PrefsManager::GetCoins() { return Get(Keys::coins); }
+int PrefsManager::GetGems() { return Get(Keys::gems); }
+int PrefsManager::GetEnergy() { return Get(Keys::energy); }
+int PrefsManager::GetCharter() { return Get(Keys::charter); }
+int PrefsManager::GetFirstPlay() { return Get(Keys::firstPlay); }
+int PrefsManager::GetPlayerLevel() { return Get(Keys::playerLevel); }
+int PrefsManager::GetPlayerXP() { return Get(Keys::playerXP); }
+int PrefsManager::GetUnlockedLevelCharter1() { return Get(Keys::charter1UnlockedLevel); }
+int PrefsManager::GetUnlockedLevelCharter2() { return Get(Keys::charter2UnlockedLevel); }
+int PrefsManager::GetChosenLevelCharter1() { return Get(Keys::charter1ChosenLevel); }
+int PrefsManager::GetChosenLevelCharter2() { return Get(Keys::charter2ChosenLevel); }
+int PrefsManager::GetSound() { return Get(Keys::soundOn); }
 
 std::optional<DateTime> PrefsManager::GetRegDate() {
-    return DateTime::Parse(Settings::GetString("regDate", ""), DateTimeKind::Utc);
+    return DateTime::Parse(Settings::GetString(Keys::regDate, ""), DateTimeKind::Utc);
 }
 
 int PrefsManager::DaysFromReg() {
     const std::optional<DateTime> registered = GetRegDate();
     if (!registered) {
-        Log::Warning("The registration date \"" + Settings::GetString("regDate", "") +
+        Log::Warning("The registration date \"" + Settings::GetString(Keys::regDate, "") +
                      "\" is not a date; counting 0 days since registration");
         return 0;
     }
@@ -81,47 +82,47 @@ int PrefsManager::DaysFromReg() {
 
 void PrefsManager::ChangeCoins(int change) {
     const std::int64_t sum = std::int64_t{GetCoins()} + change;
-    SetMirrored("coins", sum < 0 ? 0 : Saturate(sum), DataTypes::coins);
+    SetMirrored(Keys::coins, sum < 0 ? 0 : Saturate(sum), DataTypes::coins);
 }
 
 void PrefsManager::ChangeGems(int change) {
     const std::int64_t sum = std::int64_t{GetGems()} + change;
-    SetMirrored("gems", sum < 0 ? 0 : Saturate(sum), DataTypes::gems);
+    SetMirrored(Keys::gems, sum < 0 ? 0 : Saturate(sum), DataTypes::gems);
 }
 
 void PrefsManager::ChangeEnergy(int change) {
     const std::int64_t sum = std::int64_t{GetEnergy()} + change;
-    Settings::SetInt("energy", sum < 0 ? 0 : static_cast<int>(std::min<std::int64_t>(sum, kMaxEnergy)));
+    Settings::SetInt(Keys::energy, sum < 0 ? 0 : static_cast<int>(std::min<std::int64_t>(sum, kMaxEnergy)));
 }
 
 void PrefsManager::ChangeUnlockedLevel1(int change) {
-    SetMirrored("charter1UnlockedLevel", UnlockedAfter(GetUnlockedLevelCharter1(), change),
+    SetMirrored(Keys::charter1UnlockedLevel, UnlockedAfter(GetUnlockedLevelCharter1(), change),
                 DataTypes::charter1UnlockedLevel);
 }
 
 void PrefsManager::ChangeUnlockedLevel2(int change) {
-    SetMirrored("charter2UnlockedLevel", UnlockedAfter(GetUnlockedLevelCharter2(), change),
+    SetMirrored(Keys::charter2UnlockedLevel, UnlockedAfter(GetUnlockedLevelCharter2(), change),
                 DataTypes::charter2UnlockedLevel);
 }
 
 void PrefsManager::ChangeChosenLevel1(int change) {
-    Settings::SetInt("charter1ChosenLevel", ChosenLevel(change, GetUnlockedLevelCharter1()));
+    Settings::SetInt(Keys::charter1ChosenLevel, ChosenLevel(change, GetUnlockedLevelCharter1()));
 }
 
 void PrefsManager::ChangeChosenLevel2(int change) {
-    Settings::SetInt("charter2ChosenLevel", ChosenLevel(change, GetUnlockedLevelCharter2()));
+    Settings::SetInt(Keys::charter2ChosenLevel, ChosenLevel(change, GetUnlockedLevelCharter2()));
 }
 
 void PrefsManager::ChangeCharter(int change) {
-    SetMirrored("charter", Saturate(std::int64_t{GetCharter()} + change), DataTypes::charter);
+    SetMirrored(Keys::charter, Saturate(std::int64_t{GetCharter()} + change), DataTypes::charter);
 }
 
-void PrefsManager::ChangeFirstPlay(int change) { SetMirrored("firstPlay", change, DataTypes::firstPlay); }
+void PrefsManager::ChangeFirstPlay(int change) { SetMirrored(Keys::firstPlay, change, DataTypes::firstPlay); }
 
-void PrefsManager::ChangeSound(int change) { Settings::SetInt("soundOn", change); }
+void PrefsManager::ChangeSound(int change) { Settings::SetInt(Keys::soundOn, change); }
 
 void PrefsManager::ChangePlayerLevelIncrease() {
-    SetMirrored("playerLevel", Saturate(std::int64_t{GetPlayerLevel()} + 1), DataTypes::playerLevel);
+    SetMirrored(Keys::playerLevel, Saturate(std::int64_t{GetPlayerLevel()} + 1), DataTypes::playerLevel);
 }
 
 void PrefsManager::ChangePlayerXP(int increase) {
@@ -129,9 +130,9 @@ void PrefsManager::ChangePlayerXP(int increase) {
     const std::int64_t total = std::int64_t{GetPlayerXP()} + increase;
     if (total > threshold) {
         ChangePlayerLevelIncrease();
-        Settings::SetInt("playerXP", Saturate(total - threshold));
+        Settings::SetInt(Keys::playerXP, Saturate(total - threshold));
     } else {
-        Settings::SetInt("playerXP", Saturate(total));
+        Settings::SetInt(Keys::playerXP, Saturate(total));
     }
     JSONSaver::UpdateJsonFile(DataTypes::playerXP, GetPlayerXP());
 }

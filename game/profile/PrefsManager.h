@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/core/DateTime.h"
 #include "game/profile/GameData.h"
@@ -14,6 +15,31 @@ class PrefsManager {
 public:
     static constexpr int kMaxEnergy = 50;
     static constexpr int kAllLevelsWon = 4;
+
+    // Every key of the stored settings that holds the profile. The last four
+    // are read and written directly by the hero shop, the hero model and the
+    // daily reward.
+    struct Keys {
+        static constexpr const char* coins = "coins";
+        static constexpr const char* gems = "gems";
+        static constexpr const char* energy = "energy";
+        static constexpr const char* charter = "charter";
+        static constexpr const char* charter1UnlockedLevel = "charter1UnlockedLevel";
+        static constexpr const char* charter1ChosenLevel = "charter1ChosenLevel";
+        static constexpr const char* charter2UnlockedLevel = "charter2UnlockedLevel";
+        static constexpr const char* charter2ChosenLevel = "charter2ChosenLevel";
+        static constexpr const char* soundOn = "soundOn";
+        static constexpr const char* firstPlay = "firstPlay";
+        static constexpr const char* playerLevel = "playerLevel";
+        static constexpr const char* playerXP = "playerXP";
+        static constexpr const char* regDate = "regDate";
+        static constexpr const char* hero = "hero";              // id of the chosen hero
+        static constexpr const char* rewardDate = "rewardDate";  // "0" when absent
+        static constexpr const char* streak = "streak";
+    };
+    static constexpr const char* kNoRewardDate = "0";
+    // "hero" and the id in decimal: 1 when that hero is owned.
+    static std::string HeroOwnedKey(int heroId) { return Keys::hero + std::to_string(heroId); }
 
     // Copies the profile record into the stored settings; on a first run
     // (no "coins" key) also stores full energy and sound on.

@@ -70,6 +70,7 @@ TEST_F(JSONSaverTest, MembersAreMatchedByName) {
     const Case cases[] = {
         {"{}", GameData()},
         {R"({"heroSpeedLevel": 2, "gems": 4})", some},  // any order, others missing
+        {"\xef\xbb\xbf{\"gems\": 4,\r\n\"heroSpeedLevel\": 2}\r\n", some},  // a byte-order mark, CRLF lines
         {R"({"regDate": "2020-02-02 02:02:02", "unknown": [1, {"x": 2}]})", dated},
         {R"({"coins": 7.0})", whole},  // a whole number written with a fraction
         {R"({"coins": "7", "gems": 1.5, "charter": 3000000000, "firstPlay": true, "regDate": 5})", GameData()},
@@ -97,6 +98,32 @@ TEST_F(JSONSaverTest, AFileLackingMembersLoadsAsZerosWithoutDate) {
     PrefsManager::ChangeGems(1);
     EXPECT_FALSE(FileRecord().regDate);
     EXPECT_EQ(FileRecord().coins, 40);
+}
+
+TEST_F(JSONSaverTest, MembersOfTheWrongTypeAreKeptAsideBeforeAnyWriteDropsThem) {
+    const std::string handEdited = R"({"coins": "500", "gems": 9, "charter1UnlockedLevel": 2.5, "regDate": 7})";
+    WriteFile(handEdited);
+    LogCapture log;
+    JSONSaver::CheckFile();
+    EXPECT_EQ(PrefsManager::GetCoins(), 0);
+    EXPECT_EQ(PrefsManager::GetGems(), 9);
+    EXPECT_TRUE(log.Contains("coins, charter1UnlockedLevel, regDate"));
+
+    ASSERT_EQ(DamagedCopies(), 1);
+    for (const auto& entry : std::filesystem::directory_iterator(data_.Path())) {
+        if (entry.path().filename().string().rfind("data.json.damaged-", 0) == 0) {
+            EXPECT_EQ(*AtomicFile::Read(entry.path()).text, handEdited);
+        }
+    }
+    GameData asRead;
+    asRead.gems = 9;
+    EXPECT_EQ(FileRecord(), asRead);
+
+    // The file in place is clean now: the next start keeps no second copy.
+    PrefsManager::ChangeGems(1);
+    JSONSaver::CheckFile();
+    EXPECT_EQ(DamagedCopies(), 1);
+    EXPECT_EQ(PrefsManager::GetGems(), 10);
 }
 
 TEST_F(JSONSaverTest, UpdatingWithoutAFieldRewritesTheFileUnchanged) {

@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/FileStore.h"
 #include "unit/profile/ProfileFixture.h"
 
@@ -34,6 +39,20 @@ TEST_F(PrefsManagerTest, FreshInstallCreatesTheFileAndFillsTheStore) {
     // The account level lives in the store only: the file's 1 is not copied.
     EXPECT_EQ(PrefsManager::GetPlayerLevel(), 0);
     EXPECT_EQ(Settings::GetString("regDate"), "2024-05-01 10:00:00");
+
+    // Init writes these keys and no others (the account level, the hero and
+    // the daily reward keys stay absent until their writers run).
+    const ReadResult stored = AtomicFile::Read(data_ / Settings::kFileName);
+    ASSERT_TRUE(stored);
+    std::set<std::string> keys;
+    const nlohmann::json settings = nlohmann::json::parse(*stored.text);
+    for (const auto& [key, value] : settings.items()) keys.insert(key);
+    using K = PrefsManager::Keys;
+    const std::set<std::string> expectedKeys = {K::energy, K::soundOn, K::coins, K::gems, K::charter,
+                                                K::charter1UnlockedLevel, K::charter1ChosenLevel,
+                                                K::charter2UnlockedLevel, K::charter2ChosenLevel, K::firstPlay,
+                                                K::regDate};
+    EXPECT_EQ(keys, expectedKeys);
 }
 
 TEST_F(PrefsManagerTest, InitCopiesTheFileAndSetsChosenLevelsToUnlocked) {
