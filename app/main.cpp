@@ -7,6 +7,7 @@
 #include "app/WindowedRun.h"
 #include "engine/core/Runtime.h"
 #include "engine/storage/DataFolder.h"
+#include "game/profile/ProfileStartup.h"
 #ifdef WAVEGUARD_HAS_PLATFORM
 #include "platform/sdl/SdlPlatform.h"
 #endif
@@ -24,6 +25,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!o.dataDir.empty()) wg::DataFolder::SetOverride(o.dataDir);
+    // The profile is loaded (or made) before any scene, so that the owned
+    // upgrade levels are in place even for a match started at once.
+    wg::ProfileStartup::Run();
 #ifdef WAVEGUARD_HAS_PLATFORM
     if (o.headless) return 0;
     std::string error;

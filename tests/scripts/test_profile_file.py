@@ -1,5 +1,8 @@
 """The profile file of a fresh install, read with Python's own json module.
 
+The fresh install is made twice: by the game itself (waveguard --headless
+--data-dir) and by the test tool that does only the profile's start-up.
+
 Run by ctest as: python3 test_profile_file.py <test binaries folder> <waveguard executable>
 """
 
@@ -24,19 +27,18 @@ def utc_now():
     return datetime.datetime.now(datetime.timezone.utc).replace(tzinfo=None, microsecond=0)
 
 
-def main():
-    tools = sys.argv[1]
-    failures = []
-
+def check_fresh_install(who, command, failures):
     def check(condition, message):
         if not condition:
-            failures.append(message)
+            failures.append("%s: %s" % (who, message))
 
-    with tempfile.TemporaryDirectory() as folder:
+    with tempfile.TemporaryDirectory() as parent:
+        # A folder that does not exist yet, as on a first start.
+        folder = os.path.join(parent, "waveguard")
         before = utc_now()
         # A zone far from UTC shows whether the date is written in UTC.
         env = dict(os.environ, TZ="XYZ-9")
-        subprocess.run([os.path.join(tools, "profile_fresh_install"), folder], check=True, env=env)
+        subprocess.run(command(folder), check=True, env=env)
         after = utc_now()
 
         with open(os.path.join(folder, "data.json"), "rb") as f:
@@ -73,6 +75,30 @@ def main():
             check(settings.get(key) == value, "stored setting %s is %r, expected %r" % (key, settings.get(key), value))
         check(settings.get("regDate") == reg_date, "stored regDate %r differs from the file's" % settings.get("regDate"))
 
+
+def check_data_folder(game, failures):
+    """Without --data-dir the profile goes to $XDG_DATA_HOME/waveguard, else ~/.local/share/waveguard."""
+    with tempfile.TemporaryDirectory() as home:
+        env = {k: v for k, v in os.environ.items() if k != "XDG_DATA_HOME"}
+        env["HOME"] = home
+        subprocess.run([game, "--headless"], check=True, env=env)
+        if not os.path.isfile(os.path.join(home, ".local", "share", "waveguard", "data.json")):
+            failures.append("without XDG_DATA_HOME the profile is not in ~/.local/share/waveguard")
+
+        xdg = os.path.join(home, "xdg")
+        env["XDG_DATA_HOME"] = xdg
+        subprocess.run([game, "--headless"], check=True, env=env)
+        if not os.path.isfile(os.path.join(xdg, "waveguard", "data.json")):
+            failures.append("the profile is not in $XDG_DATA_HOME/waveguard")
+
+
+def main():
+    tools, game = sys.argv[1], sys.argv[2]
+    failures = []
+    check_data_folder(game, failures)
+    check_fresh_install("waveguard", lambda folder: [game, "--headless", "--data-dir", folder], failures)
+    check_fresh_install("profile_fresh_install",
+                        lambda folder: [os.path.join(tools, "profile_fresh_install"), folder], failures)
     for failure in failures:
         print("FAIL:", failure)
     if not failures:
