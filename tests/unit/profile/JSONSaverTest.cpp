@@ -9,6 +9,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/FileStore.h"
 #include "game/profile/PrefsManager.h"
+#include "support/FileSizeLimit.h"
 #include "unit/profile/ProfileFixture.h"
 
 namespace wg {
@@ -256,6 +257,30 @@ TEST_F(JSONSaverTest, AFailedWriteIsLoggedAndTheValuesStay) {
     EXPECT_EQ(PrefsManager::GetCoins(), 5);
     EXPECT_EQ(JSONSaver::gameData.coins, 5);
     EXPECT_EQ(FileText(), "{}");
+}
+
+TEST_F(JSONSaverTest, AWriteCutShortLeavesTheLastProfileWhole) {
+    JSONSaver::CheckFile();
+    PrefsManager::ChangeCoins(40);
+    PrefsManager::ChangeGems(2);
+    const std::string before = FileText();
+    // Room for the stored settings (the same size after the change), not
+    // for the profile file.
+    const auto settingsSize = std::filesystem::file_size(data_ / Settings::kFileName);
+    ASSERT_LT(settingsSize + 8, before.size());
+    LogCapture log;
+    {
+        test::FileSizeLimit limit(settingsSize + 8);
+        PrefsManager::ChangeCoins(-15);
+    }
+    EXPECT_EQ(log.Count("Error creating file: "), 1);
+    EXPECT_EQ(PrefsManager::GetCoins(), 25);
+    EXPECT_EQ(FileText(), before);
+    EXPECT_EQ(JSONSaver::gameData.coins, 25) << "the record in memory keeps the new value";
+    // The next start reads the last written profile, with nothing damaged.
+    JSONSaver::CheckFile();
+    EXPECT_EQ(PrefsManager::GetCoins(), 40);
+    EXPECT_EQ(DamagedCopies(), 0);
 }
 
 TEST_F(JSONSaverTest, ParseTriesRussianNumbersThenAmerican) {

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 
 namespace wg {
@@ -97,6 +98,23 @@ TEST(AtomicFileTest, FailuresAreReportedAndLeaveTheOldFile) {
     EXPECT_FALSE(result);
     EXPECT_FALSE(result.error.empty());
     EXPECT_EQ(Slurp(path), "old");
+}
+
+TEST(AtomicFileTest, AWriteCutShortLeavesTheOldFileAndItsCopy) {
+    test::TempFolder folder;
+    const auto path = folder / "file";
+    ASSERT_TRUE(AtomicFile::Write(path, "first"));
+    ASSERT_TRUE(AtomicFile::Write(path, "second"));
+    StorageResult result;
+    {
+        test::FileSizeLimit limit(64);
+        result = AtomicFile::Write(path, std::string(4096, 'x'));
+    }
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.error.find("cannot write"), std::string::npos) << result.error;
+    EXPECT_EQ(Slurp(path), "second");
+    EXPECT_EQ(Slurp(AtomicFile::BackupPath(path)), "first");
+    EXPECT_EQ(Names(folder.Path()), (std::set<std::string>{"file", "file.bak"}));
 }
 
 TEST(AtomicFileTest, WritingOverADirectoryFailsWithoutDamage) {
