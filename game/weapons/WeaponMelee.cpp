@@ -1,6 +1,7 @@
 #include "game/weapons/WeaponMelee.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
 #include "engine/core/Time.h"
 
 namespace wg {

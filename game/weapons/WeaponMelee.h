@@ -10,7 +10,7 @@ namespace wg {
 // Child 0 of the level object is the swing's visual, shown for 0.4 s.
 class WeaponMelee : public WeaponParent {
 public:
-    Component* _mainCollider = nullptr;  // the trigger collider of the level object
+    Collider* _mainCollider = nullptr;  // the trigger collider of the level object
 
     void Init() override;
     void UpdateLogic() override;

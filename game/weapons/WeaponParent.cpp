@@ -2,7 +2,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/core/Ticker.h"
+#include "game/enemies/EnemyController.h"
+#include "game/enemies/EnemySpawner.h"
+#include "game/hero/PlayerMoveController.h"
+#include "game/profile/HeroData.h"
+#include "game/profile/ShopData.h"
+#include "game/profile/UpgradePerLevel.h"
 #include "game/weapons/Modifiers.h"
 #include "game/weapons/WeaponTypeParent.h"
 
@@ -17,6 +25,32 @@ float WeaponParent::StatFormula(float base, float increment, float level, float 
 void WeaponParent::Init() {
     _parent = transform().parent();
     typeParent = GetComponentInParent<WeaponTypeParent>();
+    player = PlayerMoveController::Instance;
+    // The hero's skills reach the starting weapon through weaponParent.
+    if (typeParent && typeParent->isBaseWeapon && player) player->weaponParent = this;
+
+    if (player) {
+        heroData = player->_heroData;
+        shopData = player->_shopData;
+        upgradesData = player->_upgradesData;
+    }
+    if (heroData) {
+        const float noUpgrade = 0.0f;
+        const UpgradePerLevel* u = upgradesData;
+        const ShopData* shop = shopData;
+        auto bought = [shop](std::int32_t ShopData::*field) {
+            return shop ? static_cast<float>(shop->*field) : 0.0f;
+        };
+        InitSpecificParam(hitForceModif, heroData->weapHitForce, u ? u->HitForce : noUpgrade,
+                          bought(&ShopData::weapHitForceLevel));
+        weapHitForceUpModif = heroData->weapHitForceUp;
+        InitSpecificParam(weapMultiplRotationModif, heroData->weapMultiplRotation, u ? u->MultiplRotation : noUpgrade,
+                          bought(&ShopData::weapMultiplRotationLevel));
+        InitSpecificParam(weapAttackSpeedModif, heroData->weapAttackSpeed, u ? u->AttackSpeed : noUpgrade,
+                          bought(&ShopData::weapAttackSpeedLevel));
+        InitSpecificParam(weapDamageModif, heroData->weapDamage, u ? u->Damage : noUpgrade,
+                          bought(&ShopData::weapDamageLevel));
+    }
 
     // Level from the position under the type object.
     if (GameObject* parentObject = gameObject().parent()) {
@@ -32,7 +66,8 @@ void WeaponParent::Init() {
 }
 
 void WeaponParent::InitSpecificParam(float& heroParam, float heroSOParam, float upgradePerLevel, float lvl) {
-    heroParam = StatFormula(heroSOParam, upgradePerLevel, lvl, 1.0f);
+    const float basicModifier = upgradesData ? upgradesData->basicModifier : 1.0f;
+    heroParam = StatFormula(heroSOParam, upgradePerLevel, lvl, basicModifier);
 }
 
 void WeaponParent::InitChars(int row) {
@@ -61,12 +96,32 @@ void WeaponParent::OnDisabled() {
     Ticker::OnTick -= TickDelegate::Bind<WeaponParent, &WeaponParent::UpdateLogic>(this);
 }
 
-void WeaponParent::Shoot() {}
+void WeaponParent::Shoot() {
+    // The hero's swing and its sound belong to the starting weapon, and only while enemies are about.
+    if (!typeParent || !typeParent->isBaseWeapon) return;
+    if (!EnemySpawner::Instance || EnemySpawner::Instance->curEnemy <= 0.0f) return;
+    if (player) player->BaseAttack();
+}
 
-void WeaponParent::HitEnemyOn(GameObject& /*target*/) {}
+void WeaponParent::HitEnemyOn(GameObject& target) {
+    auto* enemy = target.GetComponent<EnemyController>();
+    if (!enemy) return;
+    const WeaponHit hit = HitValues();
+    enemy->GetHit(hit.force, hit.upForce, hit.damage);
+}
 
-void WeaponParent::OnTriggerEnter(Collider& /*other*/) {}
+namespace {
+// The object that was hit: the collider's own, or the object of the body it belongs to
+// when the shape sits on a child of the enemy.
+GameObject& HitObject(Collider& other) {
+    if (other.GetComponent<EnemyController>()) return other.gameObject();
+    Rigidbody* body = other.attachedRigidbody();
+    return body ? body->gameObject() : other.gameObject();
+}
+}  // namespace
 
-void WeaponParent::OnCollisionEnter(Collider& /*other*/) {}
+void WeaponParent::OnTriggerEnter(Collider& other) { HitEnemyOn(HitObject(other)); }
+
+void WeaponParent::OnCollisionEnter(Collider& other) { HitEnemyOn(HitObject(other)); }
 
 }  // namespace wg

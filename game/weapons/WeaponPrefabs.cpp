@@ -3,7 +3,11 @@
 #include <string>
 
 #include "engine/core/Runtime.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Color.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/weapons/AxeCollider.h"
+#include "game/weapons/AxeFlight.h"
 #include "game/weapons/WeaponAxe.h"
 #include "game/weapons/WeaponKindData.h"
 #include "game/weapons/WeaponMelee.h"
@@ -28,14 +32,43 @@ void ApplyLevelValues(WeaponParent& weapon, const WeaponKindData& data, int leve
     weapon.flySpeed = v.flySpeed;
 }
 
+// The hit zone: a trigger sphere around the level object, the hero's height up.
+SphereCollider* HitZone(GameObject& object, float radius) {
+    auto* zone = object.AddComponent<SphereCollider>(radius);
+    zone->SetCenter({0.0f, 0.8f, 0.0f});
+    zone->SetTrigger(true);
+    return zone;
+}
+
+GameObject* Part(GameObject& parent, const char* name, PrimitiveShape shape, const glm::vec3& position,
+                 const glm::vec3& size, const Material& material) {
+    GameObject* o = parent.runtime().CreateObject(name, &parent);
+    o->transform().SetLocalPosition(position);
+    o->transform().SetLocalScale(size);
+    o->AddComponent<MeshRenderer>(shape, material);
+    return o;
+}
+
+Material Glow(glm::vec4 color) {
+    Material m;
+    m.color = color;
+    m.emissive = glm::vec3(color) * 0.6f;
+    m.unlit = true;
+    m.transparent = color.w < 1.0f;
+    return m;
+}
+
 void BuildMelee(GameObject& levelObject, const WeaponKindData& data, int level) {
     Runtime& rt = levelObject.runtime();
     auto* melee = levelObject.AddComponent<WeaponMelee>();
     ApplyLevelValues(*melee, data, level);
-    // Until the engine's trigger colliders are in, a bare component stands for the hit zone.
-    melee->_mainCollider = levelObject.AddComponent<Component>();
-    // Child 0: the swing's visual, hidden until a swing shows it.
-    rt.CreateObject("Swing", &levelObject)->SetActive(false);
+    melee->_mainCollider = HitZone(levelObject, data.levels[static_cast<size_t>(level - 1)].reach);
+    // Child 0: the swing's visual, a flat bright ring at the zone's edge, hidden until a swing shows it.
+    GameObject* swing = rt.CreateObject("Swing", &levelObject);
+    const float r = data.levels[static_cast<size_t>(level - 1)].reach;
+    Part(*swing, "Arc", PrimitiveShape::Cylinder, {0.0f, 0.8f, 0.0f}, {2.0f * r, 0.05f, 2.0f * r},
+         Glow(Rgb(0xFFF4C2, 0.45f)));
+    swing->SetActive(false);
 }
 
 void BuildAxe(GameObject& levelObject, const WeaponKindData& data, int level) {
@@ -43,7 +76,17 @@ void BuildAxe(GameObject& levelObject, const WeaponKindData& data, int level) {
     auto* axe = levelObject.AddComponent<WeaponAxe>();
     ApplyLevelValues(*axe, data, level);
     GameObject* son = rt.CreateObject("ThrownAxe", &levelObject);
+    son->AddComponent<AxeFlight>();
+    Material wood;
+    wood.color = Rgb(0x8A5A2B);
+    Material steel;
+    steel.color = Rgb(0xD9DEE6);
     GameObject* blade = rt.CreateObject("Blade", son);
+    blade->transform().SetLocalPosition({0.0f, 0.9f, 0.0f});
+    Part(*blade, "Handle", PrimitiveShape::Box, {0.0f, 0.0f, 0.0f}, {0.12f, 0.12f, 1.0f}, wood);
+    Part(*blade, "Head", PrimitiveShape::Box, {0.0f, 0.0f, 0.45f}, {0.7f, 0.1f, 0.35f}, steel);
+    auto* edge = blade->AddComponent<SphereCollider>(data.levels[static_cast<size_t>(level - 1)].reach);
+    edge->SetTrigger(true);
     blade->AddComponent<AxeCollider>();
     axe->son = son;
 }
@@ -52,8 +95,11 @@ void BuildShield(GameObject& levelObject, const WeaponKindData& data, int level)
     Runtime& rt = levelObject.runtime();
     auto* shield = levelObject.AddComponent<WeaponShield>();
     ApplyLevelValues(*shield, data, level);
-    shield->_mainCollider = levelObject.AddComponent<Component>();
+    const float r = data.levels[static_cast<size_t>(level - 1)].reach;
+    shield->_mainCollider = HitZone(levelObject, r);
     shield->_particle = rt.CreateObject("ShieldBubble", &levelObject);
+    Part(*shield->_particle, "Bubble", PrimitiveShape::Sphere, {0.0f, 0.9f, 0.0f}, glm::vec3(2.0f * r),
+         Glow(Rgb(0x7FC8FF, 0.3f)));
 }
 
 }  // namespace

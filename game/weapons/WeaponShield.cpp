@@ -1,7 +1,9 @@
 #include "game/weapons/WeaponShield.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
 #include "engine/core/Time.h"
+#include "game/hero/PlayerMoveController.h"
 
 namespace wg {
 
@@ -16,6 +18,7 @@ void WeaponShield::UpdateLogic() {
     if (elapsedTime > EffectivePeriod() && _mainCollider && !_mainCollider->enabled()) {
         elapsedTime = 0.0f;
         Shoot();
+        if (player) player->damagePause = true;
     }
     elapsedTime += Time::deltaTime();
 }
@@ -30,6 +33,7 @@ Routine WeaponShield::Stop() {
     co_await WaitForSeconds{flySpeed};
     if (_mainCollider) _mainCollider->SetEnabled(false);
     if (_particle) _particle->SetActive(false);
+    if (player) player->damagePause = false;
 }
 
 }  // namespace wg

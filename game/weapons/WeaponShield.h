@@ -9,7 +9,7 @@ namespace wg {
 // damage, and enemies whose contact with it begins are hit and pushed away.
 class WeaponShield : public WeaponParent {
 public:
-    Component* _mainCollider = nullptr;  // the trigger collider of the level object
+    Collider* _mainCollider = nullptr;  // the trigger collider of the level object
     GameObject* _particle = nullptr;  // the shield's visual, shown while up
 
     void Init() override;

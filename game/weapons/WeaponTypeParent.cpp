@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "game/hero/PlayerMoveController.h"
 #include "game/weapons/WeaponsManager.h"
 
 namespace wg {
@@ -31,9 +32,8 @@ void WeaponTypeParent::Upgrade() {
             if (manager) {
                 auto& pool = manager->_copiesWeapons;
                 if (auto it = std::find(pool.begin(), pool.end(), this); it != pool.end()) pool.erase(it);
-                if (pool.size() <= 2) {
-                    // The hero stops levelling: fewer than three cards could be drawn.
-                }
+                // Fewer than three cards could be drawn: the hero stops levelling.
+                if (pool.size() <= 2 && PlayerMoveController::Instance) PlayerMoveController::Instance->MaxLevel();
             }
             break;
         default:

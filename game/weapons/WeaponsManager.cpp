@@ -8,11 +8,14 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
-#include "game/menu/InstGemsAdd.h"
 #include "engine/ui/Image.h"
+#include "game/core/MatchManager.h"
+#include "game/hero/PlayerMoveController.h"
+#include "game/menu/InstGemsAdd.h"
+#include "game/ui/UIManager.h"
 #include "game/weapons/BoughtCell.h"
-#include "game/weapons/WeaponIcons.h"
 #include "game/weapons/ParentConstraint.h"
+#include "game/weapons/WeaponIcons.h"
 #include "game/weapons/WeaponPanel.h"
 #include "game/weapons/WeaponTypeParent.h"
 #include "game/weapons/WeaponsList.h"
@@ -30,6 +33,7 @@ void WeaponsManager::OnFirstActive() {
     if (!weaponsData) return;
     _availWeapons = &weaponsData->availableWeapons;
 
+    PlayerMoveController* hero = PlayerMoveController::Instance;
     // Index loop: nothing here may add to the list, but keep the order fixed.
     for (size_t i = 0; i < _availWeapons->size(); ++i) {
         WeaponTypeParent* tmpl = (*_availWeapons)[i];
@@ -40,8 +44,13 @@ void WeaponsManager::OnFirstActive() {
         copy->source = tmpl;
         auto* constraint = made->GetComponent<ParentConstraint>();
         if (!constraint) constraint = made->AddComponent<ParentConstraint>();
-        (void)constraint;
+        if (hero) constraint->AddSource(hero->transform(), 1.0f);
         _copiesWeapons.push_back(copy);
+        // The starting weapon is owned from the first moment and stays in the pool for its later levels.
+        if (hero && hero->_baseWeapon == tmpl) {
+            hero->_baseWeapon = copy;
+            copy->SetAsBase();
+        }
     }
 
     for (Button* button : {but1, but2, but3})
@@ -93,6 +102,10 @@ void WeaponsManager::CreateScreen() {
 
     if (chooseScreen) chooseScreen->SetActive(true);
     Time::SetTimeScale(0.0f);
+
+    const PlayerMoveController* hero = PlayerMoveController::Instance;
+    if (_matchManager && _matchManager->needTutor && _uiManager && hero && hero->_level == 2.0f)
+        _uiManager->ShowTutor(_uiManager->_tutorLevelUpScreen);
 }
 
 bool WeaponsManager::IsMapped(const WeaponTypeParent* type) const {

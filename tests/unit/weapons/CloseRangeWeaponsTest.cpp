@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/physics/Collider.h"
 #include "engine/core/Log.h"
 #include "game/weapons/WeaponAxe.h"
 #include "game/weapons/WeaponMelee.h"
