@@ -19,7 +19,7 @@ mkdir -p "$out/corpus" "$out/artifacts"
 start=$SECONDS
 # Rebuild only when the fuzzer, the code it loads or this script changed.
 if [ ! -x "$binary" ] || [ -n "$(find "${sources[@]}" game/profile/GameData.h \
-     game/profile/CultureNumber.h "$0" -newer "$binary" 2>/dev/null)" ]; then
+     game/profile/CultureNumber.h scripts/fuzz.sh -newer "$binary" 2>/dev/null)" ]; then
   "$cxx" -std=c++20 -O1 -g -I. -Wall -Wextra -Wpedantic \
     -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
     "${sources[@]}" -o "$binary.new"
