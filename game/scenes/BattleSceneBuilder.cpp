@@ -13,10 +13,8 @@
 #include "game/enemies/EnemyTemplates.h"
 #include "game/enemies/HitEffect.h"
 #include "game/enemies/SpawnPoint.h"
-#include "game/hero/HeroModel.h"
+#include "game/hero/HeroSceneBuilder.h"
 #include "game/hero/PlayerMoveController.h"
-#include "game/profile/ShopData.h"
-#include "game/profile/UpgradeContentReader.h"
 #include "game/scenes/MatchHudBuilder.h"
 #include "game/ui/UIManager.h"
 #include "game/weapons/WeaponCatalog.h"
@@ -28,19 +26,6 @@ namespace wg {
 namespace {
 
 constexpr int kBossTemplates = 3;
-
-PlayerMoveController* BuildHero(Runtime& runtime, const GameContent& content) {
-    GameObject* hero = runtime.CreateObject("Player");
-    hero->tag = "Player";
-    GameObject* mesh = runtime.CreateObject("Mesh", hero);
-    mesh->AddComponent<HeroModel>();
-    auto* controller = hero->AddComponent<PlayerMoveController>();
-    controller->_meshObj = mesh;
-    controller->_heroData = UpgradeContentReader::FindHeroData(content).get();
-    controller->_upgradesData = UpgradeContentReader::FindUpgradePerLevel(content).get();
-    controller->_shopData = &ShopData::Shared();
-    return controller;
-}
 
 EnemySpawner* BuildSpawner(Runtime& runtime, const BattleSceneData& scene, GameObject& hero) {
     runtime.CreateObject("HitEffect")->AddComponent<HitEffect>();
@@ -70,8 +55,9 @@ void BattleSceneBuilder::Build(Runtime& runtime, const BattleSceneData& scene,
                                const std::shared_ptr<const GameContent>& content) {
     runtime.CreateObject("Ticker")->AddComponent<Ticker>();
 
-    PlayerMoveController* hero = BuildHero(runtime, *content);
+    PlayerMoveController* hero = HeroSceneBuilder::Build(runtime, *content);
     EnemySpawner* spawner = BuildSpawner(runtime, scene, hero->gameObject());
+    HeroSceneBuilder::BuildBonuses(runtime, *spawner);
     runtime.CreateObject("AudioManager")->AddComponent<seam::AudioManager>();
 
     GameObject* match = runtime.CreateObject("Match");
@@ -90,6 +76,7 @@ void BattleSceneBuilder::Build(Runtime& runtime, const BattleSceneData& scene,
     }
 
     GameObject* canvas = runtime.CreateObject("Canvas");
+    HeroSceneBuilder::BuildHud(*canvas, *hero);
     MatchHudBuilder::Build(*canvas, *ui);
 
     WeaponsManager* weapons =

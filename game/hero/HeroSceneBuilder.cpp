@@ -1,0 +1,156 @@
+#include "game/hero/HeroSceneBuilder.h"
+
+#include "engine/core/MathUtil.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Joystick.h"
+#include "engine/render/Color.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/ui/UiStyle.h"
+#include "game/content/GameContent.h"
+#include "game/enemies/EnemySpawner.h"
+#include "game/hero/EffectPlayer.h"
+#include "game/hero/HPSlider.h"
+#include "game/hero/HeroAnimator.h"
+#include "game/hero/HeroModel.h"
+#include "game/hero/MoveStick.h"
+#include "game/hero/PlayerMoveController.h"
+#include "game/hero/StepScript.h"
+#include "game/hero/XPSlider.h"
+#include "game/hero/XPSpawner.h"
+#include "game/profile/ShopData.h"
+#include "game/profile/UpgradeContentReader.h"
+
+namespace wg::HeroSceneBuilder {
+
+namespace {
+
+// Turning rate of the hero, radians per second: a half turn in about 0.3 s.
+constexpr float kRotateSpeed = 10.0f;
+// The pre-made gems wait here, active, out of the hero's reach.
+const glm::vec3 kGemHolder{0.0f, -200.0f, 0.0f};
+
+GameObject& Look(GameObject& parent, const char* name, PrimitiveShape shape, const glm::vec3& at,
+                 const glm::vec3& size, const glm::vec4& color, const glm::vec3& euler = glm::vec3(0.0f)) {
+    GameObject* part = parent.runtime().CreateObject(name, &parent);
+    part->transform().SetLocalPosition(at);
+    part->transform().SetLocalRotation(QuatFromEuler(euler));
+    part->transform().SetLocalScale(size);
+    Material material{color};
+    material.emissive = glm::vec3(color) * 0.35f;
+    part->AddComponent<MeshRenderer>(shape, material);
+    return *part;
+}
+
+EffectPlayer* Effect(GameObject& parent, const char* name, float duration) {
+    auto* effect = parent.runtime().CreateObject(name, &parent)->AddComponent<EffectPlayer>();
+    effect->duration = duration;
+    return effect;
+}
+
+GameObject* Bonus(Runtime& runtime, const char* tag) {
+    GameObject* bonus = runtime.CreateObject(tag);
+    bonus->tag = tag;
+    if (std::string_view(tag) == "Coin") {
+        Look(*bonus, "Coin", PrimitiveShape::Cylinder, {0, 0.5f, 0}, {0.6f, 0.1f, 0.6f}, Rgb(0xF5C542), {90, 0, 0});
+    } else if (std::string_view(tag) == "Gem") {
+        Look(*bonus, "Gem", PrimitiveShape::Box, {0, 0.5f, 0}, glm::vec3(0.45f), Rgb(0xE0409A), {45, 0, 45});
+    } else {
+        Look(*bonus, "Flask", PrimitiveShape::Sphere, {0, 0.4f, 0}, glm::vec3(0.55f), Rgb(0xE53935));
+        Look(*bonus, "Neck", PrimitiveShape::Cylinder, {0, 0.75f, 0}, {0.2f, 0.25f, 0.2f}, Rgb(0xEDE7F6));
+    }
+    bonus->SetActive(false);
+    return bonus;
+}
+
+}  // namespace
+
+Template Gem() {
+    return Template{"XP", [](GameObject& gem) {
+                        gem.tag = "XP";
+                        Look(gem, "Crystal", PrimitiveShape::Box, {0, 0.4f, 0}, glm::vec3(0.3f), Rgb(0x3DDC97),
+                             {45, 0, 45});
+                    }};
+}
+
+PlayerMoveController* Build(Runtime& runtime, const GameContent& content) {
+    auto* camera = runtime.CreateObject("Camera")->AddComponent<VirtualCamera>();
+    camera->damping = 0.2f;
+
+    GameObject* holder = runtime.CreateObject("XPHolder");
+    holder->transform().SetPosition(kGemHolder);
+    auto* gems = runtime.CreateObject("XPSpawner")->AddComponent<XPSpawner>();
+    gems->_prefab = Gem();
+    gems->parent = holder;
+
+    // Built as a template, so that the hero's set-up runs once his scene
+    // values are in, whether or not a scene is being loaded.
+    Template hero{"Player", [&](GameObject& root) {
+                      root.tag = "Player";
+                      root.AddComponent<HeroAnimator>();
+                      GameObject* mesh = runtime.CreateObject("Mesh", &root);
+                      mesh->AddComponent<HeroModel>();
+                      mesh->AddComponent<StepScript>()->_effect = Effect(*mesh, "StepDust", 0.3f);
+
+                      auto* controller = root.AddComponent<PlayerMoveController>();
+                      controller->_meshObj = mesh;
+                      controller->_heroData = UpgradeContentReader::FindHeroData(content).get();
+                      controller->_upgradesData = UpgradeContentReader::FindUpgradePerLevel(content).get();
+                      controller->_shopData = &ShopData::Shared();
+                      controller->_rotateSpeed = kRotateSpeed;
+                      controller->_camera = camera;
+                      controller->_getXPPS = Effect(root, "GetXP", 0.4f);
+                      controller->_getCoin = Effect(root, "GetCoin", 0.4f);
+                      controller->_getGem = Effect(root, "GetGem", 0.4f);
+                      controller->_getPotion = Effect(root, "GetPotion", 0.6f);
+
+                      GameObject* levelUp = runtime.CreateObject("LevelUpEffect", &root);
+                      Look(*levelUp, "Ring", PrimitiveShape::Cylinder, {0, 0.05f, 0}, {2.2f, 0.05f, 2.2f},
+                           Rgb(0xFFE066));
+                      Look(*levelUp, "Beam", PrimitiveShape::Cylinder, {0, 1.5f, 0}, {0.9f, 3.0f, 0.9f},
+                           Rgb(0xFFF3B0, 0.5f));
+                      levelUp->SetActive(false);
+                      controller->levelUpEffect = levelUp;
+                  }};
+    GameObject* made = runtime.Instantiate(hero);
+    camera->follow = made;
+    return made->GetComponent<PlayerMoveController>();
+}
+
+void BuildHud(GameObject& canvas, PlayerMoveController& hero) {
+    Joystick* joystick = Joystick::Make(canvas, "MoveStick");
+    hero._joystick = joystick->gameObject().AddComponent<MoveStick>();
+
+    RectAnchoring health;
+    health.anchorMin = health.anchorMax = {0.5f, 0.0f};
+    health.pivot = {0.5f, 0.0f};
+    health.sizeDelta = {520, 34};
+    health.anchoredPosition = {0, 60};
+    GameObject* hp = UiFactory::MakeSlider(canvas, "HPSlider", health, UiStyle::kRed, 100.0f);
+    hero.hpSlider = hp->AddComponent<HPSlider>();
+
+    RectAnchoring experience;
+    experience.anchorMin = {0.0f, 1.0f};
+    experience.anchorMax = {1.0f, 1.0f};
+    experience.pivot = {0.5f, 1.0f};
+    experience.sizeDelta = {-40, 30};
+    experience.anchoredPosition = {0, -12};
+    GameObject* xp = UiFactory::MakeSlider(canvas, "XPSlider", experience, UiStyle::kBlue, 50.0f);
+    RectAnchoring badge;
+    badge.anchorMin = badge.anchorMax = {0.0f, 0.5f};
+    badge.sizeDelta = {80, 60};
+    badge.anchoredPosition = {40, -40};
+    UiFactory::MakeLabel(*xp, "Level", badge, "1", UiStyle::kFontBody);
+    xp->AddComponent<XPSlider>();
+}
+
+void BuildBonuses(Runtime& runtime, EnemySpawner& spawner) {
+    spawner._coin = Bonus(runtime, "Coin");
+    spawner._gem = Bonus(runtime, "Gem");
+    spawner._potion = Bonus(runtime, "Potion");
+}
+
+}  // namespace wg::HeroSceneBuilder

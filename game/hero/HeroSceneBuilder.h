@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+
+namespace wg {
+
+class EnemySpawner;
+class GameContent;
+class PlayerMoveController;
+class Runtime;
+
+// The hero's side of a battle scene, as the battle scene builder asks for it.
+namespace HeroSceneBuilder {
+
+// The hero ("Player") with his model, animator, pickup effects, level-up
+// effect and follow camera, from the shipped records and the shared upgrade
+// levels; and the gem spawner with its holder far below the field.
+PlayerMoveController* Build(Runtime& runtime, const GameContent& content);
+
+// The movement stick (under everything added to the canvas later) and the
+// health and experience bars with the level label.
+void BuildHud(GameObject& canvas, PlayerMoveController& hero);
+
+// The three bonus objects the spawner places on the field, inactive.
+void BuildBonuses(Runtime& runtime, EnemySpawner& spawner);
+
+// An experience gem: tagged "XP", a small glowing crystal.
+Template Gem();
+
+}  // namespace HeroSceneBuilder
+
+}  // namespace wg
