@@ -4,11 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/ProceduralClips.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/audio/SynthClips.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Joystick.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Color.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/VirtualCamera.h"
@@ -43,12 +48,14 @@ public:
 class DemoHero : public Component {
 public:
     Joystick* stick = nullptr;
+    Animator* animator = nullptr;
     float speed = 6.0f;
     void OnFrame() override {
         if (!stick) return;
         const glm::vec2 d = stick->Deflection();
         transform().Translate(glm::vec3(d.x, 0.0f, d.y) * speed * Time::deltaTime(), Space::World);
         if (glm::length(d) > 0.01f) transform().SetEulerAngles({0.0f, glm::degrees(std::atan2(d.x, d.y)), 0.0f});
+        if (animator) animator->SetFloat("MoveSpeed", glm::length(d));
     }
 };
 
@@ -69,12 +76,25 @@ void DemoScene::Build(Runtime& rt) {
     ground->AddComponent<MeshRenderer>(PrimitiveShape::Plane, Material{Rgb(0x7CC36A)});
 
     GameObject* hero = rt.CreateObject("Hero");
-    auto* heroBody = hero->AddComponent<MeshRenderer>(PrimitiveShape::Capsule, Material{Rgb(0x3D6FD9)});
-    heroBody->shadowDiameter = 1.4f;
-    hero->transform().SetLocalScale({0.8f, 0.9f, 0.8f});
-    hero->transform().SetPosition({0, 0.9f, 0});
-    Part(rt, *hero, PrimitiveShape::Sphere, {0.18f, 0.55f, 0.38f}, glm::vec3(0.18f), Rgb(0x101010));
-    Part(rt, *hero, PrimitiveShape::Sphere, {-0.18f, 0.55f, 0.38f}, glm::vec3(0.18f), Rgb(0x101010));
+    GameObject* model = rt.CreateObject("Model", hero);
+    const glm::vec4 blue = Rgb(0x3D6FD9), skin = Rgb(0xF2C9A0), dark = Rgb(0x2B2622);
+    Part(rt, *model, PrimitiveShape::Capsule, {0, 1.0f, 0}, {0.7f, 1.0f, 0.55f}, blue).name = "Body";
+    Part(rt, *model, PrimitiveShape::Sphere, {0, 1.75f, 0}, glm::vec3(0.55f), skin).name = "Head";
+    Part(rt, *model, PrimitiveShape::Sphere, {0.12f, 1.8f, 0.24f}, glm::vec3(0.09f), dark);
+    Part(rt, *model, PrimitiveShape::Sphere, {-0.12f, 1.8f, 0.24f}, glm::vec3(0.09f), dark);
+    Part(rt, *model, PrimitiveShape::Capsule, {0.45f, 1.05f, 0}, {0.2f, 0.6f, 0.2f}, skin).name = "ArmR";
+    Part(rt, *model, PrimitiveShape::Capsule, {-0.45f, 1.05f, 0}, {0.2f, 0.6f, 0.2f}, skin).name = "ArmL";
+    Part(rt, *model, PrimitiveShape::Capsule, {0.16f, 0.3f, 0}, {0.24f, 0.6f, 0.24f}, dark).name = "LegR";
+    Part(rt, *model, PrimitiveShape::Capsule, {-0.16f, 0.3f, 0}, {0.24f, 0.6f, 0.24f}, dark).name = "LegL";
+    model->GetComponentInChildren<MeshRenderer>()->shadowDiameter = 1.4f;
+    auto* animator = hero->AddComponent<Animator>();
+    animator->AddState("Idle", ProceduralClips::Idle());
+    animator->AddState("Walk", ProceduralClips::Walk(), 1.0f, "MoveSpeed");
+    animator->AddTransition("Idle", "Walk", {Animator::Condition::Above("MoveSpeed", 0.05f)}, 0.15f);
+    animator->AddTransition("Walk", "Idle", {Animator::Condition::Below("MoveSpeed", 0.05f)}, 0.2f);
+    animator->Bind(*model);
+    auto* steps = hero->AddComponent<SoundSource>();
+    animator->OnClipEvent("Step", [steps] { steps->PlayOneShot(SynthClips::Get(Sound::Step), 0.6f); });
 
     GameObject* cameraObject = rt.CreateObject("Camera");
     auto* camera = cameraObject->AddComponent<VirtualCamera>();
@@ -102,7 +122,33 @@ void DemoScene::Build(Runtime& rt) {
 
     GameObject* canvas = UiFactory::MakeCanvas(rt, "Canvas");
     Joystick* stick = Joystick::Make(*canvas);
-    hero->AddComponent<DemoHero>()->stick = stick;
+    auto* heroControl = hero->AddComponent<DemoHero>();
+    heroControl->stick = stick;
+    heroControl->animator = animator;
+
+    auto* music = rt.CreateObject("Music")->AddComponent<SoundSource>(SynthClips::Get(Sound::MusicMenu), true);
+    music->group = AudioGroup::Music;
+    music->SetVolume(0.5f);
+    music->Play();
+
+    // A fountain that never stops beside the hero's start, and a burst on every click.
+    GameObject* fountain = rt.CreateObject("Fountain");
+    fountain->transform().SetPosition({3, 0.2f, 3});
+    auto* spray = fountain->AddComponent<ParticleSystem>();
+    spray->loop = true;
+    spray->rateOverTime = 40.0f;
+    spray->speed = {4.0f, 7.0f};
+    spray->upwardBias = 0.8f;
+    spray->startColor = Rgb(0x7FDBFF);
+    spray->startColorAlt = Rgb(0xFFFFFF);
+    spray->playOnEnable = true;
+    GameObject* burstObject = rt.CreateObject("Burst", hero);
+    burstObject->transform().SetLocalPosition({0, 1.2f, 0});
+    auto* burst = burstObject->AddComponent<ParticleSystem>();
+    burst->bursts = {{0.0f, 40}};
+    burst->startColor = Rgb(0xFFC531);
+    burst->startColorAlt = Rgb(0xFF7A1A);
+    auto* tap = canvas->AddComponent<SoundSource>();
 
     RectAnchoring title;
     title.anchorMin = title.anchorMax = {0.5f, 1.0f};
@@ -121,9 +167,12 @@ void DemoScene::Build(Runtime& rt) {
     buttonAt.sizeDelta = {560, 170};
     GameObject* button = UiFactory::MakeButton(*canvas, "Colour", buttonAt, "Colour", UiStyle::kGreen, Icon::Star);
     Image* swatchImage = swatch->GetComponent<Image>();
-    button->GetComponent<Button>()->onClick.AddListener(*button->GetComponent<Button>(), [swatchImage] {
-        const bool blue = swatchImage->color == UiStyle::kBlue;
-        swatchImage->color = blue ? UiStyle::kYellow : UiStyle::kBlue;
+    button->GetComponent<Button>()->onClick.AddListener(*button->GetComponent<Button>(), [swatchImage, burst, tap] {
+        const bool isBlue = swatchImage->color == UiStyle::kBlue;
+        swatchImage->color = isBlue ? UiStyle::kYellow : UiStyle::kBlue;
+        burst->Play();
+        tap->PlayOneShot(SynthClips::Get(Sound::ButtonTap));
+        tap->PlayOneShot(SynthClips::Get(Sound::Star), 0.7f);
     });
 
     RectAnchoring barAt;

@@ -5,10 +5,12 @@
 #include "app/AppOptions.h"
 #include "app/DemoScene.h"
 #include "app/WindowedRun.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/storage/DataFolder.h"
 #include "game/profile/ProfileStartup.h"
 #ifdef WAVEGUARD_HAS_PLATFORM
+#include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlPlatform.h"
 #endif
 
@@ -42,6 +44,9 @@ int main(int argc, char** argv) {
     wg::SdlPlatform& host = *platform;
     wg::Runtime runtime(o.seed.value_or(1));
     runtime.SetPlatform(std::move(platform));
+    wg::AudioSystem& audio = runtime.system<wg::AudioSystem>();
+    if (!o.mute) audio.SetBackend(std::make_unique<wg::SdlAudioBackend>());
+    audio.SetMuted(o.mute);
     // The game's scenes replace the demo as they land.
     runtime.AddScene("Demo", wg::DemoScene::Build);
     runtime.LoadScene(0);
