@@ -1,0 +1,349 @@
+// A crowd of capsules stepping towards one point on a ground, with a trigger
+// zone around the point, stepped by our physics and by Bullet side by side.
+#include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
+#include <BulletCollision/CollisionDispatch/btGhostObject.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/HeadlessRunner.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsSpace.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+
+namespace {
+
+constexpr float kDt = 0.02f;
+constexpr float kRadius = 0.5f;
+constexpr float kHeight = 2.0f;
+constexpr float kStepLength = 0.1f;
+constexpr float kStopDistance = 2.0f;  // the chase step leaves bodies this near the point alone
+constexpr float kZoneRadius = 6.0f;
+constexpr int kWarmupSteps = 60;
+
+// Start positions: a hexagonal lattice a little looser than touching, filling
+// a disc around the point, so the crowd is pressed from the first steps.
+std::vector<glm::vec2> CrowdStart(int n) {
+    std::vector<glm::vec2> out;
+    const float spacing = 2.0f * kRadius * 1.05f;
+    for (int ring = 0; static_cast<int>(out.size()) < n; ++ring) {
+        std::vector<glm::vec2> candidates;
+        const int span = ring + 1;
+        for (int j = -span; j <= span; ++j) {
+            for (int i = -span * 2; i <= span * 2; ++i) {
+                const glm::vec2 p((static_cast<float>(i) + 0.5f * static_cast<float>(j & 1)) * spacing,
+                                  static_cast<float>(j) * spacing * 0.8660254f);
+                const float r = glm::length(p);
+                if (r > kStopDistance + kRadius && r >= static_cast<float>(ring) * spacing &&
+                    r < static_cast<float>(ring + 1) * spacing)
+                    candidates.push_back(p);
+            }
+        }
+        for (const glm::vec2& p : candidates) {
+            if (static_cast<int>(out.size()) == n) break;
+            out.push_back(p);
+        }
+    }
+    return out;
+}
+
+// The chase step: each body farther than the stop distance moves 0.1 towards
+// the point, set directly as the game's spawner does.
+glm::vec3 ChaseStep(const glm::vec3& p) {
+    const glm::vec3 to(-p.x, 0.0f, -p.z);
+    const float d = glm::length(glm::vec3(p.x, p.y - 1.0f, p.z));
+    if (d <= kStopDistance) return p;
+    const float h = glm::length(to);
+    return h > 1e-6f ? p + to * (kStepLength / h) : p;
+}
+
+// The deepest overlap between two capsules of the crowd (upright, so their
+// segments are nearest where their height ranges are).
+float DeepestOverlap(const std::vector<glm::vec3>& p) {
+    const float segment = kHeight - 2.0f * kRadius;
+    float worst = 0.0f;
+    for (size_t i = 0; i < p.size(); ++i) {
+        for (size_t j = i + 1; j < p.size(); ++j) {
+            const glm::vec3 d = p[i] - p[j];
+            const float gap = std::max(0.0f, std::fabs(d.y) - segment);
+            worst = std::max(worst, 2.0f * kRadius - std::sqrt(d.x * d.x + d.z * d.z + gap * gap));
+        }
+    }
+    return worst;
+}
+
+class OurScene {
+public:
+    explicit OurScene(int n) {
+        space_.CreateCollider(wg::ShapeDesc::Box({400.0f, 1.0f, 400.0f}, {0.0f, -0.5f, 0.0f}));
+        zone_ = space_.CreateCollider(wg::ShapeDesc::Sphere(kZoneRadius, {0.0f, 1.0f, 0.0f}));
+        space_.SetTrigger(zone_, true);
+        for (const glm::vec2& p : CrowdStart(n)) {
+            const wg::BodyId b = space_.CreateBody(wg::BodyKind::Dynamic, {p.x, 0.0f, p.y});
+            space_.CreateCollider(wg::ShapeDesc::Capsule(kRadius, kHeight, {0.0f, 1.0f, 0.0f}), b);
+            bodies_.push_back(b);
+        }
+        for (int i = 0; i < kWarmupSteps; ++i) Step();
+    }
+
+    void Step() {
+        for (wg::BodyId b : bodies_) space_.SetPosition(b, ChaseStep(space_.position(b)));
+        space_.Step(kDt);
+        events_ += space_.events().size();
+    }
+
+    size_t events() const { return events_; }
+    std::vector<glm::vec3> Positions() const {
+        std::vector<glm::vec3> out;
+        for (wg::BodyId b : bodies_) out.push_back(space_.position(b));
+        return out;
+    }
+
+private:
+    wg::PhysicsSpace space_;
+    wg::ColliderId zone_;
+    std::vector<wg::BodyId> bodies_;
+    size_t events_ = 0;
+};
+
+class BulletScene {
+public:
+    explicit BulletScene(int n)
+        : dispatcher_(&config_), world_(&dispatcher_, &broadphase_, &solver_, &config_),
+          ground_(btVector3(200.0f, 0.5f, 200.0f)), capsule_(kRadius, kHeight - 2.0f * kRadius),
+          zoneShape_(kZoneRadius) {
+        world_.setGravity(btVector3(0.0f, -9.81f, 0.0f));
+        broadphase_.getOverlappingPairCache()->setInternalGhostPairCallback(&ghostCallback_);
+
+        btTransform t;
+        t.setIdentity();
+        t.setOrigin(btVector3(0.0f, -0.5f, 0.0f));
+        groundBody_ = std::make_unique<btRigidBody>(0.0f, nullptr, &ground_);
+        groundBody_->setWorldTransform(t);
+        groundBody_->setFriction(0.6f);
+        world_.addRigidBody(groundBody_.get());
+
+        t.setOrigin(btVector3(0.0f, 1.0f, 0.0f));
+        zone_.setCollisionShape(&zoneShape_);
+        zone_.setWorldTransform(t);
+        zone_.setCollisionFlags(zone_.getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        world_.addCollisionObject(&zone_, btBroadphaseProxy::SensorTrigger,
+                                  btBroadphaseProxy::AllFilter & ~btBroadphaseProxy::StaticFilter);
+
+        btVector3 inertia(0.0f, 0.0f, 0.0f);
+        capsule_.calculateLocalInertia(1.0f, inertia);
+        for (const glm::vec2& p : CrowdStart(n)) {
+            t.setOrigin(btVector3(p.x, 1.0f, p.y));
+            btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &capsule_, inertia);
+            info.m_startWorldTransform = t;
+            info.m_friction = 0.6f;
+            auto body = std::make_unique<btRigidBody>(info);
+            body->setAngularFactor(0.0f);  // upright, as the game's bodies are
+            body->setActivationState(DISABLE_DEACTIVATION);
+            world_.addRigidBody(body.get());
+            bodies_.push_back(std::move(body));
+        }
+        for (int i = 0; i < kWarmupSteps; ++i) Step();
+    }
+
+    ~BulletScene() {
+        for (auto& b : bodies_) world_.removeRigidBody(b.get());
+        world_.removeCollisionObject(&zone_);
+        world_.removeRigidBody(groundBody_.get());
+    }
+
+    void Step() {
+        for (auto& b : bodies_) {
+            btTransform& t = b->getWorldTransform();
+            const btVector3 o = t.getOrigin();
+            const glm::vec3 next = ChaseStep(glm::vec3(o.x(), o.y() - 1.0f, o.z()));
+            t.setOrigin(btVector3(next.x, next.y + 1.0f, next.z));
+        }
+        world_.stepSimulation(kDt, 1, kDt);
+        // Read what a game would read: who is in the zone, and the touching contacts.
+        size_t touching = static_cast<size_t>(zone_.getNumOverlappingObjects());
+        const int manifolds = dispatcher_.getNumManifolds();
+        for (int i = 0; i < manifolds; ++i)
+            touching += dispatcher_.getManifoldByIndexInternal(i)->getNumContacts() > 0 ? 1 : 0;
+        events_ += touching;
+    }
+
+    size_t events() const { return events_; }
+    std::vector<glm::vec3> Positions() const {
+        std::vector<glm::vec3> out;
+        for (const auto& b : bodies_) {
+            const btVector3& o = b->getWorldTransform().getOrigin();
+            out.emplace_back(o.x(), o.y() - 1.0f, o.z());
+        }
+        return out;
+    }
+
+private:
+    btDefaultCollisionConfiguration config_;
+    btCollisionDispatcher dispatcher_;
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    btDiscreteDynamicsWorld world_;
+    btGhostPairCallback ghostCallback_;
+    btBoxShape ground_;
+    btCapsuleShape capsule_;
+    btSphereShape zoneShape_;
+    std::unique_ptr<btRigidBody> groundBody_;
+    btGhostObject zone_;
+    std::vector<std::unique_ptr<btRigidBody>> bodies_;
+    size_t events_ = 0;
+};
+
+// The same crowd as the game builds it: objects with a Rigidbody, a capsule
+// and a chase component, a trigger zone whose component counts its contacts,
+// stepped by the runtime's fixed step (transform sync and callbacks included).
+class Chase : public wg::Component {
+public:
+    void OnFixedStep() override { transform().SetPosition(ChaseStep(transform().position())); }
+};
+
+class ZoneCounter : public wg::Component {
+public:
+    size_t contacts = 0;
+    void OnTriggerEnter(wg::Collider&) override { ++contacts; }
+    void OnTriggerStay(wg::Collider&) override { ++contacts; }
+    void OnTriggerExit(wg::Collider&) override { ++contacts; }
+};
+
+class ComponentScene {
+public:
+    explicit ComponentScene(int n) : rt_(runner_.runtime()) {
+        wg::GameObject* ground = rt_.CreateObject("ground");
+        ground->transform().SetPosition({0.0f, -0.5f, 0.0f});
+        ground->AddComponent<wg::BoxCollider>(glm::vec3(400.0f, 1.0f, 400.0f));
+        wg::GameObject* zone = rt_.CreateObject("zone");
+        zone->transform().SetPosition({0.0f, 1.0f, 0.0f});
+        zone->AddComponent<wg::SphereCollider>(kZoneRadius)->SetTrigger(true);
+        counter_ = zone->AddComponent<ZoneCounter>();
+        for (const glm::vec2& p : CrowdStart(n)) {
+            wg::GameObject* o = rt_.CreateObject("enemy");
+            o->transform().SetPosition({p.x, 0.0f, p.y});
+            o->AddComponent<wg::Rigidbody>();
+            o->AddComponent<wg::CapsuleCollider>(kRadius, kHeight)->SetCenter({0.0f, 1.0f, 0.0f});
+            o->AddComponent<Chase>();
+            objects_.push_back(o);
+        }
+        for (int i = 0; i < kWarmupSteps; ++i) Step();
+    }
+
+    void Step() { rt_.Frame(kDt); }
+    size_t events() const { return counter_->contacts; }
+    std::vector<glm::vec3> Positions() const {
+        std::vector<glm::vec3> out;
+        for (wg::GameObject* o : objects_) out.push_back(o->transform().position());
+        return out;
+    }
+
+private:
+    wg::HeadlessRunner runner_;
+    wg::Runtime& rt_;
+    ZoneCounter* counter_ = nullptr;
+    std::vector<wg::GameObject*> objects_;
+};
+
+// Per-step times of one engine, in microseconds.
+struct StepTimes {
+    std::vector<double> us;
+
+    template <class Scene>
+    void Time(Scene& scene) {
+        const auto start = std::chrono::steady_clock::now();
+        scene.Step();
+        us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    // The median: a step that lost the processor to another program does not
+    // move it, and the same holds for the other engine measured beside it.
+    double Median() const {
+        std::vector<double> sorted = us;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted.empty() ? 0.0 : sorted[sorted.size() / 2];
+    }
+};
+
+struct CrowdResult {
+    double ours = 0.0;
+    double bullet = 0.0;
+    double components = 0.0;
+    float oursOverlap = 0.0f;
+    float bulletOverlap = 0.0f;
+    float componentsOverlap = 0.0f;
+};
+
+std::map<int, CrowdResult>& Results() {
+    static std::map<int, CrowdResult> results;
+    return results;
+}
+
+// The three scenes of one size step in turn, one step each, so whatever else
+// the machine is doing falls on all of them alike; each has stepped exactly
+// as often as the others when it is timed, so all are timed over the same
+// stretch of the crowd's history (its cost changes as it packs).
+void BM_Crowd(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    OurScene ours(n);
+    BulletScene bullet(n);
+    ComponentScene components(n);
+    StepTimes oursTimes, bulletTimes, componentTimes;
+    for (auto _ : state) {
+        oursTimes.Time(ours);
+        bulletTimes.Time(bullet);
+        componentTimes.Time(components);
+    }
+    benchmark::DoNotOptimize(ours.events() + bullet.events() + components.events());
+    CrowdResult& r = Results()[n];
+    r.ours = oursTimes.Median();
+    r.bullet = bulletTimes.Median();
+    r.components = componentTimes.Median();
+    r.oursOverlap = DeepestOverlap(ours.Positions());
+    r.bulletOverlap = DeepestOverlap(bullet.Positions());
+    r.componentsOverlap = DeepestOverlap(components.Positions());
+    state.counters["ours_us"] = r.ours;
+    state.counters["bullet_us"] = r.bullet;
+    state.counters["components_us"] = r.components;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    const int sizes[] = {100, 300, 1000, 3000};
+    for (int n : sizes) {
+        const int steps = n <= 300 ? 400 : (n <= 1000 ? 200 : 100);
+        benchmark::RegisterBenchmark("crowd", BM_Crowd)->Arg(n)->Iterations(steps)->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    for (int n : sizes) {
+        const auto it = Results().find(n);
+        if (it == Results().end() || it->second.ours <= 0.0) continue;
+        const CrowdResult& r = it->second;
+        std::printf("crowd %d: median step ours %.1f us, bullet %.1f us, ours through components %.1f us\n", n,
+                    r.ours, r.bullet, r.components);
+        std::printf("crowd %d: deepest overlap at the end ours %.3f, bullet %.3f, components %.3f\n", n,
+                    r.oursOverlap, r.bulletOverlap, r.componentsOverlap);
+        std::printf("ratio bullet_over_ours_%d = %.2f\n", n, r.bullet / r.ours);
+        std::printf("ratio bullet_over_components_%d = %.2f\n", n, r.bullet / r.components);
+    }
+    const auto a = Results().find(300);
+    const auto b = Results().find(3000);
+    if (a != Results().end() && b != Results().end() && a->second.ours > 0.0)
+        std::printf("ratio per_body_cost_3000_over_300 = %.2f\n", (b->second.ours / 3000.0) / (a->second.ours / 300.0));
+    benchmark::Shutdown();
+    return 0;
+}
