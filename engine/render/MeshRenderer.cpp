@@ -16,12 +16,9 @@ void MeshRenderer::OnDisabled() { runtime().system<SceneRenderer>().Unregister(*
 
 void MeshRenderer::Contribute(DrawList& list, const CameraView&) {
     if (!visible || !_mesh) return;
-    const Transform& t = transform();
-    list.Add(*_mesh, t.localToWorldMatrix(), material);
-    if (shadowDiameter > 0.0f) {
-        const glm::vec3 p = t.position();
-        list.AddBlobShadow({p.x, 0.0f, p.z}, shadowDiameter);
-    }
+    const glm::mat4 world = transform().localToWorldMatrix();
+    list.Add(*_mesh, world, material);
+    if (shadowDiameter > 0.0f) list.AddBlobShadow({world[3].x, 0.0f, world[3].z}, shadowDiameter);
 }
 
 }  // namespace wg

@@ -1,0 +1,93 @@
+// Building the frame's draw list for crowds of enemies, and the draw calls they cost.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SceneRenderer.h"
+#include "platform/headless/NullRenderDevice.h"
+
+namespace {
+
+// A runtime with n enemies of three parts (body, head, eyes) and a blob shadow each.
+struct Crowd {
+    std::unique_ptr<wg::Runtime> runtime;
+    explicit Crowd(int n) : runtime(std::make_unique<wg::Runtime>(7)) {
+        using wg::PrimitiveShape;
+        for (int i = 0; i < n; ++i) {
+            wg::GameObject* e = runtime->CreateObject("Enemy");
+            e->transform().SetPosition({static_cast<float>(i % 50) * 1.5f, 0.0f, static_cast<float>(i / 50) * 1.5f});
+            auto* body = e->AddComponent<wg::MeshRenderer>(PrimitiveShape::Capsule,
+                                                           wg::Material{glm::vec4(0.2f + 0.001f * (i % 100), 0.6f, 0.3f, 1)});
+            body->shadowDiameter = 1.2f;
+            wg::GameObject* head = runtime->CreateObject("Head", e);
+            head->transform().SetLocalPosition({0, 1.2f, 0});
+            head->AddComponent<wg::MeshRenderer>(PrimitiveShape::Sphere);
+            wg::GameObject* eyes = runtime->CreateObject("Eyes", head);
+            eyes->transform().SetLocalPosition({0, 0.1f, 0.4f});
+            eyes->AddComponent<wg::MeshRenderer>(PrimitiveShape::Box);
+        }
+    }
+    int DrawCalls() {
+        wg::RenderFrame frame;
+        runtime->system<wg::SceneRenderer>().BuildFrame(540, 960, frame);
+        wg::NullRenderDevice device;
+        device.Draw(frame);
+        return device.LastStats().drawCalls;
+    }
+};
+
+Crowd& CrowdOf(int n) {
+    static std::map<int, std::unique_ptr<Crowd>> crowds;
+    auto& c = crowds[n];
+    if (!c) c = std::make_unique<Crowd>(n);
+    return *c;
+}
+
+void BM_BuildFrame(benchmark::State& state) {
+    Crowd& crowd = CrowdOf(static_cast<int>(state.range(0)));
+    wg::SceneRenderer& scene = crowd.runtime->system<wg::SceneRenderer>();
+    wg::RenderFrame frame;
+    for (auto _ : state) {
+        scene.BuildFrame(540, 960, frame);
+        benchmark::DoNotOptimize(frame.batches.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+// Repeated, and the fastest run of each kept: other work on a shared machine only ever
+// slows a run down.
+BENCHMARK(BM_BuildFrame)->Arg(200)->Arg(2000)->Repetitions(5);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<long, double> buildTime;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration) continue;
+            const std::string name = run.benchmark_name();
+            const long n = std::stol(name.substr(name.find('/') + 1));
+            const double t = run.GetAdjustedRealTime();
+            if (!buildTime.count(n) || t < buildTime[n]) buildTime[n] = t;
+        }
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    const int few = CrowdOf(10).DrawCalls();
+    const int many = CrowdOf(2000).DrawCalls();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("draw calls: %d with 10 enemies, %d with 2000\n", few, many);
+    std::printf("ratio drawcalls_2000_over_10 = %.3f\n", static_cast<double>(many) / few);
+    if (reporter.buildTime[200] > 0)
+        std::printf("ratio drawlist_2000_over_200 = %.3f\n", reporter.buildTime[2000] / reporter.buildTime[200]);
+    return 0;
+}
