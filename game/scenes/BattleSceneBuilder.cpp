@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Runtime.h"
+#include "engine/ui/UiFactory.h"
 #include "game/content/GameContent.h"
 #include "game/core/MatchManager.h"
 #include "game/core/Ticker.h"
@@ -75,7 +76,7 @@ void BattleSceneBuilder::Build(Runtime& runtime, const BattleSceneData& scene,
         matchManager->heroSpawnPoints.emplace_back(point);
     }
 
-    GameObject* canvas = runtime.CreateObject("Canvas");
+    GameObject* canvas = UiFactory::MakeCanvas(runtime, "Canvas");
     HeroSceneBuilder::BuildHud(*canvas, *hero);
     MatchHudBuilder::Build(*canvas, *ui);
 
@@ -83,6 +84,7 @@ void BattleSceneBuilder::Build(Runtime& runtime, const BattleSceneData& scene,
         WeaponsSceneBuilder::Build(runtime, canvas, &WeaponCatalog::For(content).weaponsList());
     weapons->_matchManager = matchManager;
     weapons->_uiManager = ui;
+    ui->_updateScreen = weapons->chooseScreen;
 }
 
 }  // namespace wg

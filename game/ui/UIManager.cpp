@@ -49,6 +49,18 @@ void UIManager::OnFirstActive() {
     const int fitting = WaveMarkerChild(_matchManager->WaveCount());
     for (GameObject* group : _waveTogglesParent)
         for (int i = 0; i < group->childCount(); ++i) group->GetChild(i)->SetActive(i == fitting);
+
+    auto bind = [this](Button* button, auto action) {
+        if (button != nullptr) button->onClick.AddListener(*this, action);
+    };
+    bind(_nextWaveButton, [this] { _matchManager->NewWave(); });
+    // Finishing a level leads straight back to the menu until the level-end screens are in.
+    bind(_finLevelButton, [this] { BackToMenu(); });
+    bind(_backToMenuBut, [this] { BackToMenu(); });
+    bind(_pauseBut, [this] { MakePause(); });
+    bind(_backToMenuButPauseMenu, [this] { BackToMenu(); });
+    bind(_disactTutorKill, [this] { DisactTutor(_tutorKillScreen); });
+    bind(_disactTutorLevel, [this] { DisactTutor(_tutorLevelUpScreen); });
 }
 
 Routine UIManager::StartGame() {
@@ -131,6 +143,8 @@ Routine UIManager::WinCor() {
     co_await ShowText(_winText, 1.0f);
     if (Hero::Instance) Hero::Instance->MagnitAllXP();
     co_await WaitForSeconds{1.0f};
+    // The pulled gems may have opened the level-up choice; the win screen comes after it.
+    while (_updateScreen != nullptr && _updateScreen->activeInHierarchy()) co_await NextFrame{};
     Show(_chestBlock, false);
     if (_matchManager->_end == MatchManager::End::Lose)
         Show(_loseScreen, true);
@@ -144,11 +158,27 @@ void UIManager::WinEnd() {
     Show(_finWaveObj, finished);
     Show(_nextWaveObj, !finished);
     Show(_winScreen, true);
+    if (_finTime != nullptr) _finTime->text = MatchManager::ConvertTime(_matchManager->_spentTimeTotal);
 }
 
 void UIManager::ShowLose() {
     Time::SetTimeScale(0.1f);  // the field goes on in slow motion behind the screen
     Show(_loseScreen, true);
+}
+
+void UIManager::MakePause() {
+    Time::SetTimeScale(0.0f);
+    Show(_pauseScreen, true);
+}
+
+void UIManager::UnmakePause() {
+    Time::SetTimeScale(1.0f);
+    Show(_pauseScreen, false);
+}
+
+void UIManager::BackToMenu() {
+    Time::SetTimeScale(1.0f);
+    _matchManager->GoHome();
 }
 
 void UIManager::ShowTutor(GameObject* panel) {

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 
@@ -18,7 +19,8 @@ class MatchManager;
 // the enemies-left counter, the kill and boss banners, the wave markers and
 // the kill, coin and gem counters. It sits on the match's own object, which
 // drives it. The screens around play are the plainest that let a match run:
-// a win banner and screen, a lose screen and the tutorial panels.
+// a win banner and a win screen with the results, a lose screen, the pause
+// menu and the tutorial panels.
 class UIManager : public Component {
 public:
     using TextLabel = Label;
@@ -49,6 +51,17 @@ public:
     std::vector<TextLabel*> _killTexts;
     GameObject* _winText = nullptr;
     GameObject* _nextWaveObj = nullptr;
+    // The level-up choice screen: the win screen waits while it shows.
+    GameObject* _updateScreen = nullptr;
+    GameObject* _pauseScreen = nullptr;
+    TextLabel* _finTime = nullptr;  // time played, on the win screen
+    Button* _nextWaveButton = nullptr;
+    Button* _finLevelButton = nullptr;
+    Button* _backToMenuBut = nullptr;  // on the lose screen
+    Button* _pauseBut = nullptr;
+    Button* _backToMenuButPauseMenu = nullptr;
+    Button* _disactTutorKill = nullptr;
+    Button* _disactTutorLevel = nullptr;
 
     // Taken when first active.
     MatchManager* _matchManager = nullptr;
@@ -66,6 +79,11 @@ public:
 
     void ShowWin();
     void ShowLose();
+    // Freezes game time under the pause menu; resuming lets it flow again.
+    void MakePause();
+    void UnmakePause();
+    // Time flows again and the menu scene loads.
+    void BackToMenu();
     // Shows a tutorial panel and freezes game time.
     void ShowTutor(GameObject* panel);
     // Hides it; time flows again, except under the level-up panel, whose

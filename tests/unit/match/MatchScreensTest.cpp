@@ -1,0 +1,180 @@
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "support/MatchScene.h"
+
+namespace wg {
+namespace {
+
+// The screens around play, driven through their buttons as a player would.
+class MatchScreensTest : public test::MatchScene {
+protected:
+    Button* ButtonUnder(GameObject* screen, const char* name) {
+        GameObject* child = screen->FindChild(name);
+        return child != nullptr ? child->GetComponent<Button>() : nullptr;
+    }
+    void Click(Button* button) {
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->gameObject().activeInHierarchy()) << button->gameObject().name << " is hidden";
+        button->Click();
+        runner.Frames(1);
+    }
+    // A press and release at the button's centre on the screen, through the
+    // interface's pointer routing: only the topmost widget there gets it.
+    void Tap(Button* button) {
+        ASSERT_NE(button, nullptr);
+        UiSystem& screen = runner.runtime().system<UiSystem>();
+        screen.Layout();
+        GameObject* canvas = &button->gameObject();
+        while (canvas->parent() != nullptr) canvas = canvas->parent();
+        const float scale = canvas->GetComponent<Canvas>()->scaleFactor();
+        const glm::vec2 centre = button->GetComponent<RectTransform>()->rect().Center() * scale;
+        const glm::vec2 at{centre.x, screen.screenSize().y - centre.y};
+        GameObject* hit = screen.Raycast(at);
+        ASSERT_TRUE(hit != nullptr && (hit == &button->gameObject() || hit->IsDescendantOf(button->gameObject())))
+            << button->gameObject().name << " is covered";
+        screen.PointerDown(0, at);
+        screen.PointerUp(0, at);
+        runner.Frames(1);
+    }
+};
+
+TEST_F(MatchScreensTest, PauseFreezesTheWaveUntilResumed) {
+    Start();
+    OpenTimedStage();
+    runner.GameSeconds(2.0f);
+    const float left = match()._elapsedTime;
+    const std::string shown = ui()._timeText->text;
+
+    Click(ui()._pauseBut);
+    EXPECT_TRUE(ui()._pauseScreen->activeSelf());
+    runner.RealSeconds(5.0f);
+    EXPECT_EQ(match()._elapsedTime, left);
+    EXPECT_EQ(ui()._timeText->text, shown);
+    EXPECT_EQ(match()._stage, Stage::Main);
+
+    Click(ButtonUnder(ui()._pauseScreen, "Resume"));
+    EXPECT_FALSE(ui()._pauseScreen->activeSelf());
+    runner.GameSeconds(1.0f);
+    EXPECT_LT(match()._elapsedTime, left - 0.9f);
+}
+
+TEST_F(MatchScreensTest, WinScreenShowsTheResultsAndItsButtonStartsTheNextWave) {
+    SetProfile("charter1ChosenLevel", 1);
+    SetProfile("charter1UnlockedLevel", 1);
+    Start();
+    OpenTimedStage();
+    runner.GameSeconds(61.0f);  // past the wave's 60 s: the kill phase
+    ASSERT_EQ(match()._stage, Stage::KillThem);
+    SetLiveEnemies(0);
+    ReachWinScreen();
+    // Opening 3 s, the 60 s timer, a second of the kill phase, 2 s of win sequence.
+    EXPECT_EQ(ui()._finTime->text, "01:06");
+    EXPECT_EQ(ui()._finTime->text, MatchManager::ConvertTime(match()._spentTimeTotal));
+    EXPECT_TRUE(ui()._nextWaveObj->activeSelf());
+    EXPECT_FALSE(ui()._finWaveObj->activeSelf());
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+
+    Click(ui()._nextWaveButton);
+    EXPECT_EQ(match()._curWave, 1);
+    EXPECT_EQ(match()._stage, Stage::Start);
+    EXPECT_FALSE(ui()._winScreen->activeSelf());
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    runner.GameSeconds(0.6f);
+    EXPECT_EQ(ui()._startText->text, "WAVE 2");
+}
+
+TEST_F(MatchScreensTest, WinScreenWaitsForAnOpenLevelUpChoice) {
+    Start();
+    OpenTimedStage();
+    ui()._updateScreen->SetActive(true);  // a level-up from the pulled gems
+    WinWave();
+    runner.GameSeconds(5.0f);
+    EXPECT_FALSE(ui()._winScreen->activeSelf());
+    ui()._updateScreen->SetActive(false);
+    runner.Frames(2);
+    EXPECT_TRUE(ui()._winScreen->activeSelf());
+}
+
+TEST_F(MatchScreensTest, MenuButtonsLeaveTheMatchWithTimeFlowing) {
+    struct Case {
+        const char* name;
+        std::function<Button*()> reach;
+    };
+    const Case cases[] = {
+        {"lose screen",
+         [this] {
+             KillHero();
+             EXPECT_TRUE(runner.Until([&] { return ui()._loseScreen->activeSelf(); }, 2000));
+             EXPECT_EQ(Time::timeScale(), 0.1f);
+             return ui()._backToMenuBut;
+         }},
+        {"pause menu",
+         [this] {
+             Click(ui()._pauseBut);
+             return ui()._backToMenuButPauseMenu;
+         }},
+        {"finished level",
+         [this] {
+             WinWave();  // the first level has one wave
+             ReachWinScreen();
+             EXPECT_TRUE(ui()._finWaveObj->activeSelf());
+             return ui()._finLevelButton;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        OpenTimedStage();
+        Click(c.reach());
+        EXPECT_EQ(runner.runtime().activeSceneName(), SceneList::kMenuScene);
+        EXPECT_EQ(Time::timeScale(), 1.0f);
+    }
+}
+
+TEST_F(MatchScreensTest, TutorialButtonsResumeTimeExceptUnderTheLevelUpChoice) {
+    SetProfile("firstPlay", 2);
+    Start();
+    OpenTimedStage();
+    ASSERT_TRUE(ui()._tutorKillScreen->activeSelf());
+    Click(ui()._disactTutorKill);
+    EXPECT_FALSE(ui()._tutorKillScreen->activeSelf());
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    runner.GameSeconds(3.05f);
+    ASSERT_TRUE(ui()._tutorKillScreen2->activeSelf());
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    Click(ButtonUnder(ui()._tutorKillScreen2, "Ok"));
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+
+    ui().ShowTutor(ui()._tutorLevelUpScreen);
+    Click(ui()._disactTutorLevel);
+    EXPECT_FALSE(ui()._tutorLevelUpScreen->activeSelf());
+    EXPECT_EQ(Time::timeScale(), 0.0f);  // the choice beneath keeps the game frozen
+}
+
+TEST_F(MatchScreensTest, ButtonsTakeTapsOnPortraitAndLandscapeScreens) {
+    for (glm::vec2 size : {glm::vec2(1080, 1920), glm::vec2(1920, 1080), glm::vec2(2400, 1080)}) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        runner.runtime().system<UiSystem>().SetScreenSize(size);
+        SetProfile("charter1ChosenLevel", 1);
+        SetProfile("charter1UnlockedLevel", 1);
+        Start();
+        OpenTimedStage();
+        Tap(ui()._pauseBut);
+        EXPECT_TRUE(ui()._pauseScreen->activeSelf());
+        Tap(ButtonUnder(ui()._pauseScreen, "Resume"));
+        EXPECT_EQ(Time::timeScale(), 1.0f);
+        WinWave();
+        ReachWinScreen();
+        Tap(ui()._nextWaveButton);
+        EXPECT_EQ(match()._curWave, 1);
+    }
+}
+
+}  // namespace
+}  // namespace wg
