@@ -31,22 +31,29 @@ Store& TheStore() {
     return store;
 }
 
-std::optional<std::map<std::string, Value, std::less<>>> ParseSettings(const std::string& text) {
+// `dropped` tells whether members were left out.
+std::optional<std::map<std::string, Value, std::less<>>> ParseSettings(const std::string& text,
+                                                                        bool* dropped = nullptr) {
     const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
     if (document.is_discarded() || !document.is_object()) return std::nullopt;
     std::map<std::string, Value, std::less<>> values;
+    bool left = false;
     for (const auto& [key, value] : document.items()) {
         if (value.is_number_integer()) {
             const auto number = value.get<std::int64_t>();
             if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()) {
                 values.emplace(key, static_cast<int>(number));
+                continue;
             }
         } else if (value.is_string()) {
             values.emplace(key, value.get<std::string>());
+            continue;
         }
         // Members of other types cannot have been written by this store; they
         // are dropped rather than condemning the whole file.
+        left = true;
     }
+    if (dropped) *dropped = left;
     return values;
 }
 
@@ -62,6 +69,24 @@ std::string Serialise(const std::map<std::string, Value, std::less<>>& values) {
     return document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
+// The next write would lose the dropped members for good: the file as it
+// was is kept aside once and the values read take its place.
+void KeepFileWithDroppedMembers(Store& store, const std::filesystem::path& path) {
+    std::string moveError;
+    const std::optional<std::filesystem::path> aside = AtomicFile::MoveAside(path, &moveError);
+    if (!aside) {
+        store.lastError = path.string() + " has members that are not integers or strings; " + moveError;
+        return;
+    }
+    const StorageResult written = AtomicFile::Write(path, Serialise(store.values));
+    if (!written) {
+        // Never leave the place empty: that would read as a wiped store.
+        std::error_code back;
+        std::filesystem::rename(*aside, path, back);
+        store.lastError = written.error;
+    }
+}
+
 // Loads the file at `path`. A damaged file is moved aside and the kept copy
 // is used (and written back); failing that the store starts empty.
 void Load(Store& store, const std::filesystem::path& path) {
@@ -74,8 +99,10 @@ void Load(Store& store, const std::filesystem::path& path) {
     ReadResult read = AtomicFile::Read(path);
     if (read.missing) return;
     if (read) {
-        if (auto values = ParseSettings(*read.text)) {
+        bool dropped = false;
+        if (auto values = ParseSettings(*read.text, &dropped)) {
             store.values = std::move(*values);
+            if (dropped) KeepFileWithDroppedMembers(store, path);
             return;
         }
     }

@@ -123,14 +123,26 @@ TEST_F(SettingsTest, ADamagedFileWithoutAGoodCopyStartsEmptyButKeepsTheFile) {
 }
 
 TEST_F(SettingsTest, MembersOfOtherTypesAreIgnoredNotFatal) {
-    ASSERT_TRUE(AtomicFile::Write(File(), R"({"coins": 5, "f": 1.5, "big": 9999999999, "n": null, "s": "x"})"));
+    const std::string edited = R"({"coins": 5, "f": 1.5, "big": 9999999999, "n": null, "hero1": true, "s": "x"})";
+    ASSERT_TRUE(AtomicFile::Write(File(), edited));
     Settings::Reload();
     EXPECT_EQ(Settings::GetInt("coins"), 5);
     EXPECT_FALSE(Settings::HasKey("f"));
     EXPECT_FALSE(Settings::HasKey("big"));
     EXPECT_FALSE(Settings::HasKey("n"));
+    EXPECT_FALSE(Settings::HasKey("hero1"));
     EXPECT_EQ(Settings::GetString("s"), "x");
-    EXPECT_EQ(DamagedCopies(data_.Path()), 0);
+    // The file as it was is kept once, before a write can drop those members.
+    ASSERT_EQ(DamagedCopies(data_.Path()), 1);
+    for (const auto& entry : std::filesystem::directory_iterator(data_.Path())) {
+        if (entry.path().filename().string().find(".damaged-") != std::string::npos) {
+            EXPECT_EQ(Slurp(entry.path()), edited);
+        }
+    }
+    EXPECT_EQ(nlohmann::json::parse(Slurp(File())), nlohmann::json::parse(R"({"coins": 5, "s": "x"})"));
+    Settings::Reload();
+    EXPECT_EQ(DamagedCopies(data_.Path()), 1);
+    EXPECT_EQ(Settings::GetInt("coins"), 5);
 }
 
 TEST_F(SettingsTest, AFailedWriteIsReportedAndRetried) {
