@@ -3,6 +3,9 @@
 #include "engine/core/MathUtil.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Joystick.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Color.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/VirtualCamera.h"
@@ -32,6 +35,11 @@ namespace {
 constexpr float kRotateSpeed = 10.0f;
 // The pre-made gems wait here, active, out of the hero's reach.
 const glm::vec3 kGemHolder{0.0f, -200.0f, 0.0f};
+// How near a pickup must come to start flying in: the hero's pickup volume
+// plus the pickup's own.
+constexpr float kPickupRange = 1.5f;
+constexpr float kGemRadius = 0.4f;
+constexpr float kBonusRadius = 0.6f;
 
 GameObject& Look(GameObject& parent, const char* name, PrimitiveShape shape, const glm::vec3& at,
                  const glm::vec3& size, const glm::vec4& color, const glm::vec3& euler = glm::vec3(0.0f)) {
@@ -62,15 +70,30 @@ GameObject* Bonus(Runtime& runtime, const char* tag) {
         Look(*bonus, "Flask", PrimitiveShape::Sphere, {0, 0.4f, 0}, glm::vec3(0.55f), Rgb(0xE53935));
         Look(*bonus, "Neck", PrimitiveShape::Cylinder, {0, 0.75f, 0}, {0.2f, 0.25f, 0.2f}, Rgb(0xEDE7F6));
     }
+    bonus->AddComponent<SphereCollider>(kBonusRadius)->SetTrigger(true);
     bonus->SetActive(false);
     return bonus;
 }
 
 }  // namespace
 
+void AddBody(GameObject& hero) {
+    auto* body = hero.AddComponent<Rigidbody>();
+    body->SetMass(5.0f);
+    body->SetLinearDamping(1.0f);
+    // The field is flat and the hero's moves never change his height.
+    body->SetUseGravity(false);
+    hero.AddComponent<CapsuleCollider>(0.45f, 2.0f)->SetCenter({0.0f, 1.0f, 0.0f});
+    // The pickup volume: a child, so it is not "the hero's collider" that
+    // death turns into a trigger, but its contacts still reach the hero.
+    GameObject* range = hero.runtime().CreateObject("PickupRange", &hero);
+    range->AddComponent<SphereCollider>(kPickupRange)->SetTrigger(true);
+}
+
 Template Gem() {
     return Template{"XP", [](GameObject& gem) {
                         gem.tag = "XP";
+                        gem.AddComponent<SphereCollider>(kGemRadius)->SetTrigger(true);
                         Look(gem, "Crystal", PrimitiveShape::Box, {0, 0.4f, 0}, glm::vec3(0.3f), Rgb(0x3DDC97),
                              {45, 0, 45});
                     }};
@@ -91,6 +114,7 @@ PlayerMoveController* Build(Runtime& runtime, const GameContent& content) {
     Template hero{"Player", [&](GameObject& root) {
                       root.tag = "Player";
                       root.AddComponent<HeroAnimator>();
+                      AddBody(root);
                       GameObject* mesh = runtime.CreateObject("Mesh", &root);
                       mesh->AddComponent<HeroModel>();
                       mesh->AddComponent<StepScript>()->_effect = Effect(*mesh, "StepDust", 0.3f);

@@ -24,7 +24,11 @@ void BuildHud(GameObject& canvas, PlayerMoveController& hero);
 // The three bonus objects the spawner places on the field, inactive.
 void BuildBonuses(Runtime& runtime, EnemySpawner& spawner);
 
-// An experience gem: tagged "XP", a small glowing crystal.
+// The hero's body: a light rigid body, a solid capsule the enemies bump
+// into, and a trigger sphere around him that picks things up.
+void AddBody(GameObject& hero);
+
+// An experience gem: tagged "XP", a small glowing crystal with a trigger volume.
 Template Gem();
 
 }  // namespace HeroSceneBuilder

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "engine/core/Time.h"
 #include "game/weapons/WeaponsManager.h"
 #include "tests/unit/hero/HeroField.h"
@@ -11,32 +9,6 @@ namespace {
 
 using test::HeroField;
 
-// Stands in for the pickups' trigger volumes: each physics step, a pickup
-// that comes within reach of the hero gives him one trigger contact.
-class PickupReach : public Component {
-public:
-    PlayerMoveController* hero = nullptr;
-    float reach = 1.0f;
-
-    void OnFixedStep() override {
-        const glm::vec3 at = hero->transform().position();
-        std::vector<Ref<GameObject>> now;
-        runtime().ForEachObject([&](GameObject& o) {
-            if (!o.activeInHierarchy() || o.tag.empty() || &o == &hero->gameObject()) return;
-            if (glm::length(o.transform().position() - at) > reach) return;
-            now.emplace_back(&o);
-            const bool was = std::any_of(_touching.begin(), _touching.end(), [&](const Ref<GameObject>& r) {
-                return r.get() == &o;
-            });
-            if (!was) hero->OnPickupContact(o);
-        });
-        _touching = std::move(now);
-    }
-
-private:
-    std::vector<Ref<GameObject>> _touching;
-};
-
 TEST(HeroRun, WalksOverGemsLevelsUpIsHitDiesAndIsRevivedWithAMomentOfImmunity) {
     HeroField field;
     field.heroData.heroSpeed = 4.0f;
@@ -44,8 +16,6 @@ TEST(HeroRun, WalksOverGemsLevelsUpIsHitDiesAndIsRevivedWithAMomentOfImmunity) {
     GameObject* weapons = rt.CreateObject("WeaponsManager");
     weapons->AddComponent<WeaponsManager>();
     PlayerMoveController& hero = field.Make();
-    auto* reach = rt.CreateObject("Reach")->AddComponent<PickupReach>();
-    reach->hero = &hero;
     HeroModel& model = *field.meshObj->GetComponent<HeroModel>();
 
     // Four enemies fell along the road to the east, a coin lies beyond them.

@@ -184,6 +184,23 @@ TEST(HeroPickups, FlightTakesHalfASecondWhateverTheDistanceAndFollowsTheHero) {
     EXPECT_EQ(far->transform().position(), near->transform().position());
 }
 
+TEST(HeroPickups, WalkingIntoAPickupStartsItsFlight) {
+    HeroField field;
+    field.heroData.heroSpeed = 4.0f;
+    PlayerMoveController& hero = field.Make();
+    GameObject* gem = field.DropGem({0, 0, 4});
+    GameObject* potion = field.Pickup("Potion", {0, 0, 6});
+    hero._curHealth = 10.0f;
+    field.stick->Set(0.0f, 1.0f);
+    field.runner.GameSeconds(0.3f);
+    EXPECT_FALSE(hero.IsInFlight(*gem));  // still out of reach
+    field.runner.GameSeconds(2.0f);
+    EXPECT_FLOAT_EQ(hero._curXP, 15.0f);
+    EXPECT_FLOAT_EQ(hero._curHealth, 60.0f);
+    EXPECT_FALSE(potion->activeSelf());
+    EXPECT_EQ(field.spawner->poolXP.back(), gem);
+}
+
 TEST(HeroPickups, OtherTagsDoNotFly) {
     HeroField field;
     PlayerMoveController& hero = field.Make();

@@ -18,6 +18,8 @@
 #include "game/hero/HeroAnimator.h"
 #include "engine/render/VirtualCamera.h"
 #include "game/hero/HeroModel.h"
+#include "game/hero/HeroSceneBuilder.h"
+#include "engine/physics/SphereCollider.h"
 #include "game/hero/PlayerMoveController.h"
 #include "game/hero/ScriptedStick.h"
 #include "game/hero/XPSlider.h"
@@ -69,7 +71,7 @@ struct HeroField {
         holder->transform().SetPosition({0, -100, 0});
         GameObject* spawnerObject = rt.CreateObject("XPSpawner");
         spawner = spawnerObject->AddComponent<XPSpawner>();
-        spawner->_prefab = Template{"XP", [](GameObject& gem) { gem.tag = "XP"; }};
+        spawner->_prefab = HeroSceneBuilder::Gem();
         spawner->parent = holder;
     }
     ~HeroField() { Ticker::OnTick.Clear(); }
@@ -82,6 +84,7 @@ struct HeroField {
         levelUpEffect->SetActive(false);
         Template heroTemplate{"Hero", [this, &rt](GameObject& root) {
                                   root.tag = "Player";
+                                  HeroSceneBuilder::AddBody(root);
                                   meshObj = rt.CreateObject("Model", &root);
                                   meshObj->AddComponent<HeroModel>();
                                   root.AddComponent<HeroAnimator>();
@@ -112,6 +115,7 @@ struct HeroField {
         GameObject* o = runner.runtime().CreateObject(tag);
         o->tag = tag;
         o->transform().SetPosition(at);
+        o->AddComponent<SphereCollider>(0.5f)->SetTrigger(true);
         return o;
     }
     // A gem dropped where an enemy died.

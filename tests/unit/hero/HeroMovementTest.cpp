@@ -5,6 +5,8 @@
 
 #include "engine/core/MathUtil.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSystem.h"
@@ -219,6 +221,24 @@ TEST(HeroGround, OnlyTheLevelGroundEndsTheAirbornePose) {
     hero.Grounded(*ground);
     EXPECT_TRUE(hero._grounded);
     EXPECT_FALSE(animator.GetBool("Fly"));
+}
+
+TEST(HeroGround, LandingOnTheLevelGroundEndsTheAirbornePose) {
+    HeroField field;
+    PlayerMoveController& hero = field.Make();
+    HeroAnimator& animator = *hero.GetComponent<HeroAnimator>();
+    animator.SetBool("Fly", true);
+    GameObject* ground = field.runner.runtime().CreateObject("Ground");
+    ground->tag = "LevelCollider";
+    ground->transform().SetPosition({0, -0.5f, 0});
+    ground->AddComponent<BoxCollider>(glm::vec3(50, 1, 50));
+    hero._rb->SetUseGravity(true);
+    hero.transform().SetPosition({0, 2, 0});
+
+    field.runner.GameSeconds(2.0f);
+    EXPECT_TRUE(hero._grounded);
+    EXPECT_FALSE(animator.GetBool("Fly"));
+    EXPECT_NEAR(hero.transform().position().y, 0.0f, 0.1f);
 }
 
 // The stand-alone stick on a real canvas: a 200 × 200 base at the centre of a

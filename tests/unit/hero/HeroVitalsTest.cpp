@@ -2,6 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "game/weapons/WeaponsManager.h"
 #include "tests/unit/hero/HeroField.h"
 
@@ -126,8 +129,38 @@ TEST(HeroVitals, DeathHidesWeaponsAndStickAndIgnoresFurtherHits) {
     EXPECT_TRUE(hero.damagePause);
     Touch(hero, 50);
     EXPECT_FLOAT_EQ(hero._curHealth, dead);
-    // The model lies down.
+    // The model lies down; the body is heavy and enemies pass through it.
     EXPECT_EQ(field.meshObj->GetComponent<HeroModel>()->pose(), HeroModel::Pose::Dead);
+    EXPECT_FLOAT_EQ(hero._rb->mass(), 100.0f);
+    EXPECT_FLOAT_EQ(hero._rb->linearDamping(), 100.0f);
+    EXPECT_TRUE(hero._collider->isTrigger());
+
+    hero.Revive();
+    EXPECT_FLOAT_EQ(hero._rb->mass(), 5.0f);
+    EXPECT_FLOAT_EQ(hero._rb->linearDamping(), 1.0f);
+    EXPECT_FALSE(hero._collider->isTrigger());
+}
+
+TEST(HeroVitals, AnEnemysTouchThrowsItBackAndASkillAreaPushesNothing) {
+    HeroField field;
+    PlayerMoveController& hero = field.Make();
+    GameObject* enemy = field.runner.runtime().CreateObject("Enemy");
+    enemy->tag = "Enemy";
+    enemy->transform().SetPosition({3, 0, 0});
+    enemy->transform().LookAt(hero.transform().position());
+    auto* body = enemy->AddComponent<Rigidbody>();
+    body->SetUseGravity(false);
+    enemy->AddComponent<SphereCollider>(0.5f);
+
+    hero.GetHit(hero.transform().position(), enemy->transform().position(), 3, 10, body);
+    EXPECT_NEAR(body->velocity().x, 2.0f, 1e-4f);  // away from the hero, impulse 2 on mass 1
+    EXPECT_NEAR(body->velocity().z, 0.0f, 1e-4f);
+
+    body->SetVelocity(glm::vec3(0.0f));
+    field.runner.GameSeconds(0.5f);
+    hero.GetHit(hero.transform().position(), enemy->transform().position(), 3, 10);
+    EXPECT_FLOAT_EQ(hero._curHealth, 82.0f);
+    EXPECT_EQ(body->velocity(), glm::vec3(0.0f));
 }
 
 TEST(HeroVitals, RegenerationBeatAddsStatPlusBaseOncePastEachSecond) {
