@@ -10,6 +10,7 @@
 #include "game/content/LevelContentReader.h"
 #include "game/profile/UpgradeContentReader.h"
 #include "game/content/SceneContentReader.h"
+#include "game/weapons/WeaponContentReader.h"
 
 namespace wg {
 
@@ -23,6 +24,7 @@ std::vector<ContentKind> ContentLoader::GameKinds() {
         {"heroData", "heroes.json", UpgradeContentReader::ReadHeroData},
         {"upgradePerLevel", "upgrades.json", UpgradeContentReader::ReadUpgradePerLevel},
         {"battleScene", "scenes/", SceneContentReader::ReadBattleScene, SceneContentReader::CheckBuildIndices},
+        WeaponContentReader::Kind(),
     };
 }
 

@@ -18,6 +18,7 @@
 #include "game/hero/PlayerMoveController.h"
 #include "game/scenes/MatchHudBuilder.h"
 #include "game/ui/UIManager.h"
+#include "game/weapons/StartingWeapon.h"
 #include "game/weapons/WeaponCatalog.h"
 #include "game/weapons/WeaponsManager.h"
 #include "game/weapons/WeaponsSceneBuilder.h"
@@ -80,8 +81,9 @@ void BattleSceneBuilder::Build(Runtime& runtime, const BattleSceneData& scene,
     HeroSceneBuilder::BuildHud(*canvas, *hero);
     MatchHudBuilder::Build(*canvas, *ui);
 
-    WeaponsManager* weapons =
-        WeaponsSceneBuilder::Build(runtime, canvas, &WeaponCatalog::For(content).weaponsList());
+    WeaponCatalog& catalog = WeaponCatalog::For(content);
+    StartingWeapon::Choose(*hero, catalog);
+    WeaponsManager* weapons = WeaponsSceneBuilder::Build(runtime, canvas, &catalog.weaponsList());
     weapons->_matchManager = matchManager;
     weapons->_uiManager = ui;
     ui->_updateScreen = weapons->chooseScreen;

@@ -138,8 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
               "levelData[1].waveData[2].bossData", "the id of an enemy record"},
         Fault{"dangling material", "enemies.json", [](json& d) { d["enemies"][0]["mainMat"] = "slime_pink"; },
               "enemies[0].mainMat", "the id of a material record (one of: slime_green"},
-        Fault{"dangling weapon", kForest, [](json& d) { d["levelData"][1]["weapUnlocked"] = "axe"; },
-              "levelData[1].weapUnlocked", "the id of a weapon record (no weapon records are loaded)"},
+        Fault{"dangling weapon", kForest, [](json& d) { d["levelData"][1]["weapUnlocked"] = "bow"; },
+              "levelData[1].weapUnlocked", "the id of a weapon record (one of: sword, axe, shield)"},
         Fault{"dangling scene boss", "scenes/battle_forest.json", [](json& d) { d["bosses"][0] = "dragon"; },
               "bosses[0]", "the id of an enemy record (one of: forest_slime, "},
         Fault{"empty scene boss list", "scenes/battle_ice.json", [](json& d) { d["bosses"] = json::array(); },
@@ -212,7 +212,9 @@ TEST(ContentFileFaultTest, MissingFileAndMissingFolderAreNamed) {
 TEST(ContentKindTest, AnAddedKindResolvesReferencesToIt) {
     ContentCopy content;
     content.WriteText("weapons.json", R"({"weapons": ["axe", "shield"]})");
+    // The game's own weapon kind is swapped for a minimal one reading the same file.
     std::vector<ContentKind> kinds = ContentLoader::GameKinds();
+    std::erase_if(kinds, [](const ContentKind& kind) { return kind.name == "weapon"; });
     kinds.push_back({"weapon", "weapons.json", [](const JsonNode& document, ContentRegistry& registry) {
                          for (const JsonNode& item : document.Field("weapons").Items(1, "weapon ids"))
                              registry.Add<std::string>("weapon", item.Id(),
