@@ -117,11 +117,16 @@ void SdlPlatform::HandleEvent(Runtime& runtime, const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT: _quit = true; break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                 _mouseDown = false;
                 std::fill(_fingers.begin(), _fingers.end(), SDL_FingerID(-1));
                 input.FocusLost();
             }
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:  // a phone switching to another app
+            _mouseDown = false;
+            std::fill(_fingers.begin(), _fingers.end(), SDL_FingerID(-1));
+            input.FocusLost();
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {

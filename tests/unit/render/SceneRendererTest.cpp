@@ -7,6 +7,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/UiFactory.h"
+#include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/NullRenderDevice.h"
 
 namespace wg {
@@ -140,6 +141,29 @@ TEST_F(SceneFixture, FrameCarriesTheInterface) {
     EXPECT_FALSE(frame.ui.indices.empty());
     ASSERT_NE(frame.uiAtlas, nullptr);
     EXPECT_GT(frame.uiAtlas->width, 0);
+}
+
+}  // namespace
+}  // namespace wg
+
+namespace wg {
+namespace {
+
+TEST(HeadlessPlatform, EachFrameDrawsTheSceneAsTheWindowWould) {
+    HeadlessRunner runner;
+    Runtime& rt = runner.runtime();
+    auto owned = std::make_unique<HeadlessPlatform>(glm::ivec2{540, 960});
+    HeadlessPlatform& platform = *owned;
+    rt.SetPlatform(std::move(owned));
+    GameObject* box = rt.CreateObject("Box");
+    box->AddComponent<MeshRenderer>(PrimitiveShape::Box)->shadowDiameter = 1.0f;
+    runner.Frames(3);
+    EXPECT_EQ(platform.framesDrawn(), 3);
+    EXPECT_EQ(platform.lastStats().drawCalls, 2);
+    EXPECT_EQ(platform.lastFrame().width, 540);
+    box->SetActive(false);
+    runner.Frames(1);
+    EXPECT_EQ(platform.lastStats().drawCalls, 0);
 }
 
 }  // namespace
