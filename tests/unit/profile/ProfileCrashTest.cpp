@@ -76,6 +76,8 @@ TEST(ProfileCrashTest, KilledDuringMirroredChangesTheFileHoldsAWrittenValue) {
         ASSERT_TRUE(settingsJson.is_object()) << "kill " << kills << ": torn settings file";
         stored = onDisk;
     }
+    RecordProperty("kills", kills);
+    RecordProperty("changes", changes);
     EXPECT_GE(kills, kMinKills);
     EXPECT_GE(changes, kMinChanges);
     // Nothing was ever found damaged, so nothing was moved aside.
