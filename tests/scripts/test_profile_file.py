@@ -81,13 +81,13 @@ def check_data_folder(game, failures):
     with tempfile.TemporaryDirectory() as home:
         env = {k: v for k, v in os.environ.items() if k != "XDG_DATA_HOME"}
         env["HOME"] = home
-        subprocess.run([game, "--headless"], check=True, env=env)
+        subprocess.run([game, "--headless", "--frames", "1"], check=True, env=env)
         if not os.path.isfile(os.path.join(home, ".local", "share", "waveguard", "data.json")):
             failures.append("without XDG_DATA_HOME the profile is not in ~/.local/share/waveguard")
 
         xdg = os.path.join(home, "xdg")
         env["XDG_DATA_HOME"] = xdg
-        subprocess.run([game, "--headless"], check=True, env=env)
+        subprocess.run([game, "--headless", "--frames", "1"], check=True, env=env)
         if not os.path.isfile(os.path.join(xdg, "waveguard", "data.json")):
             failures.append("the profile is not in $XDG_DATA_HOME/waveguard")
 
@@ -96,7 +96,7 @@ def main():
     tools, game = sys.argv[1], sys.argv[2]
     failures = []
     check_data_folder(game, failures)
-    check_fresh_install("waveguard", lambda folder: [game, "--headless", "--data-dir", folder], failures)
+    check_fresh_install("waveguard", lambda folder: [game, "--headless", "--frames", "1", "--data-dir", folder], failures)
     check_fresh_install("profile_fresh_install",
                         lambda folder: [os.path.join(tools, "profile_fresh_install"), folder], failures)
     for failure in failures:
