@@ -96,7 +96,8 @@ def main():
     tools, game = sys.argv[1], sys.argv[2]
     failures = []
     check_data_folder(game, failures)
-    check_fresh_install("waveguard", lambda folder: [game, "--headless", "--frames", "1", "--data-dir", folder], failures)
+    check_fresh_install("waveguard", lambda folder: [game, "--headless", "--frames", "1", "--data-dir", folder],
+                        failures)
     check_fresh_install("profile_fresh_install",
                         lambda folder: [os.path.join(tools, "profile_fresh_install"), folder], failures)
     for failure in failures:
