@@ -62,6 +62,7 @@ void PlayerMoveController::Move() {
 }
 
 Routine PlayerMoveController::ZoomIn() {
+    if (!_camera) co_return;
     zoomed = true;
     float t = 0.0f;
     const float from = _camera->lens.fieldOfView;
@@ -77,6 +78,7 @@ Routine PlayerMoveController::ZoomIn() {
 }
 
 Routine PlayerMoveController::ZoomOut() {
+    if (!_camera) co_return;
     zoomed = true;
     float t = 0.0f;
     const float from = _camera->lens.fieldOfView;
@@ -89,6 +91,7 @@ Routine PlayerMoveController::ZoomOut() {
 }
 
 Routine PlayerMoveController::ZoomInOut() {
+    if (!_camera) co_return;
     zoomed = true;
     float t = 0.0f;
     float from = _camera->lens.fieldOfView;

@@ -143,6 +143,22 @@ TEST(HeroPickups, EachKindIsCreditedOnArrival) {
     }
 }
 
+TEST(HeroPickups, APotionLandingOnAFallenHeroDoesNotRaiseHim) {
+    HeroField field;
+    PlayerMoveController& hero = field.Make();
+    GameObject* potion = field.Pickup("Potion", {3, 0, 0});
+    hero.OnPickupContact(*potion);
+    field.Steps(5);
+    hero._curHealth = 10.0f;
+    hero.GetHit({}, {}, 3, 50, nullptr);  // killed while it flies in
+    ASSERT_LT(hero._curHealth, 0.0f);
+    const float fallen = hero._curHealth;
+    field.runner.GameSeconds(1.0f);
+    EXPECT_FALSE(potion->activeSelf());
+    EXPECT_FLOAT_EQ(hero._curHealth, fallen);
+    EXPECT_EQ(field.hpSlider->_curHealth, fallen);
+}
+
 TEST(HeroPickups, AGemIsCountedAndGoesBackToTheFreeList) {
     HeroField field;
     PlayerMoveController& hero = field.Make();

@@ -9,7 +9,10 @@
 #include "game/enemies/EnemySpawner.h"
 #include "game/hero/HPSlider.h"
 #include "game/hero/HeroAnimator.h"
+#include "game/hero/EffectPlayer.h"
 #include "game/hero/HeroSceneBuilder.h"
+#include "game/hero/HeroSounds.h"
+#include "game/hero/StepScript.h"
 #include "game/hero/MoveStick.h"
 #include "game/hero/PlayerMoveController.h"
 #include "game/hero/XPSlider.h"
@@ -52,6 +55,19 @@ TEST_F(BuiltHero, WalksWithTheKeyboardThroughTheMovementStick) {
     input.SetKey(Key::D, false);
     runner.Frames(2);
     EXPECT_FALSE(hero->_animatorController->GetBool("Move"));
+}
+
+TEST_F(BuiltHero, FootfallsRaiseDustAndAskForTheStepSound) {
+    auto* step = hero->GetComponentInChildren<StepScript>();
+    ASSERT_NE(step, nullptr);
+    ASSERT_NE(step->_effect, nullptr);
+    struct Heard : Object {
+        std::vector<HeroSound> sounds;
+    } heard;
+    HeroSounds::played.AddListener(heard, [&](HeroSound s) { heard.sounds.push_back(s); });
+    step->Step();
+    EXPECT_TRUE(step->_effect->isPlaying());
+    EXPECT_EQ(heard.sounds, std::vector<HeroSound>{HeroSound::Step});
 }
 
 TEST_F(BuiltHero, BarsGemsAndBonusesAreInPlace) {
