@@ -4,12 +4,16 @@
 
 #include "engine/core/MathUtil.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Label.h"
 #include "game/core/Ticker.h"
 #include "game/enemies/BossController.h"
 
 namespace wg {
 
-void DamageText::OnCreated() { goTop = GetComponentInParent<BossController>() ? 10 : 6; }
+void DamageText::OnCreated() {
+    text = GetComponentInChildren<Label>(true);
+    goTop = GetComponentInParent<BossController>() ? 10 : 6;
+}
 
 void DamageText::OnEnabled() { Ticker::OnTick += TickDelegate::Bind<DamageText, &DamageText::UpdateLogic>(this); }
 
@@ -39,6 +43,10 @@ void DamageText::Show(float dam, bool crit) {
     if (showing() || (parent && !parent->activeInHierarchy())) return;
     shownColor = Colour(crit);
     shownText = Format(dam, crit);
+    if (text) {
+        text->text = shownText;
+        text->color = shownColor;
+    }
     gameObject().SetActive(true);
     if (isActiveAndEnabled()) _showRoutine = StartRoutine(ShowCor());
 }

@@ -9,7 +9,7 @@
 
 namespace wg {
 
-class TextLabel;
+class Label;
 
 // The floating number over a hit enemy: its own object is a child of the
 // enemy, shown for 0.9 s where the hit landed, yellow with "Crit!" above it
@@ -19,12 +19,12 @@ public:
     static constexpr float kShowTime = 0.9f;
 
     glm::vec3 _rotation{0.0f};
-    // The engine label, when the scene gives the number one.
-    TextLabel* text = nullptr;
+    // The label that shows the number (the first among the children).
+    Label* text = nullptr;
     glm::vec3 initPos{0.0f};
     int goTop = 6;
 
-    // What the number shows (kept here as well, so it reads the same without a label).
+    // What the number shows, also where there is no label.
     std::string shownText;
     glm::vec4 shownColor{1.0f};
 

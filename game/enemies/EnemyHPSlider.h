@@ -6,13 +6,16 @@
 
 namespace wg {
 
+class Slider;
+
 // An enemy's small health bar (range 0 to 100), kept facing the camera.
-// Shown and hidden with its own object.
+// Shown and hidden with its own object; the slider below it draws the value.
 class EnemyHPSlider : public Component {
 public:
     static constexpr float kMax = 100.0f;
 
     GameObject* _canvas = nullptr;
+    Slider* _slider = nullptr;
     glm::vec3 _rotation{0.0f};
 
     void OnCreated() override;

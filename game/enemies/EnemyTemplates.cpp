@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Runtime.h"
+#include "engine/ui/UiFactory.h"
 #include "game/core/EnemySO.h"
 #include "game/enemies/BossController.h"
 #include "game/enemies/BossEvents.h"
@@ -21,12 +22,38 @@ GameObject& Child(GameObject& parent, const std::string& name) {
     return *parent.runtime().CreateObject(name, &parent);
 }
 
+RectAnchoring Centred(glm::vec2 size) {
+    RectAnchoring a;
+    a.sizeDelta = size;
+    return a;
+}
+
+RectAnchoring Stretched() {
+    RectAnchoring a;
+    a.anchorMin = {0.0f, 0.0f};
+    a.anchorMax = {1.0f, 1.0f};
+    a.sizeDelta = {0.0f, 0.0f};
+    return a;
+}
+
+// A small interface that floats over its object's point of the world.
+void MakeWorldCanvas(GameObject& object, glm::vec2 size) {
+    object.AddComponent<Canvas>()->mode = CanvasMode::World;
+    object.AddComponent<RectTransform>(Centred(size));
+}
+
 // Number and bar sit above the model; the controller finds both by type.
 void AddFeedback(GameObject& root, EnemyController& controller, float barHeight) {
     GameObject& number = Child(root, "DamageText");
+    MakeWorldCanvas(number, {240.0f, 130.0f});
+    GameObject* label = UiFactory::MakeLabel(number, "Text", Stretched(), "", 52.0f);
+    label->GetComponent<Label>()->outlineColor = glm::vec4(0.0f, 0.0f, 0.0f, 0.85f);
     number.AddComponent<DamageText>();
+
     GameObject& bar = Child(root, "HPBar");
     bar.transform().SetLocalPosition({0.0f, barHeight, 0.0f});
+    MakeWorldCanvas(bar, {100.0f, 14.0f});
+    UiFactory::MakeSlider(bar, "Slider", Centred({100.0f, 14.0f}), UiStyle::kRed, EnemyHPSlider::kMax);
     controller._hpSlider = bar.AddComponent<EnemyHPSlider>();
     bar.SetActive(false);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "engine/ui/Label.h"
 #include "game/enemies/DamageText.h"
 #include "tests/unit/enemies/EnemyField.h"
 
@@ -46,6 +47,9 @@ TEST_F(DamageTextOnEnemy, AHitShowsItsRoundedNumberAboveTheEnemy) {
     EXPECT_TRUE(number->showing());
     EXPECT_EQ(number->shownText, "8");
     EXPECT_EQ(number->shownColor, glm::vec4(1.0f));
+    ASSERT_NE(number->text, nullptr);
+    EXPECT_EQ(number->text->text, "8");
+    EXPECT_EQ(number->text->color, glm::vec4(1.0f));
     field.Steps(2);
     // It stays where the hit landed, 6 units up, whatever the enemy does.
     glm::vec3 shown = number->transform().position();
@@ -56,6 +60,8 @@ TEST_F(DamageTextOnEnemy, OnlyOneNumberAtATime) {
     number->Show(15.0f, true);
     EXPECT_EQ(number->shownText, "Crit!\n15");
     EXPECT_EQ(number->shownColor, DamageText::Colour(true));
+    EXPECT_EQ(number->text->text, "Crit!\n15");
+    EXPECT_EQ(number->text->color, DamageText::Colour(true));
     field.runner.GameSeconds(0.5f);
     number->Show(3.0f, false);
     EXPECT_EQ(number->shownText, "Crit!\n15");

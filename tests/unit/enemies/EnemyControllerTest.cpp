@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/ui/Slider.h"
 #include "game/enemies/DamageText.h"
 #include "game/enemies/EnemyAnimator.h"
 #include "game/enemies/EnemyHPSlider.h"
@@ -115,6 +116,9 @@ TEST_F(EnemyHits, AFullHitShowsNumberBarEffectAndFlinch) {
     EXPECT_EQ(target().damageText->shownText, "10");
     ASSERT_TRUE(target()._hpSlider->shown());
     EXPECT_FLOAT_EQ(target()._hpSlider->value(), 60.0f);
+    ASSERT_NE(target()._hpSlider->_slider, nullptr);
+    EXPECT_FLOAT_EQ(target()._hpSlider->_slider->value(), 60.0f);
+    EXPECT_FLOAT_EQ(target()._hpSlider->_slider->maxValue(), 100.0f);
     EXPECT_EQ(field.hitEffect->playCount, 1);
     EXPECT_EQ(field.hitEffect->transform().position(), glm::vec3(3, 0, -4));
     EXPECT_EQ(field.deathEffect->playCount, 0);
