@@ -1,7 +1,10 @@
-// The enemy's calls into the engine's physics and into the other game areas.
+// The enemy's calls into the engine's physics and rendering and into the
+// hero, the gems and the match.
 #include "game/enemies/EnemyController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/core/EnemySO.h"
 #include "game/core/MatchManager.h"
 #include "game/enemies/EnemyModel.h"
@@ -12,15 +15,38 @@
 
 namespace wg {
 
-void EnemyController::FindBody() {}
-void EnemyController::PushOwnFrame(float, float) {}
-void EnemyController::SleepBody() {}
-void EnemyController::WakeBody() {}
-void EnemyController::ResetBody() {}
-Collider* EnemyController::FindCollider() const { return nullptr; }
-void EnemyController::SetColliderEnabled(bool) {}
-void EnemyController::SetColliderTrigger(bool) {}
-bool EnemyController::OtherHasTag(Collider&, const char*) { return false; }
+void EnemyController::FindBody() { _rb = GetComponent<Rigidbody>(); }
+
+void EnemyController::PushOwnFrame(float back, float up) {
+    if (_rb) _rb->AddImpulse({0.0f, up, -back}, Space::Self);
+}
+
+void EnemyController::SleepBody() {
+    if (_rb) _rb->Sleep();
+}
+
+void EnemyController::WakeBody() {
+    if (_rb) _rb->WakeUp();
+}
+
+void EnemyController::ResetBody() {
+    if (!_rb) return;
+    _rb->SetUseGravity(true);
+    _rb->SetLinearDamping(0.0f);
+}
+
+Collider* EnemyController::FindCollider() const { return GetComponentInChildren<Collider>(); }
+
+void EnemyController::SetColliderEnabled(bool enabled) {
+    if (_collider) _collider->SetEnabled(enabled);
+}
+
+void EnemyController::SetColliderTrigger(bool trigger) {
+    if (_collider) _collider->SetTrigger(trigger);
+}
+
+bool EnemyController::OtherHasTag(Collider& other, const char* tag) { return other.gameObject().CompareTag(tag); }
+
 void EnemyController::ApplyMainMaterial() {
     if (!_meshObj || !enemyData || !enemyData->mainMat()) return;
     if (auto* model = _meshObj->GetComponent<EnemyModel>()) model->SetTint(enemyData->mainMat()->color);

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "engine/core/Runtime.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/ui/UiFactory.h"
 #include "game/core/EnemySO.h"
 #include "game/enemies/BossController.h"
@@ -36,6 +39,15 @@ RectAnchoring Stretched() {
     return a;
 }
 
+// The body the knock-backs push and the upright capsule it stands in; the
+// controller finds both when its object is created.
+void AddBody(GameObject& root, float mass, float radius, float height) {
+    auto* body = root.AddComponent<Rigidbody>();
+    body->SetMass(mass);
+    auto* capsule = root.AddComponent<CapsuleCollider>(radius, height);
+    capsule->SetCenter({0.0f, height * 0.5f, 0.0f});
+}
+
 // A small interface that floats over its object's point of the world.
 void MakeWorldCanvas(GameObject& object, glm::vec2 size) {
     object.AddComponent<Canvas>()->mode = CanvasMode::World;
@@ -63,6 +75,7 @@ void AddFeedback(GameObject& root, EnemyController& controller, float barHeight)
 Template Enemy() {
     return Template{"Enemy", [](GameObject& root) {
                         root.tag = "Enemy";
+                        AddBody(root, kEnemyMass, kEnemyRadius, kEnemyHeight);
                         auto* controller = root.AddComponent<EnemyController>();
                         GameObject& variants = Child(root, "Models");
                         for (int i = 0; i < EnemyModels::kVariantCount; ++i) {
@@ -79,6 +92,7 @@ Template Enemy() {
 Template Boss(int index, std::shared_ptr<const EnemySO> type) {
     return Template{std::string("Boss") + EnemyModels::BossName(index), [index, type](GameObject& root) {
                         root.tag = "Enemy";
+                        AddBody(root, kBossMass, kBossRadius, kBossHeight);
                         auto* boss = root.AddComponent<BossController>();
                         boss->enemyData = type;
 
@@ -93,6 +107,7 @@ Template Boss(int index, std::shared_ptr<const EnemySO> type) {
                                            {kSkillOff, [events] { events->StopSkill(); }}});
 
                         GameObject& skill = Child(root, "Skill");
+                        skill.AddComponent<SphereCollider>(kSkillRadius)->SetTrigger(true);
                         auto* area = skill.AddComponent<SkillArea>();
                         area->_damage = kSkillDamage;
                         skill.SetActive(false);

@@ -15,8 +15,19 @@ namespace EnemyTemplates {
 inline constexpr float kSkillClipLength = 2.5f;
 inline constexpr float kSkillOn = 0.6f;
 inline constexpr float kSkillOff = 2.0f;
-// Damage of a boss's skill volume per hit on the hero.
+// Damage of a boss's skill volume per hit on the hero, and its reach.
 inline constexpr float kSkillDamage = 30.0f;
+inline constexpr float kSkillRadius = 4.0f;
+
+// Bodies: heavy enough that a weapon's push is a stagger, not a flight.
+inline constexpr float kEnemyMass = 5.0f;
+// Wide enough that an enemy stopped by the chase two units from the hero
+// touches a hero of radius one.
+inline constexpr float kEnemyRadius = 1.0f;
+inline constexpr float kEnemyHeight = 2.0f;
+inline constexpr float kBossMass = 30.0f;
+inline constexpr float kBossRadius = 1.2f;
+inline constexpr float kBossHeight = 4.0f;
 
 // The one enemy template: every look as a model variant, chosen by the type.
 Template Enemy();

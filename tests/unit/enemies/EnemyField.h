@@ -7,6 +7,9 @@
 
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/core/EnemySO.h"
 #include "game/core/MatchManager.h"
 #include "game/core/Ticker.h"
@@ -35,17 +38,24 @@ inline std::shared_ptr<const EnemySO> MakeType(const char* id, int number, float
     return std::make_shared<const EnemySO>(id, number, speed, health, damage, nullptr, nullptr);
 }
 
-// A battle field without the match: a ticker, the hero with his gem spawner,
-// the two effects, spawn points and a spawner with the real enemy template.
-// One frame is one physics step.
+// A battle field without the match's flow: a ticker, the ground, the hero
+// (a kinematic body) with his gem spawner, the two effects, spawn points and
+// a spawner with the real enemy template. One frame is one physics step.
 struct EnemyField {
     explicit EnemyField(float step = 0.02f, uint64_t seed = 11) : runner(seed, step) {
         Ticker::OnTick.Clear();
         Runtime& rt = runner.runtime();
         rt.clock().fixedDeltaTime = step;
         rt.CreateObject("Ticker")->AddComponent<Ticker>();
+        ground = rt.CreateObject("Ground");
+        ground->tag = "LevelCollider";
+        ground->transform().SetPosition({0, -0.5f, 0});
+        ground->AddComponent<BoxCollider>(glm::vec3(200, 1, 200));
         hero = rt.CreateObject("Hero");
         hero->tag = "Player";
+        heroBody = hero->AddComponent<Rigidbody>();
+        heroBody->SetKinematic(true);
+        hero->AddComponent<CapsuleCollider>(1.0f, 2.0f)->SetCenter({0, 1.0f, 0});
         player = hero->AddComponent<PlayerMoveController>();
         GameObject* gems = rt.CreateObject("XPSpawner");
         xpSpawner = gems->AddComponent<XPSpawner>();
@@ -115,7 +125,9 @@ struct EnemyField {
     std::shared_ptr<const EnemySO> bossType = MakeType("boss", 0, 3.0f, 900.0f, 20.0f);
 
     HeadlessRunner runner;
+    GameObject* ground = nullptr;
     GameObject* hero = nullptr;
+    Rigidbody* heroBody = nullptr;
     PlayerMoveController* player = nullptr;
     XPSpawner* xpSpawner = nullptr;
     MatchManager* match = nullptr;

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "tests/unit/enemies/EnemyField.h"
+
+namespace wg {
+namespace {
+
+using test::EnemyField;
+
+// An enemy among others on the ground, with real bodies and contacts.
+struct EnemyBodies : ::testing::Test {
+    EnemyField field;
+
+    void SetUp() override {
+        field.Open();
+        field.spawner->StopSpawn();
+        field.spawner->progress = 0.5f;
+        field.player->_critChance = 0.0f;
+    }
+    // A static volume with a tag, as the scene places them.
+    GameObject* Volume(const char* tag, glm::vec3 at, glm::vec3 size) {
+        GameObject* v = field.runner.runtime().CreateObject(tag);
+        v->tag = tag;
+        v->transform().SetPosition(at);
+        v->AddComponent<BoxCollider>(size)->SetTrigger(true);
+        return v;
+    }
+};
+
+// Knock-back is an impulse in the enemy's own axes; the body's velocity
+// change shows it whatever else the step does afterwards.
+TEST_F(EnemyBodies, KnockBackPushesBackAndUpInTheEnemysOwnFrame) {
+    const struct {
+        bool boss;
+        float force, upForce, damage;
+        float back, up;  // impulse expected
+    } cases[] = {
+        {false, 12.0f, 6.0f, 5.0f, 10.0f, 5.0f},
+        {false, 12.0f, 6.0f, 500.0f, 10.0f, 10.0f},  // a killing hit always throws 10 and 10
+        {true, 20.0f, 10.0f, 5.0f, 1.0f / 1.2f, 0.0f},
+        {true, 20.0f, 10.0f, 5000.0f, 10.0f, 10.0f},
+    };
+    field.Place(field.weak, {-30, 0, -30});  // never alone: every hit counts
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.boss ? "boss " : "enemy ") << c.force << "/" << c.upForce << " dmg "
+                                        << c.damage);
+        EnemyController* e = nullptr;
+        if (c.boss) {
+            field.spawner->SpawnBoss();
+            e = field.spawner->_enemies.back()->GetComponent<BossController>();
+        } else {
+            e = field.Place(field.weak, {0, 0, 0});
+        }
+        // Near the hero, so the chase leaves its heading alone: it faces +x, away from him.
+        e->transform().SetPosition({1.5f, 0, 0});
+        e->transform().SetEulerAngles({0, 90, 0});
+        field.Steps(1);
+        Rigidbody* body = e->_rb;
+        ASSERT_NE(body, nullptr);
+        const glm::vec3 before = body->velocity();
+        e->GetHit(c.force, c.upForce, c.damage);
+        const glm::vec3 dv = (body->velocity() - before) * body->mass();
+        EXPECT_NEAR(dv.x, -c.back, 1e-4f);
+        EXPECT_NEAR(dv.y, c.up, 1e-4f);
+        EXPECT_NEAR(dv.z, 0.0f, 1e-4f);
+        field.spawner->DespawnEnemy(&e->gameObject());
+        field.Steps(1);
+    }
+}
+
+TEST_F(EnemyBodies, AReusedCorpseStaysOutOfReachForItsFirstSecond) {
+    field.Place(field.weak, {-30, 0, -30});
+    EnemyController* e = field.Place(field.weak, {10, 0, 10});
+    field.Steps(1);
+    ASSERT_NE(e->_collider, nullptr);
+    e->GetHit(1.0f, 0.0f, 100.0f);
+    EXPECT_FALSE(e->_collider->enabled());  // the death routine takes it off at once
+    field.Steps(1);
+    ASSERT_FALSE(e->gameObject().activeSelf());
+
+    ASSERT_EQ(field.Place(field.weak, {10, 0, 10}), e);
+    field.Steps(1);
+    EXPECT_FALSE(e->_collider->enabled());
+    EXPECT_TRUE(e->_rb->IsSleeping());
+    field.runner.GameSeconds(0.9f);
+    EXPECT_FALSE(e->_collider->enabled());
+    field.runner.GameSeconds(0.15f);
+    EXPECT_TRUE(e->_collider->enabled());
+    EXPECT_FALSE(e->_rb->IsSleeping());
+}
+
+TEST_F(EnemyBodies, ALiftedEnemyTurnsToATriggerUntilItLandsAgain) {
+    field.Place(field.weak, {-30, 0, -30});
+    EnemyController* e = field.Place(field.weak, {1.5f, 0, 0});
+    field.runner.GameSeconds(1.5f);  // awake and resting on the ground
+    ASSERT_FALSE(e->_collider->isTrigger());
+    e->GetHit(0.0f, 30.0f, 1.0f);  // straight up: 25 units of impulse
+    ASSERT_TRUE(field.runner.Until([&] { return e->_collider->isTrigger(); }, 20));
+    float highest = 0.0f;
+    ASSERT_TRUE(field.runner.Until(
+        [&] {
+            highest = std::max(highest, e->transform().position().y);
+            return !e->_collider->isTrigger();
+        },
+        200));
+    EXPECT_GT(highest, 1.0f);
+    field.runner.GameSeconds(0.5f);
+    EXPECT_FALSE(e->_collider->isTrigger());
+    EXPECT_NEAR(e->transform().position().y, 0.0f, 0.05f);  // back on the ground, not sunk into it
+}
+
+TEST_F(EnemyBodies, LeavingTheSpawnAreaMakesAnEnemyATargetOnce) {
+    Volume("Spawner", {20, 1, 0}, {6, 2, 6});
+    EnemyController* e = field.Place(field.weak, {20, 0, 0});
+    field.runner.GameSeconds(0.2f);
+    EXPECT_FALSE(e->canBeShoot);
+    EXPECT_TRUE(field.spawner->canBeShootList.empty());
+    // 5 units a second towards the hero: out of the area's edge within two seconds.
+    field.runner.GameSeconds(2.0f);
+    EXPECT_TRUE(e->canBeShoot);
+    EXPECT_EQ(field.spawner->canBeShootList, std::vector<EnemyController*>{e});
+}
+
+TEST_F(EnemyBodies, ADespawnVolumeTakesAnEnemyBackAsAKillWithoutAGem) {
+    Volume("Despawn", {0, 1, -10}, {20, 2, 2});
+    field.spawner->goldPerEnemy = 2.0f;
+    field.Place(field.weak, {-30, 0, -30});
+    EnemyController* e = field.Place(field.weak, {0, 0, -14});
+    ASSERT_TRUE(field.runner.Until([&] { return !e->gameObject().activeSelf(); }, 300));
+    EXPECT_EQ(field.spawner->killedEnemy, 1.0f);
+    EXPECT_FLOAT_EQ(field.player->coins, 2.0f);
+    EXPECT_TRUE(field.xpSpawner->listXP.empty());
+    EXPECT_EQ(field.deathEffect->playCount, 0);
+    EXPECT_FALSE(e->_dead);
+}
+
+TEST_F(EnemyBodies, TouchingTheHeroHurtsHimAsOftenAsHisHitPauseAllows) {
+    EnemyController* e = field.Place(field.weak, {4, 0, 0});
+    std::vector<int> hitTicks;
+    float last = field.player->_curHealth;
+    for (int tick = 0; tick < 150; ++tick) {
+        field.Steps(1);
+        const float now = field.player->_curHealth;
+        if (now < last) {
+            // 4 damage less the hero's 10 % defence.
+            EXPECT_NEAR(last - now, 3.6f, 1e-4f) << "tick " << tick;
+            hitTicks.push_back(tick);
+        }
+        last = now;
+    }
+    ASSERT_GE(hitTicks.size(), 2u) << "the enemy never reached the hero";
+    for (size_t i = 1; i < hitTicks.size(); ++i) EXPECT_GE(hitTicks[i] - hitTicks[i - 1], 20);  // 0.4 s apart at least
+    EXPECT_LT(glm::distance(e->transform().position(), field.hero->transform().position()), 2.3f);
+}
+
+TEST_F(EnemyBodies, ABossSkillHurtsTheHeroStandingInItsArea) {
+    field.spawner->SpawnBoss();
+    auto* boss = field.spawner->_enemies.back()->GetComponent<BossController>();
+    boss->transform().SetPosition({0, 0, 3});
+    field.Steps(1);
+    boss->_moveSpeed = 0.0f;  // out of touching reach, inside the skill's
+    field.runner.GameSeconds(0.5f);
+    ASSERT_FLOAT_EQ(field.player->_curHealth, 100.0f);
+    boss->StartSkill();
+    field.Steps(2);
+    // 30 less the hero's 10 % defence.
+    EXPECT_FLOAT_EQ(field.player->_curHealth, 73.0f);
+    boss->StopSkill();
+    field.runner.GameSeconds(1.0f);
+    EXPECT_FLOAT_EQ(field.player->_curHealth, 73.0f);
+}
+
+}  // namespace
+}  // namespace wg
