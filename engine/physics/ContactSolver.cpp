@@ -18,48 +18,60 @@ void ContactSolver::Solve(std::vector<SolverBody>& bodies, std::vector<SolverCon
         last_.clear();
         return;
     }
-    start_.resize(bodies.size());
-    for (size_t i = 0; i < bodies.size(); ++i) start_[i] = bodies[i].position;
-
-    const glm::vec3 zero(0.0f);
-    auto moved = [&](uint32_t body) { return body == kNoBody ? zero : bodies[body].position - start_[body]; };
-    auto weight = [&](uint32_t body) { return body == kNoBody ? 0.0f : bodies[body].inverseMass; };
-    auto apply = [&](const SolverContact& c, float amount) {
-        const glm::vec3 push = c.normal * amount;
-        if (c.a != kNoBody) bodies[c.a].position -= push * bodies[c.a].inverseMass;
-        if (c.b != kNoBody) bodies[c.b].position += push * bodies[c.b].inverseMass;
-    };
-
-    // Warm start: both lists ascend by key, so one merge finds last step's push.
+    // Positions are relaxed as displacements from where the step found the
+    // bodies; slot `fixed` stands for every side that cannot move, so the
+    // passes need no branches.
+    const uint32_t fixed = static_cast<uint32_t>(bodies.size());
+    delta_.assign(bodies.size() + 1, glm::vec3(0.0f));
+    rows_.resize(contacts.size());
     size_t r = 0;
-    for (SolverContact& c : contacts) {
+    for (size_t i = 0; i < contacts.size(); ++i) {
+        SolverContact& c = contacts[i];
+        Row& row = rows_[i];
+        row.a = c.a == kNoBody ? fixed : c.a;
+        row.b = c.b == kNoBody ? fixed : c.b;
+        row.wa = c.a == kNoBody ? 0.0f : bodies[c.a].inverseMass;
+        row.wb = c.b == kNoBody ? 0.0f : bodies[c.b].inverseMass;
+        const float w = row.wa + row.wb;
+        row.inverseWeight = w > 0.0f ? 1.0f / w : 0.0f;
+        row.normal = c.normal;
+        row.depth = c.depth;
+        row.push = 0.0f;
+        // Warm start: both lists ascend by key, so one merge finds last step's push.
         while (r < last_.size() && last_[r].key < c.key) ++r;
-        c.push = 0.0f;
-        if (r < last_.size() && last_[r].key == c.key && weight(c.a) + weight(c.b) > 0.0f) {
-            c.push = last_[r].push * settings.warmStart;
-            apply(c, c.push);
+        if (r < last_.size() && last_[r].key == c.key && w > 0.0f) {
+            row.push = last_[r].push * settings.warmStart;
+            delta_[row.a] -= row.normal * (row.push * row.wa);
+            delta_[row.b] += row.normal * (row.push * row.wb);
         }
     }
+    delta_[fixed] = glm::vec3(0.0f);
 
+    const float maxPush = settings.maxPushPerPass;
     for (int iteration = 0; iteration < settings.iterations; ++iteration) {
-        for (SolverContact& c : contacts) {
-            const float w = weight(c.a) + weight(c.b);
-            if (w <= 0.0f) continue;
+        for (Row& row : rows_) {
             // The normal stays as found: turning it as bodies slide past each
             // other lets a hard-pressed crowd fold into itself.
-            const float depth = c.depth - glm::dot(moved(c.b) - moved(c.a), c.normal);
+            const float depth = row.depth - glm::dot(delta_[row.b] - delta_[row.a], row.normal);
             // A deep overlap is taken out over a few passes, not thrown apart at
             // once: a big throw drives bodies through their other neighbours.
-            const float next = std::max(0.0f, c.push + std::min(depth, settings.maxPushPerPass) / w);
-            apply(c, next - c.push);
-            c.push = next;
+            const float next = std::max(0.0f, row.push + std::min(depth, maxPush) * row.inverseWeight);
+            const float change = next - row.push;
+            row.push = next;
+            delta_[row.a] -= row.normal * (change * row.wa);
+            delta_[row.b] += row.normal * (change * row.wb);
         }
     }
+    for (size_t i = 0; i < bodies.size(); ++i) bodies[i].position += delta_[i];
 
     last_.clear();
-    for (const SolverContact& c : contacts)
-        if (c.push > 0.0f) last_.push_back({c.key, c.push});
+    for (size_t i = 0; i < contacts.size(); ++i) {
+        contacts[i].push = rows_[i].push;
+        if (rows_[i].push > 0.0f) last_.push_back({contacts[i].key, rows_[i].push});
+    }
 
+    const glm::vec3 zero(0.0f);
+    auto weight = [&](uint32_t body) { return body == kNoBody ? 0.0f : bodies[body].inverseMass; };
     const float mu = settings.friction;
     for (const SolverContact& c : contacts) {
         const float wa = weight(c.a);

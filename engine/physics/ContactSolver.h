@@ -54,7 +54,20 @@ private:
         float push;
     };
 
-    std::vector<glm::vec3> start_;
+    // A contact as the passes use it: the sides' slots and inverse masses.
+    struct Row {
+        uint32_t a;
+        uint32_t b;
+        float wa;
+        float wb;
+        float inverseWeight;
+        float depth;
+        float push;
+        glm::vec3 normal;
+    };
+
+    std::vector<glm::vec3> delta_;  // by body, plus one fixed slot at the end
+    std::vector<Row> rows_;
     std::vector<Remembered> last_;  // ascending key
 };
 

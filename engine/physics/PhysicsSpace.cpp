@@ -208,9 +208,11 @@ void PhysicsSpace::PlaceColliders() {
         bounds_[id].min -= margin;
         bounds_[id].max += margin;
     };
+    hot_.resize(colliders_.size());
     for (ColliderId id = 0; id < colliders_.size(); ++id) {
         ColliderRec& rec = colliders_[id];
         if (!rec.alive || !rec.enabled) continue;
+        hot_[id] = Hot{rec.body, rec.trigger, Movable(rec.body)};
         if (rec.body != kNoBody) {
             place(id);
             rows_.push_back(id);
@@ -252,37 +254,34 @@ void PhysicsSpace::FindPairs() {
     const float skin = settings_.contactSkin;
     const float reach = std::max(skin, settings_.solverMargin);
     for (uint32_t row : rows_) {
-        const BodyId rowBody = colliders_[row].body;
+        const Hot rowHot = hot_[row];
         candidates_.clear();
         // Body-carrying candidates with a lower id found this pair from their own row.
         fine_.Query(bounds_[row], [&](uint32_t other) {
-            const BodyId otherBody = colliders_[other].body;
-            if (otherBody != kNoBody && (other <= row || otherBody == rowBody)) return;
+            const BodyId otherBody = hot_[other].body;
+            if (otherBody != kNoBody && (other <= row || otherBody == rowHot.body)) return;
             candidates_.push_back(other);
         });
         coarse_.Query(bounds_[row], [&](uint32_t other) { candidates_.push_back(other); });
         if (candidates_.empty()) continue;
-        std::sort(candidates_.begin(), candidates_.end());
-        candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
+        if (candidates_.size() > 1) {
+            std::sort(candidates_.begin(), candidates_.end());
+            candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
+        }
 
         const WorldShape& a = shapes_[row];
-        const bool rowMovable = Movable(rowBody);
         for (uint32_t other : candidates_) {
-            const WorldShape& b = shapes_[other];
             ContactGeometry g;
-            if (!Collide(a, b, reach, g)) continue;
-            const bool touching = g.depth >= -skin;
-            const bool trigger = colliders_[row].trigger || colliders_[other].trigger;
-            if (touching) pairs_.Add(row, other, trigger);
-            if (trigger) continue;
-            const BodyId otherBody = colliders_[other].body;
-            const bool otherMovable = Movable(otherBody);
-            if (!rowMovable && !otherMovable) continue;
+            if (!Collide(a, shapes_[other], reach, g)) continue;
+            const Hot otherHot = hot_[other];
+            const bool trigger = rowHot.trigger || otherHot.trigger;
+            if (g.depth >= -skin) pairs_.Add(row, other, trigger);
+            if (trigger || !(rowHot.movable || otherHot.movable)) continue;
 
             SolverContact c;
             c.key = (uint64_t{row} << 32) | other;
-            c.a = rowMovable ? rowBody : kNoBody;
-            c.b = otherMovable ? otherBody : kNoBody;
+            c.a = rowHot.movable ? rowHot.body : kNoBody;
+            c.b = otherHot.movable ? otherHot.body : kNoBody;
             c.normal = g.normal;
             c.depth = g.depth;
             contacts_.push_back(c);

@@ -177,6 +177,13 @@ private:
     bool anyForget_ = false;
     bool rekey_ = false;  // a collider gained or lost its body
 
+    // What pair finding reads of each enabled collider, packed (this step).
+    struct Hot {
+        BodyId body;
+        bool trigger;
+        bool movable;
+    };
+    std::vector<Hot> hot_;
     std::vector<uint32_t> candidates_;
     std::vector<SolverContact> contacts_;
     ContactSolver solver_;

@@ -23,7 +23,7 @@ void SpatialGrid::Build(float cellSize, const std::vector<uint32_t>& items, cons
     // First pass: which bucket each insertion goes to, and how many per bucket.
     for (uint32_t item : items) {
         const Aabb& b = bounds[item];
-        const Entry entry{b, item, Narrow(b) ? 0u : 1u};
+        const Entry entry{b, item, Narrow(b) ? 0u : 1u, Cell(b.min.x), Cell(b.min.z)};
         if (!entry.wide) {
             items_.push_back(entry);
             continue;
@@ -46,7 +46,7 @@ void SpatialGrid::Build(float cellSize, const std::vector<uint32_t>& items, cons
     for (const Entry& e : items_) {
         const Aabb& b = e.bounds;
         if (!e.wide) {
-            const uint32_t bucket = Bucket(Cell(b.min.x), Cell(b.min.z));
+            const uint32_t bucket = Bucket(e.cx, e.cz);
             scratch_[n++] = bucket;
             ++start_[bucket + 1];
             continue;

@@ -33,6 +33,8 @@ private:
         Aabb bounds;
         uint32_t item;
         uint32_t wide;  // sits in several cells
+        int cx;         // narrow: the cell it sits in
+        int cz;
     };
 
     int Cell(float v) const {
@@ -93,7 +95,7 @@ void SpatialGrid::Query(const Aabb& box, Visit&& visit) const {
                     if (Cell(std::fmax(e.bounds.min.x, box.min.x)) != cx ||
                         Cell(std::fmax(e.bounds.min.z, box.min.z)) != cz)
                         continue;
-                } else if (Cell(e.bounds.min.x) != cx || Cell(e.bounds.min.z) != cz) {
+                } else if (e.cx != cx || e.cz != cz) {
                     continue;  // a clash brought in a narrow item of another cell
                 }
                 visit(e.item);
