@@ -1,12 +1,16 @@
 #include "game/enemies/DeathEffect.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/particles/ParticleSystem.h"
 
 namespace wg {
 
 DeathEffect* DeathEffect::Instance = nullptr;
 
-void DeathEffect::OnFirstActive() { Instance = this; }
+void DeathEffect::OnFirstActive() {
+    Instance = this;
+    particleSystem = GetComponentInChildren<ParticleSystem>();
+}
 
 void DeathEffect::OnDestroyed() {
     if (Instance == this) Instance = nullptr;
@@ -14,6 +18,7 @@ void DeathEffect::OnDestroyed() {
 
 void DeathEffect::Play(Transform& aim) {
     transform().SetPosition(aim.position());
+    if (particleSystem) particleSystem->Play();
     ++playCount;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Runtime.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -11,10 +12,12 @@
 #include "game/enemies/BossController.h"
 #include "game/enemies/BossEvents.h"
 #include "game/enemies/DamageText.h"
+#include "game/enemies/DeathEffect.h"
 #include "game/enemies/EnemyAnimator.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyHPSlider.h"
 #include "game/enemies/EnemyModels.h"
+#include "game/enemies/HitEffect.h"
 #include "game/enemies/SkillArea.h"
 
 namespace wg::EnemyTemplates {
@@ -121,6 +124,42 @@ Template Boss(int index, std::shared_ptr<const EnemySO> type) {
                         boss->_deathPS = &deathPS;
 
                         AddFeedback(root, *boss, 6.0f);
+                    }};
+}
+
+Template HitBurst() {
+    return Template{"HitEffect", [](GameObject& root) {
+                        root.AddComponent<HitEffect>();
+                        GameObject& sparks = Child(root, "Sparks");
+                        sparks.transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+                        auto* ps = sparks.AddComponent<ParticleSystem>();
+                        ps->duration = 0.3f;
+                        ps->bursts = {{0.0f, 12}};
+                        ps->lifetime = {0.15f, 0.35f};
+                        ps->speed = {3.0f, 6.0f};
+                        ps->size = {0.12f, 0.25f};
+                        ps->startColor = glm::vec4(1.0f, 0.95f, 0.6f, 1.0f);
+                        ps->startColorAlt = glm::vec4(1.0f, 0.6f, 0.2f, 1.0f);
+                        ps->maxParticles = 64;
+                    }};
+}
+
+Template DeathBurst() {
+    return Template{"DeathEffect", [](GameObject& root) {
+                        root.AddComponent<DeathEffect>();
+                        GameObject& puff = Child(root, "Puff");
+                        puff.transform().SetLocalPosition({0.0f, 0.8f, 0.0f});
+                        auto* ps = puff.AddComponent<ParticleSystem>();
+                        ps->duration = 0.6f;
+                        ps->bursts = {{0.0f, 28}};
+                        ps->lifetime = {0.4f, 0.8f};
+                        ps->speed = {2.0f, 5.0f};
+                        ps->size = {0.25f, 0.5f};
+                        ps->startColor = glm::vec4(0.85f, 0.85f, 0.9f, 1.0f);
+                        ps->startColorAlt = glm::vec4(0.95f, 0.35f, 0.3f, 1.0f);
+                        ps->upwardBias = 0.7f;
+                        ps->glow = false;
+                        ps->maxParticles = 128;
                     }};
 }
 

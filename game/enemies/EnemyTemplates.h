@@ -33,6 +33,9 @@ inline constexpr float kBossHeight = 4.0f;
 Template Enemy();
 // Boss template `index` (0 to 2) with its type.
 Template Boss(int index, std::shared_ptr<const EnemySO> type);
+// The scene's one hit effect and one death effect, with their particles.
+Template HitBurst();
+Template DeathBurst();
 
 }  // namespace EnemyTemplates
 

@@ -11,9 +11,9 @@ class Transform;
 class HitEffect : public Component {
 public:
     static HitEffect* Instance;
-    // The engine's particle effect, when the scene gives it one.
+    // The first particle effect among its children.
     ParticleSystem* particleSystem = nullptr;
-    // How often it has been played (the burst itself is the particle effect's).
+    // How often it has been played.
     int playCount = 0;
 
     void OnFirstActive() override;

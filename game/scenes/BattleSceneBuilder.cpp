@@ -30,8 +30,8 @@ namespace {
 constexpr int kBossTemplates = 3;
 
 EnemySpawner* BuildSpawner(Runtime& runtime, const BattleSceneData& scene, GameObject& hero) {
-    runtime.CreateObject("HitEffect")->AddComponent<HitEffect>();
-    runtime.CreateObject("DeathEffect")->AddComponent<DeathEffect>();
+    runtime.Instantiate(EnemyTemplates::HitBurst());
+    runtime.Instantiate(EnemyTemplates::DeathBurst());
 
     auto* spawner = runtime.CreateObject("EnemySpawner")->AddComponent<EnemySpawner>();
     spawner->pause = scene.spawnerPause;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Slider.h"
 #include "game/enemies/DamageText.h"
 #include "game/enemies/EnemyAnimator.h"
@@ -121,6 +122,10 @@ TEST_F(EnemyHits, AFullHitShowsNumberBarEffectAndFlinch) {
     EXPECT_FLOAT_EQ(target()._hpSlider->_slider->maxValue(), 100.0f);
     EXPECT_EQ(field.hitEffect->playCount, 1);
     EXPECT_EQ(field.hitEffect->transform().position(), glm::vec3(3, 0, -4));
+    ASSERT_NE(field.hitEffect->particleSystem, nullptr);
+    EXPECT_GT(field.hitEffect->particleSystem->particleCount(), 0);
+    ASSERT_NE(field.deathEffect->particleSystem, nullptr);
+    EXPECT_EQ(field.deathEffect->particleSystem->particleCount(), 0);
     EXPECT_EQ(field.deathEffect->playCount, 0);
     EXPECT_EQ(GetHitTriggers(), 1);
     EXPECT_FLOAT_EQ(enemies[1]->_curHealth, 25.0f);
@@ -180,6 +185,7 @@ TEST_F(EnemyHits, AKilledEnemyIsTakenBackOnTheNextTickAndCountedOnce) {
     EXPECT_FALSE(target()._hpSlider->shown());
     EXPECT_EQ(field.deathEffect->playCount, 1);
     EXPECT_EQ(field.deathEffect->transform().position(), glm::vec3(-5, 0, 2));
+    EXPECT_GT(field.deathEffect->particleSystem->particleCount(), 0);
     EXPECT_EQ(field.hitEffect->playCount, 0);
     EXPECT_EQ(GetHitTriggers(), 0);
     // The corpse takes no more full hits before it is gone.

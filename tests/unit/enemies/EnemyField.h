@@ -60,8 +60,8 @@ struct EnemyField {
         GameObject* gems = rt.CreateObject("XPSpawner");
         xpSpawner = gems->AddComponent<XPSpawner>();
         xpSpawner->_prefab = Template{"XP", [](GameObject& gem) { gem.tag = "XP"; }};
-        hitEffect = rt.CreateObject("HitEffect")->AddComponent<HitEffect>();
-        deathEffect = rt.CreateObject("DeathEffect")->AddComponent<DeathEffect>();
+        hitEffect = rt.Instantiate(EnemyTemplates::HitBurst())->GetComponent<HitEffect>();
+        deathEffect = rt.Instantiate(EnemyTemplates::DeathBurst())->GetComponent<DeathEffect>();
         pool = rt.CreateObject("Enemies");
         for (glm::vec3 at : {glm::vec3(20, 0, 0), glm::vec3(-20, 0, 0), glm::vec3(0, 0, 20)}) {
             GameObject* p = rt.CreateObject("SpawnPoint");
