@@ -272,6 +272,36 @@ TEST_F(PhysicsWorldTest, ColliderSizeFollowsTheObjectsScale) {
     EXPECT_NEAR(rb->transform().position().y, 1.0f, 0.03f);
 }
 
+TEST_F(PhysicsWorldTest, CollidersMoveWithTheBodyAboveThemWhicheverWasEnabledFirst) {
+    GameObject* o = rt.CreateObject("carrier");
+    o->transform().SetPosition({0, 20, 0});
+    auto* own = o->AddComponent<SphereCollider>(0.5f);  // enabled before the body exists
+    GameObject* arm = rt.CreateObject("arm", o);
+    arm->transform().SetLocalPosition({0, 0, 2});
+    auto* armCol = arm->AddComponent<BoxCollider>(glm::vec3(0.5f));
+    auto* rb = o->AddComponent<Rigidbody>();
+    EXPECT_EQ(own->attachedRigidbody(), rb);
+    EXPECT_EQ(armCol->attachedRigidbody(), rb);
+    Steps(25);
+    const glm::vec3 p = o->transform().position();
+    ASSERT_LT(p.y, 19.0f);
+    PhysicsWorld& w = rt.physics();
+    EXPECT_EQ(w.OverlapSphere(p, 0.1f), (std::vector<Collider*>{own}));
+    EXPECT_EQ(w.OverlapSphere(p + glm::vec3(0, 0, 2), 0.1f), (std::vector<Collider*>{armCol}));
+    EXPECT_TRUE(w.OverlapSphere({0, 20, 0}, 0.6f).empty()) << "nothing left behind at the start";
+
+    // Without its body the object stays where it is and its colliders are static.
+    rb->SetEnabled(false);
+    EXPECT_EQ(own->attachedRigidbody(), nullptr);
+    Steps(10);
+    EXPECT_EQ(o->transform().position(), p);
+    EXPECT_EQ(w.OverlapSphere(p + glm::vec3(0, 0, 2), 0.1f), (std::vector<Collider*>{armCol}));
+    rb->SetEnabled(true);
+    EXPECT_EQ(armCol->attachedRigidbody(), rb);
+    Steps(5);
+    EXPECT_LT(o->transform().position().y, p.y);
+}
+
 // --- Contact events ---
 
 TEST_F(PhysicsWorldTest, BodyPassingThroughATriggerGetsOneEnterAStayEachStepAndOneExit) {
