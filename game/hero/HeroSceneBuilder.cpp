@@ -15,9 +15,9 @@
 #include "engine/ui/UiStyle.h"
 #include "game/content/GameContent.h"
 #include "game/enemies/EnemySpawner.h"
-#include "game/hero/EffectPlayer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "game/hero/HPSlider.h"
-#include "game/hero/HeroAnimator.h"
+#include "engine/anim/Animator.h"
 #include "game/hero/HeroModel.h"
 #include "game/hero/MoveStick.h"
 #include "game/hero/PlayerMoveController.h"
@@ -53,9 +53,17 @@ GameObject& Look(GameObject& parent, const char* name, PrimitiveShape shape, con
     return *part;
 }
 
-EffectPlayer* Effect(GameObject& parent, const char* name, float duration) {
-    auto* effect = parent.runtime().CreateObject(name, &parent)->AddComponent<EffectPlayer>();
-    effect->duration = duration;
+// A short burst of sparks in the pickup's colour.
+ParticleSystem* Effect(GameObject& parent, const char* name, const glm::vec4& color, int count) {
+    auto* effect = parent.runtime().CreateObject(name, &parent)->AddComponent<ParticleSystem>();
+    effect->duration = 0.3f;
+    effect->bursts = {{0.0f, count}};
+    effect->startColor = color;
+    effect->startColorAlt = glm::mix(color, glm::vec4(1.0f), 0.5f);
+    effect->speed = {1.5f, 3.5f};
+    effect->lifetime = {0.3f, 0.6f};
+    effect->upwardBias = 0.8f;
+    effect->gravity = {0.0f, -2.0f, 0.0f};
     return effect;
 }
 
@@ -113,11 +121,11 @@ PlayerMoveController* Build(Runtime& runtime, const GameContent& content) {
     // values are in, whether or not a scene is being loaded.
     Template hero{"Player", [&](GameObject& root) {
                       root.tag = "Player";
-                      root.AddComponent<HeroAnimator>();
+                      root.AddComponent<Animator>();
                       AddBody(root);
                       GameObject* mesh = runtime.CreateObject("Mesh", &root);
                       mesh->AddComponent<HeroModel>();
-                      mesh->AddComponent<StepScript>()->_effect = Effect(*mesh, "StepDust", 0.3f);
+                      mesh->AddComponent<StepScript>()->_effect = Effect(*mesh, "StepDust", Rgb(0xB8A488, 0.7f), 4);
 
                       auto* controller = root.AddComponent<PlayerMoveController>();
                       controller->_meshObj = mesh;
@@ -126,10 +134,10 @@ PlayerMoveController* Build(Runtime& runtime, const GameContent& content) {
                       controller->_shopData = &ShopData::Shared();
                       controller->_rotateSpeed = kRotateSpeed;
                       controller->_camera = camera;
-                      controller->_getXPPS = Effect(root, "GetXP", 0.4f);
-                      controller->_getCoin = Effect(root, "GetCoin", 0.4f);
-                      controller->_getGem = Effect(root, "GetGem", 0.4f);
-                      controller->_getPotion = Effect(root, "GetPotion", 0.6f);
+                      controller->_getXPPS = Effect(root, "GetXP", Rgb(0x3DDC97), 12);
+                      controller->_getCoin = Effect(root, "GetCoin", Rgb(0xF5C542), 14);
+                      controller->_getGem = Effect(root, "GetGem", Rgb(0xE0409A), 14);
+                      controller->_getPotion = Effect(root, "GetPotion", Rgb(0xE53935), 20);
 
                       GameObject* levelUp = runtime.CreateObject("LevelUpEffect", &root);
                       Look(*levelUp, "Ring", PrimitiveShape::Cylinder, {0, 0.05f, 0}, {2.2f, 0.05f, 2.2f},

@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "game/core/Ticker.h"
-#include "game/hero/HeroAnimator.h"
+#include "engine/anim/Animator.h"
 #include "engine/render/VirtualCamera.h"
 #include "game/hero/HeroModel.h"
 #include "game/profile/HeroData.h"
@@ -22,7 +22,7 @@ const UpgradePerLevel kNoUpgrades{};
 void PlayerMoveController::OnCreated() {
     Instance = this;
     FindBody();
-    _animatorController = GetComponentInChildren<HeroAnimator>();
+    _animatorController = GetComponentInChildren<Animator>();
 
     // The model gets a material of its own, so a hit flash tints only this hero.
     if (_meshObj)

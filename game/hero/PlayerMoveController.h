@@ -14,8 +14,8 @@
 namespace wg {
 
 class Collider;
-class EffectPlayer;
-class HeroAnimator;
+class ParticleSystem;
+class Animator;
 class VirtualCamera;
 class HPSlider;
 class MatchManager;
@@ -43,7 +43,7 @@ public:
     float _moveSpeed = 0.0f;
     float _rotateSpeed = 10.0f;  // radians per second
     glm::vec3 _moveVector{0.0f};
-    HeroAnimator* _animatorController = nullptr;
+    Animator* _animatorController = nullptr;
     bool _grounded = false;
     bool damagePause = false;
     Rigidbody* _rb = nullptr;
@@ -66,7 +66,7 @@ public:
     static inline Event<> xpChange;
     static inline Event<> levelUpChange;
     static inline Event<> getMaxLevel;
-    EffectPlayer* _getXPPS = nullptr;
+    ParticleSystem* _getXPPS = nullptr;
     GameObject* levelUpEffect = nullptr;
     float _xpCollectMultiplier = 1.0f;
     float _critChance = 0.1f;
@@ -78,9 +78,9 @@ public:
     float coins = 0.0f;
     std::int32_t gems = 0;
     static inline Event<> balance;
-    EffectPlayer* _getCoin = nullptr;
-    EffectPlayer* _getGem = nullptr;
-    EffectPlayer* _getPotion = nullptr;
+    ParticleSystem* _getCoin = nullptr;
+    ParticleSystem* _getGem = nullptr;
+    ParticleSystem* _getPotion = nullptr;
     float _coinCollectMultiplier = 1.0f;
     bool deadFromFall = false;
     bool maxLevel = false;

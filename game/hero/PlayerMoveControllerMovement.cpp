@@ -3,7 +3,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "game/hero/HeroAnimator.h"
+#include "engine/anim/Animator.h"
 #include "engine/render/VirtualCamera.h"
 #include "game/hero/PlayerMoveController.h"
 #include "game/hero/StickControl.h"

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
-#include "game/hero/EffectPlayer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "game/hero/HeroSounds.h"
 #include "game/hero/PlayerMoveController.h"
 #include "game/hero/XPSpawner.h"
@@ -19,7 +19,7 @@ bool IsPickupTag(const GameObject& object) {
            object.CompareTag("Potion");
 }
 
-void PlayEffect(EffectPlayer* effect) {
+void PlayEffect(ParticleSystem* effect) {
     if (effect) effect->Play();
 }
 

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/ShakeNoise.h"
-#include "game/hero/HeroAnimator.h"
+#include "engine/anim/Animator.h"
 #include "game/hero/HeroModel.h"
 #include "game/hero/HeroSounds.h"
 #include "game/hero/HPSlider.h"

@@ -1,6 +1,6 @@
 #include "game/hero/StepScript.h"
 
-#include "game/hero/EffectPlayer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "game/hero/HeroSounds.h"
 
 namespace wg {

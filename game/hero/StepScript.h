@@ -4,12 +4,12 @@
 
 namespace wg {
 
-class EffectPlayer;
+class ParticleSystem;
 
 // Footfalls of an animated model: the walk animation calls Step.
 class StepScript : public Component {
 public:
-    EffectPlayer* _effect = nullptr;
+    ParticleSystem* _effect = nullptr;
 
     void Step();
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "game/weapons/WeaponsManager.h"
 #include "tests/unit/hero/HeroField.h"
@@ -16,7 +17,7 @@ TEST(HeroRun, WalksOverGemsLevelsUpIsHitDiesAndIsRevivedWithAMomentOfImmunity) {
     GameObject* weapons = rt.CreateObject("WeaponsManager");
     weapons->AddComponent<WeaponsManager>();
     PlayerMoveController& hero = field.Make();
-    HeroModel& model = *field.meshObj->GetComponent<HeroModel>();
+    Animator& animator = *hero.GetComponent<Animator>();
 
     // Four enemies fell along the road to the east, a coin lies beyond them.
     for (float x : {2.0f, 3.5f, 5.0f, 6.5f}) field.DropGem({x, 0, 0});
@@ -24,7 +25,7 @@ TEST(HeroRun, WalksOverGemsLevelsUpIsHitDiesAndIsRevivedWithAMomentOfImmunity) {
     field.stick->script = {{0.0f, 1.0f, 0.0f}, {2.5f, 0.0f, 0.0f}};
 
     field.runner.GameSeconds(1.0f);
-    EXPECT_EQ(model.pose(), HeroModel::Pose::Walk);
+    EXPECT_EQ(animator.currentState(), "Walk");
     EXPECT_GT(hero._curXP, 0.0f);
     EXPECT_FLOAT_EQ(hero._level, 1.0f);
 
@@ -37,7 +38,7 @@ TEST(HeroRun, WalksOverGemsLevelsUpIsHitDiesAndIsRevivedWithAMomentOfImmunity) {
     EXPECT_FLOAT_EQ(hero.coins, 10.0f);
     EXPECT_TRUE(field.spawner->listXP.empty());
     EXPECT_EQ(field.spawner->poolXP.size(), 20u);
-    EXPECT_EQ(model.pose(), HeroModel::Pose::Idle);
+    EXPECT_EQ(animator.currentState(), "Idle");
 
     // Two enemies catch him.
     hero.GetHit(hero.transform().position(), hero.transform().position() + glm::vec3(1, 0, 0), 3, 30, nullptr);
@@ -55,7 +56,7 @@ TEST(HeroRun, WalksOverGemsLevelsUpIsHitDiesAndIsRevivedWithAMomentOfImmunity) {
     const glm::vec3 fallen = hero.transform().position();
     field.runner.GameSeconds(2.0f);
     EXPECT_EQ(hero.transform().position(), fallen);
-    EXPECT_EQ(model.pose(), HeroModel::Pose::Dead);
+    EXPECT_EQ(animator.currentState(), "Death");
     EXPECT_FLOAT_EQ(field.hpSlider->_curHealth, hero._curHealth);
 
     // The match revives him.
@@ -72,7 +73,7 @@ TEST(HeroRun, WalksOverGemsLevelsUpIsHitDiesAndIsRevivedWithAMomentOfImmunity) {
     // And he walks north again.
     field.runner.GameSeconds(1.0f);
     EXPECT_GT(hero.transform().position().z, fallen.z + 1.0f);
-    EXPECT_EQ(model.pose(), HeroModel::Pose::Walk);
+    EXPECT_EQ(animator.currentState(), "Walk");
 }
 
 }  // namespace

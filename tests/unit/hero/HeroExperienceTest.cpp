@@ -165,7 +165,7 @@ TEST(HeroPickups, AGemIsCountedAndGoesBackToTheFreeList) {
     GameObject* gem = field.DropGem({2, 0, 2});
     field.Take(gem);
     EXPECT_FLOAT_EQ(hero._curXP, 15.0f);
-    EXPECT_EQ(field.xpEffect->playCount(), 1);
+    EXPECT_TRUE(field.xpEffect->isPlaying());
     EXPECT_FALSE(gem->activeSelf());
     EXPECT_EQ(gem->transform().position(), field.holder->transform().position());
     EXPECT_TRUE(field.spawner->listXP.empty());

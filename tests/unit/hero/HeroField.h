@@ -13,15 +13,16 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/core/Ticker.h"
-#include "game/hero/EffectPlayer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "game/hero/HPSlider.h"
-#include "game/hero/HeroAnimator.h"
+#include "engine/anim/Animator.h"
 #include "engine/render/VirtualCamera.h"
 #include "game/hero/HeroModel.h"
 #include "game/hero/HeroSceneBuilder.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/hero/PlayerMoveController.h"
 #include "game/hero/ScriptedStick.h"
+#include "game/hero/StepScript.h"
 #include "game/hero/XPSlider.h"
 #include "game/hero/XPSpawner.h"
 #include "game/profile/HeroData.h"
@@ -87,8 +88,11 @@ struct HeroField {
                                   HeroSceneBuilder::AddBody(root);
                                   meshObj = rt.CreateObject("Model", &root);
                                   meshObj->AddComponent<HeroModel>();
-                                  root.AddComponent<HeroAnimator>();
-                                  xpEffect = rt.CreateObject("GetXP", &root)->AddComponent<EffectPlayer>();
+                                  auto* step = meshObj->AddComponent<StepScript>();
+                                  step->_effect =
+                                      rt.CreateObject("StepDust", meshObj)->AddComponent<ParticleSystem>();
+                                  root.AddComponent<Animator>();
+                                  xpEffect = rt.CreateObject("GetXP", &root)->AddComponent<ParticleSystem>();
                                   auto* h = root.AddComponent<PlayerMoveController>();
                                   h->_heroData = &heroData;
                                   h->_shopData = &shopData;
@@ -148,7 +152,7 @@ struct HeroField {
     XPSpawner* spawner = nullptr;
     GameObject* levelUpEffect = nullptr;
     GameObject* meshObj = nullptr;
-    EffectPlayer* xpEffect = nullptr;
+    ParticleSystem* xpEffect = nullptr;
     PlayerMoveController* hero = nullptr;
 };
 

@@ -44,7 +44,7 @@ TEST(HeroMovement, DeadZoneOnEachAxis) {
         HeroField field;
         field.heroData.heroSpeed = 4.0f;
         PlayerMoveController& hero = field.Make();
-        HeroAnimator& animator = *hero.GetComponent<HeroAnimator>();
+        Animator& animator = *hero.GetComponent<Animator>();
         animator.SetBool("Move", true);
         animator.SetFloat("MoveSpeed", 7.0f);
         const glm::vec3 before = hero.transform().position();
@@ -196,20 +196,23 @@ TEST(HeroAttack, BlendIsTheNearestWholeNumberWithTiesToEven) {
 TEST(HeroAttack, EveryAttackFiresTheTriggerWithABlendOfOneTwoOrThree) {
     HeroField field;
     PlayerMoveController& hero = field.Make();
-    HeroAnimator& animator = *hero.GetComponent<HeroAnimator>();
+    Animator& animator = *hero.GetComponent<Animator>();
     std::set<float> seen;
+    int fired = 0;
     for (int i = 0; i < 300; ++i) {
         hero.BaseAttack();
         seen.insert(animator.GetFloat("AttackBlend"));
+        fired += animator.IsTriggerSet("Attack");
+        animator.ResetTrigger("Attack");
     }
     EXPECT_EQ(seen, (std::set<float>{1.0f, 2.0f, 3.0f}));
-    EXPECT_EQ(animator.triggerCount("Attack"), 300);
+    EXPECT_EQ(fired, 300);
 }
 
 TEST(HeroGround, OnlyTheLevelGroundEndsTheAirbornePose) {
     HeroField field;
     PlayerMoveController& hero = field.Make();
-    HeroAnimator& animator = *hero.GetComponent<HeroAnimator>();
+    Animator& animator = *hero.GetComponent<Animator>();
     animator.SetBool("Fly", true);
 
     GameObject* rock = field.Pickup("Untagged", {});
@@ -226,7 +229,7 @@ TEST(HeroGround, OnlyTheLevelGroundEndsTheAirbornePose) {
 TEST(HeroGround, LandingOnTheLevelGroundEndsTheAirbornePose) {
     HeroField field;
     PlayerMoveController& hero = field.Make();
-    HeroAnimator& animator = *hero.GetComponent<HeroAnimator>();
+    Animator& animator = *hero.GetComponent<Animator>();
     animator.SetBool("Fly", true);
     GameObject* ground = field.runner.runtime().CreateObject("Ground");
     ground->tag = "LevelCollider";
