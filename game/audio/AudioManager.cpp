@@ -85,12 +85,14 @@ void AudioManager::OnDestroyed() {
 }
 
 void AudioManager::StartBattle() {
+    _wanted = _startBattle;
     if (!audioSource1) return;
     audioSource1->clip = _startBattle;
     audioSource1->Play();
 }
 
 void AudioManager::OnMenu() {
+    _wanted = _menu;
     if (!audioSource1) return;
     audioSource1->clip = _menu;
     audioSource1->Play();
@@ -128,7 +130,10 @@ void AudioManager::OneShotOf(const std::vector<AudioClipRef>& clips) {
     OneShot(clips[static_cast<std::size_t>(Random::Range(0, static_cast<int>(clips.size())))]);
 }
 
-void AudioManager::SwitchAudio(AudioClipRef clip) { StartRoutine(ISwitchAudio(std::move(clip))); }
+void AudioManager::SwitchAudio(AudioClipRef clip) {
+    _wanted = clip;
+    StartRoutine(ISwitchAudio(std::move(clip)));
+}
 
 Routine AudioManager::ISwitchAudio(AudioClipRef clip) {
     // While the sound is off the fade does not advance, so the new music waits for the

@@ -66,6 +66,9 @@ public:
     void BaseAttack();
     void SwitchSound();
 
+    // The music last asked for: the clip playing, or the one a fade is on its way to.
+    const AudioClipRef& musicWanted() const { return _wanted; }
+
     void OnFirstActive() override;
     void OnDestroyed() override;
 
@@ -74,6 +77,8 @@ private:
     Routine ISwitchAudio(AudioClipRef clip);
     void OneShot(const AudioClipRef& clip);
     void OneShotOf(const std::vector<AudioClipRef>& clips);
+
+    AudioClipRef _wanted;
 };
 
 }  // namespace wg

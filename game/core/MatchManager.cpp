@@ -8,7 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "game/core/Ticker.h"
-#include "game/core/seams/AudioManager.h"
+#include "game/audio/AudioManager.h"
 #include "game/hero/PlayerMoveController.h"
 #include "game/enemies/BossController.h"
 #include "game/enemies/EnemySpawner.h"
@@ -23,7 +23,7 @@ namespace {
 using Hero = PlayerMoveController;
 using Profile = PrefsManager;
 // The audio manager is not in yet; the alias moves to it when it lands.
-using Audio = seam::AudioManager;
+using Audio = AudioManager;
 
 }  // namespace
 

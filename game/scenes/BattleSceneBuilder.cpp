@@ -8,7 +8,7 @@
 #include "game/content/GameContent.h"
 #include "game/core/MatchManager.h"
 #include "game/core/Ticker.h"
-#include "game/core/seams/AudioManager.h"
+#include "game/audio/AudioManager.h"
 #include "game/enemies/DeathEffect.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/enemies/EnemyTemplates.h"
@@ -60,7 +60,7 @@ void BattleSceneBuilder::Build(Runtime& runtime, const BattleSceneData& scene,
     PlayerMoveController* hero = HeroSceneBuilder::Build(runtime, *content);
     EnemySpawner* spawner = BuildSpawner(runtime, scene, hero->gameObject());
     HeroSceneBuilder::BuildBonuses(runtime, *spawner);
-    runtime.CreateObject("AudioManager")->AddComponent<seam::AudioManager>();
+    AudioManager::Create(runtime);
 
     GameObject* match = runtime.CreateObject("Match");
     auto* matchManager = match->AddComponent<MatchManager>();

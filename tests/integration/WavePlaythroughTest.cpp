@@ -104,7 +104,7 @@ TEST_F(WavePlaythroughTest, ThreeWavesFromOpeningToTheBossAndTheLevelsEnd) {
     ASSERT_EQ(match()._stage, Stage::BossFight);
     EXPECT_TRUE(ui()._bossComeScreen->activeSelf());
     EXPECT_TRUE(ui()._timeText->gameObject().parent()->activeSelf());
-    EXPECT_EQ(test::Audio::Instance->music, "boss");
+    EXPECT_EQ(Music(), test::Audio::Instance->_bossFight);
     EXPECT_FALSE(spawner()._allowSpawn);
     KillAll();
     runner.GameSeconds(10.0f);

@@ -11,7 +11,9 @@
 #include "game/content/ContentLoader.h"
 #include "game/core/MatchManager.h"
 #include "game/core/Ticker.h"
-#include "game/core/seams/AudioManager.h"
+#include "engine/audio/AudioSystem.h"
+#include "game/audio/AudioManager.h"
+#include "platform/headless/NullAudioBackend.h"
 #include "game/hero/PlayerMoveController.h"
 #include "game/profile/JSONSaver.h"
 #include "game/enemies/BossController.h"
@@ -26,7 +28,7 @@ namespace wg::test {
 
 // The hero and the audio as the match reaches them now.
 using Hero = PlayerMoveController;
-using Audio = seam::AudioManager;
+using Audio = AudioManager;
 
 // A battle scene built from a private copy of the shipped content, with the
 // profile in a temporary data folder. A frame is one fixed step, so one
@@ -85,6 +87,14 @@ protected:
         while (pool->childCount() < n) runner.runtime().CreateObject("Enemy", pool);
         for (int i = 0; i < pool->childCount(); ++i) pool->GetChild(i)->SetActive(i < n);
         spawner().curEnemy = static_cast<float>(n);
+    }
+    // The music the match asked for last, and whether a clip was ever played.
+    const AudioClipRef& Music() { return Audio::Instance->musicWanted(); }
+    bool Played(const std::string& clip) {
+        auto& record = dynamic_cast<NullAudioBackend&>(runner.runtime().system<AudioSystem>().backend());
+        for (const PlayRecord& p : record.played)
+            if (p.clip == clip) return true;
+        return false;
     }
     void SetProfile(const char* key, int value) { Settings::SetInt(key, value); }
     int Profile(const char* key) { return Settings::GetInt(key); }

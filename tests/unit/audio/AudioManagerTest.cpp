@@ -112,7 +112,9 @@ TEST_F(AudioManagerFixture, SwitchSoundTwiceRestoresVolumesAndTheStoredValue) {
 
 TEST_F(AudioManagerFixture, BossFadeWaitsWhileSoundIsOffThenFadesOutAndIn) {
     Load("BattleScene", 0);
+    EXPECT_EQ(audio->musicWanted(), audio->_startBattle);
     audio->BossFight();
+    EXPECT_EQ(audio->musicWanted(), audio->_bossFight) << "asked for at once, heard after the fade";
     runner.GameSeconds(3.0f);
     EXPECT_EQ(audio->audioSource1->clip, audio->_startBattle) << "the fade stands still while the sound is off";
     audio->SwitchSound();

@@ -115,14 +115,14 @@ TEST_F(MatchFlowTest, BossDefeatedDuringTheLossWaitWins) {
     OpenTimedStage();
     RunOutTimer();
     ASSERT_EQ(match()._stage, Stage::BossFight);
-    EXPECT_EQ(test::Audio::Instance->music, "boss");
+    EXPECT_EQ(Music(), test::Audio::Instance->_bossFight);
     EXPECT_TRUE(ui()._bossComeScreen->activeSelf());
 
     hero().coins = 40.0f;
     KillHero();
     EXPECT_EQ(match()._end, End::Lose);
     EXPECT_EQ(match()._stage, Stage::Win);
-    EXPECT_EQ(test::Audio::Instance->music, "lose");
+    EXPECT_EQ(Music(), test::Audio::Instance->_lose);
     runner.GameSeconds(1.5f);
     BossController::defeatBoss.Invoke();
     EXPECT_EQ(match()._end, End::Win);
@@ -133,7 +133,7 @@ TEST_F(MatchFlowTest, BossDefeatedDuringTheLossWaitWins) {
     EXPECT_FALSE(ui()._loseScreen->activeSelf());
     EXPECT_TRUE(ui()._winScreen->activeSelf());
     EXPECT_EQ(Profile("coins"), 40);  // the loss never credited again
-    EXPECT_EQ(test::Audio::Instance->music, "win");
+    EXPECT_TRUE(Played("win_jingle"));
 }
 
 TEST_F(MatchFlowTest, DeathShowsTheLoseScreenThreeSecondsLater) {
@@ -236,7 +236,7 @@ TEST_F(MatchFlowTest, NewWaveTakesTheNextWaveAndReopens) {
     EXPECT_EQ(match()._stage, Stage::Start);
     EXPECT_TRUE(hero().allowRegen);
     EXPECT_FALSE(ui()._winScreen->activeSelf());
-    EXPECT_EQ(test::Audio::Instance->music, "battle");
+    EXPECT_EQ(Music(), test::Audio::Instance->_startBattle);
     OpenTimedStage();
     EXPECT_EQ(match()._elapsedTime, static_cast<float>(second.duration));
 }
