@@ -7,6 +7,7 @@ namespace wg {
 
 void SpatialGrid::Clear() {
     entries_.clear();
+    copies_.clear();
     start_.clear();
     scratch_.clear();
     oversized_.clear();
@@ -18,59 +19,62 @@ void SpatialGrid::Build(float cellSize, const std::vector<uint32_t>& items, cons
     inverseCell_ = 1.0f / cellSize;
     oversized_.clear();
     items_.clear();
-    scratch_.clear();
+    copies_.clear();
 
-    // First pass: which bucket each insertion goes to, and how many per bucket.
+    // One copy per cell an item covers, and the area they occupy.
+    int gx0 = INT32_MAX, gz0 = INT32_MAX, gx1 = INT32_MIN, gz1 = INT32_MIN;
     for (uint32_t item : items) {
         const Aabb& b = bounds[item];
-        const Entry entry{b, item, Narrow(b) ? 0u : 1u, Cell(b.min.x), Cell(b.min.z)};
-        if (!entry.wide) {
-            items_.push_back(entry);
-            continue;
-        }
-        if (CellSpan(b) > kMaxCellsPerItem) {
+        Entry entry{b, item, Narrow(b) ? 0u : 1u, Cell(b.min.x), Cell(b.min.z)};
+        if (entry.wide && CellSpan(b) > kMaxCellsPerItem) {
             oversized_.push_back(entry);
             continue;
         }
         items_.push_back(entry);
-    }
-    size_t total = 0;
-    for (const Entry& e : items_) total += e.wide ? static_cast<size_t>(CellSpan(e.bounds)) : 1;
-
-    // About two buckets per entry keeps clashes rare without a large table.
-    const size_t buckets = std::bit_ceil(std::max<size_t>(64, total * 2));
-    shift_ = 64 - std::countr_zero(buckets);
-    start_.assign(buckets + 1, 0);
-    scratch_.resize(total);
-    size_t n = 0;
-    for (const Entry& e : items_) {
-        const Aabb& b = e.bounds;
-        if (!e.wide) {
-            const uint32_t bucket = Bucket(e.cx, e.cz);
-            scratch_[n++] = bucket;
-            ++start_[bucket + 1];
-            continue;
-        }
-        const int x0 = Cell(b.min.x), x1 = Cell(b.max.x);
-        const int z0 = Cell(b.min.z), z1 = Cell(b.max.z);
-        for (int cz = z0; cz <= z1; ++cz) {
+        const int x1 = entry.wide ? Cell(b.max.x) : entry.cx;
+        const int z1 = entry.wide ? Cell(b.max.z) : entry.cz;
+        gx0 = std::min(gx0, entry.cx);
+        gz0 = std::min(gz0, entry.cz);
+        gx1 = std::max(gx1, x1);
+        gz1 = std::max(gz1, z1);
+        const int x0 = entry.cx;
+        for (int cz = entry.cz; cz <= z1; ++cz) {
             for (int cx = x0; cx <= x1; ++cx) {
-                const uint32_t bucket = Bucket(cx, cz);
-                scratch_[n++] = bucket;
-                ++start_[bucket + 1];
+                entry.cx = cx;
+                entry.cz = cz;
+                copies_.push_back(entry);
             }
         }
     }
-    for (size_t i = 1; i <= buckets; ++i) start_[i] += start_[i - 1];
+    const size_t total = copies_.size();
 
-    // Second pass fills in insertion order; start_[b] walks forward and is
-    // restored after.
-    entries_.resize(total);
-    n = 0;
-    for (const Entry& e : items_) {
-        const size_t cells = e.wide ? static_cast<size_t>(CellSpan(e.bounds)) : 1;
-        for (size_t c = 0; c < cells; ++c) entries_[start_[scratch_[n++]]++] = e;
+    // Dense when the occupied area is not much more than the copies in it.
+    const int64_t area = total ? (int64_t{gx1} - gx0 + 1) * (int64_t{gz1} - gz0 + 1) : 0;
+    dense_ = total > 0 && area <= std::max<int64_t>(256, 4 * static_cast<int64_t>(total));
+    size_t buckets;
+    if (dense_) {
+        x0_ = gx0;
+        z0_ = gz0;
+        x1_ = gx1;
+        z1_ = gz1;
+        width_ = gx1 - gx0 + 1;
+        buckets = static_cast<size_t>(area);
+    } else {
+        // About two buckets per copy keeps clashes rare without a large table.
+        buckets = std::bit_ceil(std::max<size_t>(64, total * 2));
+        shift_ = 64 - std::countr_zero(buckets);
     }
+
+    // Counting sort by bucket; copies keep their insertion order within one.
+    start_.assign(buckets + 1, 0);
+    scratch_.resize(total);
+    for (size_t n = 0; n < total; ++n) {
+        scratch_[n] = Bucket(copies_[n].cx, copies_[n].cz);
+        ++start_[scratch_[n] + 1];
+    }
+    for (size_t i = 1; i <= buckets; ++i) start_[i] += start_[i - 1];
+    entries_.resize(total);
+    for (size_t n = 0; n < total; ++n) entries_[start_[scratch_[n]]++] = copies_[n];
     for (size_t i = buckets; i > 0; --i) start_[i] = start_[i - 1];
     start_[0] = 0;
 }

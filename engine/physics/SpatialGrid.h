@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -8,13 +9,14 @@
 
 namespace wg {
 
-// A uniform grid over the ground plane (x, z), stored as a hashed table of
-// cells and rebuilt by counting sort. An item no wider than a cell sits only
-// in the cell of its lower corner (queries look one cell further back); a
-// wider one sits in every cell it covers and is reported from the first
-// cell it shares with the query. Items keep their insertion order inside a
-// cell, so queries repeat exactly. Height is left to the bounds test: the
-// game is played on a plane.
+// A uniform grid over the ground plane (x, z), rebuilt by counting sort. An
+// item no wider than a cell sits only in the cell of its lower corner
+// (queries look one cell further back); a wider one sits in every cell it
+// covers and is reported from the first cell it shares with the query. Items
+// keep their insertion order inside a cell, so queries repeat exactly. Cells
+// are a dense array over the occupied area when that is compact (a crowd),
+// and a hashed table otherwise (a few bodies flung far apart). Height is left
+// to the bounds test: the game is played on a plane.
 class SpatialGrid {
 public:
     // `items` are indices into `bounds`.
@@ -22,9 +24,7 @@ public:
     void Clear();
     bool empty() const { return entries_.empty() && oversized_.empty(); }
 
-    // Calls visit(item) for each item whose bounds overlap `box`. An item is
-    // visited once, except that a hash clash may repeat a wide one; callers
-    // that care deduplicate.
+    // Calls visit(item) once for each item whose bounds overlap `box`.
     template <class Visit>
     void Query(const Aabb& box, Visit&& visit) const;
 
@@ -33,7 +33,7 @@ private:
         Aabb bounds;
         uint32_t item;
         uint32_t wide;  // sits in several cells
-        int cx;         // narrow: the cell it sits in
+        int cx;         // the cell this copy sits in
         int cz;
     };
 
@@ -51,19 +51,28 @@ private:
         return b.max.x - b.min.x <= cellSize_ && b.max.z - b.min.z <= cellSize_;
     }
     uint32_t Bucket(int cx, int cz) const {
+        if (dense_) return static_cast<uint32_t>((cz - z0_) * width_ + (cx - x0_));
         // Fibonacci hashing: the top bits of the product mix both coordinates well.
         const uint64_t key = (uint64_t{static_cast<uint32_t>(cx)} << 32) | static_cast<uint32_t>(cz);
         return static_cast<uint32_t>((key * 0x9E3779B97F4A7C15ull) >> shift_);
+    }
+    // A wide item's copy answers only from the first cell it shares with the query.
+    bool FirstShared(const Entry& e, const Aabb& box) const {
+        return Cell(std::fmax(e.bounds.min.x, box.min.x)) == e.cx && Cell(std::fmax(e.bounds.min.z, box.min.z)) == e.cz;
     }
 
     static constexpr int64_t kMaxCellsPerItem = 256;  // wider items go on a list every query sees
 
     float cellSize_ = 2.0f;
     float inverseCell_ = 0.5f;
-    int shift_ = 58;  // 64 - log2(bucket count)
+    bool dense_ = false;
+    int x0_ = 0, z0_ = 0, x1_ = -1, z1_ = -1;  // dense: the cells held
+    int width_ = 0;
+    int shift_ = 58;  // hashed: 64 - log2(bucket count)
     std::vector<uint32_t> start_;  // bucket b holds entries_[start_[b], start_[b + 1])
     std::vector<Entry> entries_;
-    std::vector<uint32_t> scratch_;  // bucket of each insertion, in order
+    std::vector<Entry> copies_;  // one per cell covered, in insertion order
+    std::vector<uint32_t> scratch_;  // bucket of each copy
     std::vector<Entry> oversized_;
     std::vector<Entry> items_;  // one entry per gridded item, for queries wider than the grid is worth walking
 };
@@ -80,25 +89,31 @@ void SpatialGrid::Query(const Aabb& box, Visit&& visit) const {
     }
     // Narrow items live in the cell of their lower corner, which can lie one
     // cell before the box.
-    const int x0 = Cell(box.min.x - cellSize_);
-    const int x1 = Cell(box.max.x);
-    const int z0 = Cell(box.min.z - cellSize_);
-    const int z1 = Cell(box.max.z);
+    int x0 = Cell(box.min.x - cellSize_);
+    int x1 = Cell(box.max.x);
+    int z0 = Cell(box.min.z - cellSize_);
+    int z1 = Cell(box.max.z);
+    if (dense_) {
+        x0 = std::max(x0, x0_);
+        x1 = std::min(x1, x1_);
+        z0 = std::max(z0, z0_);
+        z1 = std::min(z1, z1_);
+        // A row of cells is one run of entries.
+        for (int cz = z0; cz <= z1 && x0 <= x1; ++cz) {
+            for (uint32_t i = start_[Bucket(x0, cz)], end = start_[Bucket(x1, cz) + 1]; i < end; ++i) {
+                const Entry& e = entries_[i];
+                if (box.Overlaps(e.bounds) && (!e.wide || FirstShared(e, box))) visit(e.item);
+            }
+        }
+        return;
+    }
     for (int cz = z0; cz <= z1; ++cz) {
         for (int cx = x0; cx <= x1; ++cx) {
             const uint32_t b = Bucket(cx, cz);
             for (uint32_t i = start_[b], end = start_[b + 1]; i < end; ++i) {
                 const Entry& e = entries_[i];
-                if (!box.Overlaps(e.bounds)) continue;
-                if (e.wide) {
-                    // Report from the first shared cell only.
-                    if (Cell(std::fmax(e.bounds.min.x, box.min.x)) != cx ||
-                        Cell(std::fmax(e.bounds.min.z, box.min.z)) != cz)
-                        continue;
-                } else if (e.cx != cx || e.cz != cz) {
-                    continue;  // a clash brought in a narrow item of another cell
-                }
-                visit(e.item);
+                if (e.cx != cx || e.cz != cz) continue;  // a clash brought in another cell's entry
+                if (box.Overlaps(e.bounds) && (!e.wide || FirstShared(e, box))) visit(e.item);
             }
         }
     }

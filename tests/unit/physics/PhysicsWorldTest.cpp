@@ -449,6 +449,32 @@ TEST_F(PhysicsWorldTest, StaticPairsAreNeverTested) {
     EXPECT_TRUE(journal.empty());
 }
 
+TEST_F(PhysicsWorldTest, ContactsAreFoundHoweverFarApartTheGroupsAre) {
+    // Bodies spread over a huge area take the grid's sparse path; a crowd in
+    // one place the dense one. Both must find every touching pair once.
+    const glm::vec3 places[] = {{0, 0, 0}, {5000, 0, -5000}, {-90000, 3, 40}, {1.5f, 0, 0}};
+    int index = 0;
+    for (const glm::vec3& at : places) {
+        for (int k = 0; k < 2; ++k) {
+            GameObject* o = rt.CreateObject("p" + std::to_string(index) + (k ? "b" : "a"));
+            o->transform().SetPosition(at + glm::vec3(0.9f * static_cast<float>(k), 0, 0));
+            o->AddComponent<Rigidbody>()->SetUseGravity(false);
+            o->AddComponent<SphereCollider>(0.5f);
+            Log(*o, o->name);
+        }
+        ++index;
+    }
+    Steps(1);
+    for (int i = 0; i < index; ++i) {
+        const std::string a = "p" + std::to_string(i) + "a", b = "p" + std::to_string(i) + "b";
+        EXPECT_EQ(Count(a + ":collision-enter " + b), 1) << a;
+        EXPECT_EQ(Count(b + ":collision-enter " + a), 1) << b;
+    }
+    // p0b (x 0.9) and p3a (x 1.5) touch too; nothing else does.
+    EXPECT_EQ(Count("p0b:collision-enter p3a"), 1);
+    EXPECT_EQ(journal.size(), 10u);
+}
+
 // --- Crowds and repeatability ---
 
 // Every body is driven toward the origin each step, as the enemies chase the hero.
