@@ -4,6 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -124,6 +125,22 @@ Template Boss(int index, std::shared_ptr<const EnemySO> type) {
                         boss->_deathPS = &deathPS;
 
                         AddFeedback(root, *boss, 6.0f);
+                    }};
+}
+
+Template SpawnArea() {
+    return Template{"SpawnArea", [](GameObject& root) {
+                        root.tag = "Spawner";
+                        auto* box = root.AddComponent<BoxCollider>(glm::vec3(kSpawnAreaSize, 4.0f, kSpawnAreaSize));
+                        box->SetCenter({0.0f, 2.0f, 0.0f});
+                        box->SetTrigger(true);
+                    }};
+}
+
+Template DespawnVolume(const glm::vec3& size) {
+    return Template{"Despawn", [size](GameObject& root) {
+                        root.tag = "Despawn";
+                        root.AddComponent<BoxCollider>(size)->SetTrigger(true);
                     }};
 }
 

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/GameObject.h"
 
 namespace wg {
@@ -33,6 +35,14 @@ inline constexpr float kBossHeight = 4.0f;
 Template Enemy();
 // Boss template `index` (0 to 2) with its type.
 Template Boss(int index, std::shared_ptr<const EnemySO> type);
+// The volume around a spawn point (tag "Spawner"): an enemy that walks out
+// of it may be aimed at.
+inline constexpr float kSpawnAreaSize = 6.0f;
+Template SpawnArea();
+// A volume (tag "Despawn") that takes back enemies and gems that reach it,
+// such as those fallen off the field.
+Template DespawnVolume(const glm::vec3& size);
+
 // The scene's one hit effect and one death effect, with their particles.
 Template HitBurst();
 Template DeathBurst();

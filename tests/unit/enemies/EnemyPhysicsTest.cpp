@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/unit/enemies/EnemyField.h"
@@ -22,14 +21,6 @@ struct EnemyBodies : ::testing::Test {
         field.spawner->StopSpawn();
         field.spawner->progress = 0.5f;
         field.player->_critChance = 0.0f;
-    }
-    // A static volume with a tag, as the scene places them.
-    GameObject* Volume(const char* tag, glm::vec3 at, glm::vec3 size) {
-        GameObject* v = field.runner.runtime().CreateObject(tag);
-        v->tag = tag;
-        v->transform().SetPosition(at);
-        v->AddComponent<BoxCollider>(size)->SetTrigger(true);
-        return v;
     }
 };
 
@@ -116,7 +107,7 @@ TEST_F(EnemyBodies, ALiftedEnemyTurnsToATriggerUntilItLandsAgain) {
 }
 
 TEST_F(EnemyBodies, LeavingTheSpawnAreaMakesAnEnemyATargetOnce) {
-    Volume("Spawner", {20, 1, 0}, {6, 2, 6});
+    field.runner.runtime().Instantiate(EnemyTemplates::SpawnArea())->transform().SetPosition({20, 0, 0});
     EnemyController* e = field.Place(field.weak, {20, 0, 0});
     field.runner.GameSeconds(0.2f);
     EXPECT_FALSE(e->canBeShoot);
@@ -128,7 +119,7 @@ TEST_F(EnemyBodies, LeavingTheSpawnAreaMakesAnEnemyATargetOnce) {
 }
 
 TEST_F(EnemyBodies, ADespawnVolumeTakesAnEnemyBackAsAKillWithoutAGem) {
-    Volume("Despawn", {0, 1, -10}, {20, 2, 2});
+    field.runner.runtime().Instantiate(EnemyTemplates::DespawnVolume({20, 2, 2}))->transform().SetPosition({0, 1, -10});
     field.spawner->goldPerEnemy = 2.0f;
     field.Place(field.weak, {-30, 0, -30});
     EnemyController* e = field.Place(field.weak, {0, 0, -14});
