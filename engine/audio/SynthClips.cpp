@@ -209,6 +209,12 @@ const char* Name(Sound sound) {
     return i < std::size(names) ? names[i] : "";
 }
 
+AudioClipRef Find(std::string_view name) {
+    for (int i = 0; i < static_cast<int>(Sound::Count); ++i)
+        if (name == Name(static_cast<Sound>(i))) return Get(static_cast<Sound>(i));
+    return nullptr;
+}
+
 AudioClipRef Get(Sound sound) {
     static std::mutex mutex;
     static std::array<AudioClipRef, static_cast<std::size_t>(Sound::Count)> made;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/audio/AudioClip.h"
 
 namespace wg {
@@ -29,6 +31,9 @@ namespace SynthClips {
 inline constexpr int kSampleRate = 22050;
 
 AudioClipRef Get(Sound sound);
+// The sound of that name ("attack", "music_boss", as Name gives), or null: content names
+// clips this way.
+AudioClipRef Find(std::string_view name);
 bool IsMusic(Sound sound);
 const char* Name(Sound sound);
 

@@ -46,6 +46,10 @@ void AudioManager::UseBuiltInClips() {
     _starAppear = Get(Sound::Star);
 }
 
+// Reachable from the moment it exists, so objects of the same scene set up before it
+// (a starting weapon giving its attack clip) find it.
+void AudioManager::OnCreated() { Instance = this; }
+
 void AudioManager::OnFirstActive() {
     Instance = this;
     for (Button* button : _buttons)

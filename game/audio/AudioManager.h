@@ -69,6 +69,7 @@ public:
     // The music last asked for: the clip playing, or the one a fade is on its way to.
     const AudioClipRef& musicWanted() const { return _wanted; }
 
+    void OnCreated() override;
     void OnFirstActive() override;
     void OnDestroyed() override;
 

@@ -127,6 +127,10 @@ TEST_F(SourceFixture, ClipWithoutLoopEndsAndMutingSilencesButStillRecords) {
     EXPECT_GT(peak, 0.0f) << "unmuting brings the sound back at its volume";
 }
 
+TEST(SynthClips, UnknownNamesFindNothing) {
+    for (const char* name : {"", "Attack", "attack ", "music"}) EXPECT_EQ(SynthClips::Find(name), nullptr) << name;
+}
+
 TEST(SynthClips, EverySoundIsAudibleInRangeAndMusicLoops) {
     for (int i = 0; i < static_cast<int>(Sound::Count); ++i) {
         const Sound s = static_cast<Sound>(i);
@@ -134,6 +138,7 @@ TEST(SynthClips, EverySoundIsAudibleInRangeAndMusicLoops) {
         ASSERT_TRUE(c) << i;
         EXPECT_EQ(c, SynthClips::Get(s)) << "made once, then shared";
         EXPECT_EQ(c->name, SynthClips::Name(s));
+        EXPECT_EQ(SynthClips::Find(c->name), c);
         float peak = 0.0f;
         for (float v : c->samples) {
             ASSERT_TRUE(std::isfinite(v)) << c->name;
