@@ -72,6 +72,9 @@ void WeaponsManager::CreateScreen() {
     // freezing the battle behind a screen that cannot be closed.
     if (_copiesWeapons.empty()) {
         levelUpsToShow.clear();
+        // The pool can empty while the choice is open (the last item taken its
+        // third time, more level-ups queued): the screen goes with it.
+        if (chooseScreen) chooseScreen->SetActive(false);
         return;
     }
     _buttonWeaponList.clear();

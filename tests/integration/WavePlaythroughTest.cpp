@@ -1,4 +1,9 @@
+#include <functional>
 #include <vector>
+
+#include "engine/core/Time.h"
+#include "game/enemies/EnemyController.h"
+#include "game/weapons/WeaponsManager.h"
 
 #include <gtest/gtest.h>
 
@@ -23,15 +28,7 @@ protected:
     void Kill(std::size_t count) {
         std::vector<GameObject*> live = Live();
         ASSERT_GE(live.size(), count);
-        for (std::size_t i = 0; i < count; ++i) {
-            const float before = hero().coins;
-            spawner().DespawnEnemy(live[i]);
-            // The kill's pay, where the spawner does not pay the hero itself.
-            if (hero().coins == before) {
-                hero().coins += spawner().goldPerEnemy;
-                test::Hero::balance.Invoke();
-            }
-        }
+        for (std::size_t i = 0; i < count; ++i) spawner().DespawnEnemy(live[i]);
     }
     void KillAll() { Kill(Live().size()); }
 };
@@ -78,7 +75,10 @@ TEST_F(WavePlaythroughTest, ThreeWavesFromOpeningToTheBossAndTheLevelsEnd) {
     const int kills1 = static_cast<int>(spawner().killedEnemy);
     EXPECT_EQ(kills1, 2 + static_cast<int>(left));
     EXPECT_EQ(Profile("coins"), static_cast<int>(hero().coins));
+    // Not the level's last wave: coins credited, no progress and no experience.
     EXPECT_EQ(Profile("charter1UnlockedLevel"), 1);
+    EXPECT_EQ(Profile("charter1ChosenLevel"), 1);
+    EXPECT_EQ(Profile("playerXP"), 0);
 
     // Wave 2: the field is cleared and held clear just before the timer
     // ends; the wave is won in that tick.
@@ -153,6 +153,79 @@ TEST_F(WavePlaythroughTest, FatalHitLosesThenReviveResumesTheTimedStage) {
     const float before = spawner().curEnemy;
     runner.GameSeconds(3.0f);
     EXPECT_GT(spawner().curEnemy, before);
+}
+
+// A whole level of the first chapter played on game time with the real kill
+// path: every live enemy takes a weapon's lethal hit each half second, the
+// first card is picked whenever the level-up choice opens, and each win
+// screen's next-wave button is pressed. The boss of the last wave falls to
+// the same hits; his death ends the level.
+class LevelPlaythroughTest : public test::MatchScene {
+protected:
+    void HitEveryone() {
+        Transform* pool = spawner()._poolParent;
+        std::vector<EnemyController*> live;
+        for (int i = 0; i < pool->childCount(); ++i) {
+            GameObject& enemy = pool->GetChild(i).gameObject();
+            if (!enemy.activeSelf()) continue;
+            if (auto* controller = enemy.GetComponent<EnemyController>()) live.push_back(controller);
+        }
+        for (EnemyController* enemy : live) enemy->GetHit(1.0f, 0.0f, 1.0e6f);
+    }
+    void PickCardIfOpen() {
+        WeaponsManager* weapons = WeaponsManager::Instance;
+        if (weapons == nullptr || !weapons->isChoiceOpen()) return;
+        ++cardsPicked;
+        weapons->ChooseButton(weapons->but1);
+    }
+    // Plays until the condition holds: hits every half second of game time,
+    // cards as they come. False when it never does.
+    bool PlayUntil(const std::function<bool()>& done, int maxFrames = 60000) {
+        double nextHit = runner.runtime().clock().gameTime;
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            PickCardIfOpen();
+            if (runner.runtime().clock().gameTime >= nextHit) {
+                HitEveryone();
+                nextHit += 0.5;
+            }
+            runner.Frames(1);
+        }
+        return done();
+    }
+
+    int cardsPicked = 0;
+};
+
+TEST_F(LevelPlaythroughTest, ThreeWavesWonWithRealHitsLevelUpsAndTheBoss) {
+    SetProfile("charter1ChosenLevel", 1);
+    SetProfile("charter1UnlockedLevel", 1);
+    Start();
+    for (int wave = 0; wave < 3; ++wave) {
+        SCOPED_TRACE("wave " + std::to_string(wave + 1));
+        ASSERT_EQ(match()._curWave, wave);
+        ASSERT_TRUE(PlayUntil([&] { return match()._stage == Stage::Main; }));
+        ASSERT_TRUE(PlayUntil([&] { return match()._stage != Stage::Main; }));
+        EXPECT_EQ(match()._stage, wave == 2 ? Stage::BossFight : Stage::KillThem);
+        ASSERT_TRUE(PlayUntil([&] { return ui()._winScreen->activeSelf(); }));
+        EXPECT_EQ(match()._end, End::Win);
+        EXPECT_FALSE(WeaponsManager::Instance->isChoiceOpen()) << "the win screen came over the choice";
+        EXPECT_EQ(Time::timeScale(), 0.0f);
+        // Every kill counted once on the screen and once in the profile.
+        EXPECT_EQ(ui()._killTexts.front()->text, UIManager::PlainNumber(spawner().killedEnemy));
+        EXPECT_EQ(Profile("coins"), static_cast<int>(hero().coins));
+        if (wave < 2) {
+            ui()._nextWaveButton->Click();
+            EXPECT_EQ(Profile("playerXP"), 0);
+        }
+    }
+    EXPECT_TRUE(ui()._finWaveObj->activeSelf());
+    EXPECT_EQ(Profile("charter1UnlockedLevel"), 2);
+    EXPECT_EQ(Profile("charter1ChosenLevel"), 2);
+    EXPECT_EQ(Profile("playerXP"), 60);
+    EXPECT_GT(spawner().killedEnemy, 20.0f);
+    EXPECT_GT(hero()._level, 1.0f) << "no gem reached the hero";
+    EXPECT_GT(cardsPicked, 0);
 }
 
 }  // namespace

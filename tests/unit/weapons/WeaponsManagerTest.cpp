@@ -209,6 +209,23 @@ TEST_F(WeaponsManagerTest, APoolOfTwoLeavesTheThirdCardHiddenAndAnEmptyPoolOpens
     EXPECT_EQ(Time::timeScale(), 1.0f);
 }
 
+TEST_F(WeaponsManagerTest, TakingTheLastItemOfThePoolClosesTheChoiceWithLevelUpsStillQueued) {
+    Start({{"sword", true}});
+    WeaponTypeParent* sword = CopyOf("sword");
+    sword->Upgrade();
+    sword->Upgrade();
+    manager->CreateScreenArray(2);
+    manager->CreateScreenArray(3);
+    runner.GameSeconds(1.0f);
+    runner.Frames(1);
+    ASSERT_TRUE(manager->isChoiceOpen());
+    manager->ChooseButton(manager->but1);  // its third level: the pool is empty
+    ASSERT_TRUE(manager->_copiesWeapons.empty());
+    EXPECT_FALSE(manager->isChoiceOpen());
+    EXPECT_TRUE(manager->levelUpsToShow.empty());
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
 TEST_F(WeaponsManagerTest, UnlockedWeaponJoinsTheListForLaterBattlesOnly) {
     Start({{"sword", true}});
     WeaponTypeParent* axe = Prototype(Kind("axe", WeaponKind::Axe));
