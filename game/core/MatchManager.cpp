@@ -22,7 +22,6 @@ namespace {
 
 using Hero = PlayerMoveController;
 using Profile = PrefsManager;
-// The audio manager is not in yet; the alias moves to it when it lands.
 using Audio = AudioManager;
 
 }  // namespace
