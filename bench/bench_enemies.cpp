@@ -1,0 +1,132 @@
+// A battle tick with a crowd of 1000 enemies pressing on the hero, against
+// the physics step alone for the same crowd.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/content/ContentLoader.h"
+#include "game/content/GameContent.h"
+#include "game/core/Ticker.h"
+#include "game/enemies/EnemySpawner.h"
+#include "game/enemies/EnemyTemplates.h"
+#include "game/enemies/SpawnPoint.h"
+#include "game/hero/HeroSceneBuilder.h"
+#include "game/hero/PlayerMoveController.h"
+
+namespace {
+
+using namespace wg;
+
+constexpr int kCrowd = 1000;
+constexpr float kStep = 0.02f;
+
+// The battle's moving parts without the match and the interface: the real
+// hero, the spawner with the real enemy template and the forest's types,
+// the ground, and spawn points in a ring. The crowd is brought in by the
+// spawner itself and left to press on the hero before anything is measured.
+struct Battle {
+    HeadlessRunner runner{5, kStep};
+    EnemySpawner* spawner = nullptr;
+
+    Battle() {
+        Ticker::OnTick.Clear();
+        Runtime& rt = runner.runtime();
+        rt.clock().fixedDeltaTime = kStep;
+        auto content = ContentLoader::Load(ContentLoader::DefaultRoot());
+        rt.CreateObject("Ticker")->AddComponent<Ticker>();
+        GameObject* ground = rt.CreateObject("Ground");
+        ground->tag = "LevelCollider";
+        ground->transform().SetPosition({0, -0.5f, 0});
+        ground->AddComponent<BoxCollider>(glm::vec3(400, 1, 400));
+        PlayerMoveController* hero = HeroSceneBuilder::Build(rt, *content);
+        hero->transform().SetPosition({0, 0, 0});
+        rt.Instantiate(EnemyTemplates::HitBurst());
+        rt.Instantiate(EnemyTemplates::DeathBurst());
+
+        GameObject* spawnerObject = rt.CreateObject("EnemySpawner");
+        spawner = spawnerObject->AddComponent<EnemySpawner>();
+        spawner->_poolParent = &rt.CreateObject("EnemyPool")->transform();
+        spawner->_enemyParent = EnemyTemplates::Enemy();
+        const auto& wave = (*content->Charter("forest")->levelData[0].waveData)[0];
+        spawner->enemyTypes.assign(wave.enemyData->begin(), wave.enemyData->end());
+        for (int i = 0; i < 24; ++i) {
+            const float a = 6.2831853f * static_cast<float>(i) / 24.0f;
+            GameObject* p = rt.CreateObject("SpawnPoint " + std::to_string(i));
+            p->transform().SetPosition({30.0f * std::cos(a), 0.0f, 30.0f * std::sin(a)});
+            spawner->_points.push_back(p->AddComponent<SpawnPoint>());
+        }
+        runner.Frames(1);  // warm-up
+        spawner->maxEnemy = static_cast<float>(kCrowd);
+        spawner->progress = 0.999f;  // one enemy a tick
+        spawnerObject->SetActive(true);
+        runner.Until([&] { return spawner->curEnemy >= kCrowd; }, 5 * kCrowd);
+        spawner->StopSpawn();
+        runner.GameSeconds(6.0f);
+    }
+    ~Battle() { Ticker::OnTick.Clear(); }
+};
+
+Battle& Shared() {
+    static Battle battle;
+    return battle;
+}
+
+// One whole step of the battle: the tick (spawner, chase, every enemy and
+// the hero), physics and its contact callbacks, the frame's own work.
+void BM_BattleTick1000(benchmark::State& state) {
+    Battle& b = Shared();
+    for (auto _ : state) b.runner.Frames(1);
+    state.counters["enemies"] = b.spawner->curEnemy;
+}
+
+// The physics step alone for the same crowd; the tick still runs between
+// measured steps, untimed, so the crowd keeps pressing as it does in battle.
+void BM_PhysicsStep1000(benchmark::State& state) {
+    Battle& b = Shared();
+    PhysicsWorld& physics = b.runner.runtime().physics();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Ticker::Dispatch();
+        state.ResumeTiming();
+        physics.Step(kStep);
+    }
+    state.counters["enemies"] = b.spawner->curEnemy;
+}
+
+BENCHMARK(BM_BattleTick1000)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_PhysicsStep1000)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    double battle = 0, physics = 0;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration) continue;
+            const double t = run.GetAdjustedRealTime();
+            if (run.benchmark_name().find("BattleTick") != std::string::npos) battle = t;
+            if (run.benchmark_name().find("PhysicsStep") != std::string::npos) physics = t;
+        }
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    Shared();
+    std::printf("crowd: %.0f enemies active\n", Shared().spawner->curEnemy);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (reporter.physics > 0)
+        std::printf("ratio battle_tick_over_physics_1000 = %.3f\n", reporter.battle / reporter.physics);
+    return 0;
+}
