@@ -42,8 +42,10 @@ bool SdlWindow::Open(const WindowOptions& options, std::string* error) {
     }
     // Phones rotate; let the window follow both orientations.
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown LandscapeLeft LandscapeRight");
-    const bool created = TryCreate(options, false, options.multisamples) || TryCreate(options, false, 0) ||
-                         TryCreate(options, true, options.multisamples) || TryCreate(options, true, 0);
+    const char* wanted = SDL_getenv("WAVEGUARD_GL");
+    const bool gles = options.preferGles || (wanted && SDL_strcmp(wanted, "es") == 0);
+    const bool created = TryCreate(options, gles, options.multisamples) || TryCreate(options, gles, 0) ||
+                         TryCreate(options, !gles, options.multisamples) || TryCreate(options, !gles, 0);
     if (!created) {
         if (error) *error = std::string("cannot create an OpenGL 3.3 or GLES 3 window: ") + SDL_GetError();
         return false;

@@ -13,6 +13,8 @@ struct WindowOptions {
     bool resizable = true;
     bool vsync = true;
     int multisamples = 4;
+    // Try GLES 3 before desktop GL (what phones have); also set by WAVEGUARD_GL=es.
+    bool preferGles = false;
 };
 
 // The SDL window with its GL context: desktop GL 3.3 core first, GLES 3.0 when the
