@@ -4,12 +4,14 @@
 #include <string>
 
 #include "engine/core/Runtime.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/UiFactory.h"
 #include "game/content/GameContent.h"
 #include "game/core/MatchManager.h"
 #include "game/core/Ticker.h"
 #include "game/audio/AudioManager.h"
 #include "game/enemies/DeathEffect.h"
+#include "game/field/FieldGround.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/enemies/EnemyTemplates.h"
 #include "game/enemies/HitEffect.h"
@@ -56,8 +58,11 @@ EnemySpawner* BuildSpawner(Runtime& runtime, const BattleSceneData& scene, GameO
 void BattleSceneBuilder::Build(Runtime& runtime, const BattleSceneData& scene,
                                const std::shared_ptr<const GameContent>& content) {
     runtime.CreateObject("Ticker")->AddComponent<Ticker>();
+    FieldGround::Build(runtime);
 
     PlayerMoveController* hero = HeroSceneBuilder::Build(runtime, *content);
+    // On the field the ground holds him up: he drops onto it from the spawn height.
+    if (auto* body = hero->GetComponent<Rigidbody>()) body->SetUseGravity(true);
     EnemySpawner* spawner = BuildSpawner(runtime, scene, hero->gameObject());
     HeroSceneBuilder::BuildBonuses(runtime, *spawner);
     AudioManager::Create(runtime);

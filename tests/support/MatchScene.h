@@ -41,6 +41,16 @@ protected:
     MatchScene() {
         Ticker::OnTick.Clear();
         JSONSaver::CheckFile();  // a fresh profile file in the temporary folder
+        // The match's flow is followed with an unbeatable hero and harmless
+        // weapons: deaths, kills and level-up screens would move its timing.
+        // Matches with real stakes are played by the autoplay test.
+        files.Edit("heroes.json", [](nlohmann::json& d) { d["heroData"]["heroMaxHealth"] = 1.0e6; });
+        files.Edit("weapons.json", [](nlohmann::json& d) {
+            for (auto& weapon : d["weapons"]) {
+                for (auto& level : weapon["levels"]) level["damage"] = level["hitForce"] = level["upForce"] = 0.0;
+                for (auto& row : weapon["levelTable"]) row["damage"] = 0.0;
+            }
+        });
     }
     ~MatchScene() override { Ticker::OnTick.Clear(); }
 

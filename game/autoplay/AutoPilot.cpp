@@ -1,0 +1,176 @@
+#include "game/autoplay/AutoPilot.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "game/core/MatchManager.h"
+#include "game/enemies/EnemyController.h"
+#include "game/enemies/EnemySpawner.h"
+#include "game/hero/PlayerMoveController.h"
+#include "game/hero/ScriptedStick.h"
+#include "game/hero/XPSpawner.h"
+#include "game/ui/UIManager.h"
+#include "game/weapons/WeaponTypeParent.h"
+#include "game/weapons/WeaponsManager.h"
+
+namespace wg {
+
+namespace {
+
+constexpr float kThreatRadius = 7.0f;  // enemies nearer than this push the hero away
+constexpr float kGemRadius = 18.0f;    // gems farther than this are left for later
+constexpr float kCalm = 0.35f;         // below this much threat, gems win
+
+bool Shown(const GameObject* o) { return o && o->activeInHierarchy(); }
+
+glm::vec2 Flat(const glm::vec3& v) { return {v.x, v.z}; }
+
+glm::vec2 Clamp(glm::vec2 v) {
+    const float length = glm::length(v);
+    return length > 1.0f ? v / length : v;
+}
+
+}  // namespace
+
+glm::vec2 AutoPilot::Steer(const glm::vec3& hero, const std::vector<glm::vec3>& enemies,
+                           const std::vector<glm::vec3>& gems, float clock) {
+    glm::vec2 away{0.0f};
+    for (const glm::vec3& enemy : enemies) {
+        const glm::vec2 off = Flat(hero - enemy);
+        const float d = glm::length(off);
+        if (d >= kThreatRadius) continue;
+        // Standing on an enemy gives no direction: step aside along x.
+        const glm::vec2 dir = d > 1e-4f ? off / d : glm::vec2(1.0f, 0.0f);
+        away += dir * (1.0f - d / kThreatRadius) * 2.0f;
+    }
+    const float threat = glm::length(away);
+
+    const glm::vec3* nearest = nullptr;
+    float best = kGemRadius;
+    for (const glm::vec3& gem : gems) {
+        const float d = glm::length(Flat(gem - hero));
+        if (d < best) {
+            best = d;
+            nearest = &gem;
+        }
+    }
+    glm::vec2 toGem{0.0f};
+    if (nearest && best > 1e-4f) toGem = Flat(*nearest - hero) / best;
+
+    if (threat > kCalm) return Clamp(away + toGem * 0.3f);
+    if (nearest) return Clamp(toGem + away);
+    // Nothing about: walk a wide circle, so the spawner's points sweep new ground.
+    const float angle = clock * 0.25f;
+    return glm::vec2(std::cos(angle), std::sin(angle)) * 0.6f;
+}
+
+int AutoPilot::PickCard(const WeaponsManager& manager) {
+    const Button* buttons[3] = {manager.but1, manager.but2, manager.but3};
+    int pick = -1;
+    int bestScore = std::numeric_limits<int>::min();
+    for (int i = 0; i < 3; ++i) {
+        const WeaponTypeParent* type = manager.OfferedBy(buttons[i]);
+        if (!type) continue;
+        // An owned weapon's next level first, then any weapon, then passive items.
+        const int score = (type->_level > 0 ? 2 : 0) + (type->active ? 1 : 0);
+        if (score > bestScore) {
+            bestScore = score;
+            pick = i;
+        }
+    }
+    return pick;
+}
+
+void AutoPilot::OnFirstActive() {
+    _stick = gameObject().AddComponent<ScriptedStick>();
+    if (PlayerMoveController* hero = PlayerMoveController::Instance) hero->_joystick = _stick;
+}
+
+void AutoPilot::OnFixedStep() {
+    ++fixedSteps;
+    _clock += Time::deltaTime();
+    PlayerMoveController* hero = PlayerMoveController::Instance;
+    if (!hero || !_stick) return;
+    if (hero->_joystick != _stick) hero->_joystick = _stick;  // a revive or a rebuilt stick takes it back
+
+    std::vector<glm::vec3> enemies;
+    if (EnemySpawner* spawner = EnemySpawner::Instance)
+        for (GameObject* enemy : spawner->_enemies)
+            if (Shown(enemy)) {
+                const auto* controller = enemy->GetComponent<EnemyController>();
+                if (!controller || !controller->_dead) enemies.push_back(enemy->transform().position());
+            }
+    std::vector<glm::vec3> gems;
+    if (XPSpawner* xp = XPSpawner::Instance)
+        for (GameObject* gem : xp->listXP)
+            if (Shown(gem)) gems.push_back(gem->transform().position());
+
+    const glm::vec2 stick = Steer(hero->transform().position(), enemies, gems, _clock);
+    _stick->Set(stick.x, stick.y);
+}
+
+bool AutoPilot::Waited(const void* screen) {
+    if (_waitingOn != screen) {
+        _waitingOn = screen;
+        _waited = 0.0f;
+    }
+    _waited += Time::unscaledDeltaTime();
+    if (_waited < answerDelay) return false;
+    _waitingOn = nullptr;
+    return true;
+}
+
+bool AutoPilot::Press(Button* button) {
+    if (!button || !button->gameObject().activeInHierarchy() || !button->interactable) return false;
+    button->Click();
+    return true;
+}
+
+void AutoPilot::OnFrame() {
+    if (finished()) return;
+    UIManager* ui = runtime().FindObjectOfType<UIManager>();
+    MatchManager* match = ui ? ui->_matchManager : nullptr;
+
+    // A tutorial panel freezes the game until it is dismissed.
+    if (ui) {
+        for (GameObject* panel : {ui->_tutorGreetScreen, ui->_tutorMoveScreen, ui->_tutorKillScreen,
+                                  ui->_tutorKillScreen2, ui->_tutorSkillScreen, ui->_tutorLevelUpScreen}) {
+            if (!Shown(panel)) continue;
+            if (!Waited(panel)) return;
+            if (!Press(panel->GetComponentInChildren<Button>())) ui->DisactTutor(panel);
+            return;
+        }
+    }
+
+    if (WeaponsManager* weapons = WeaponsManager::Instance; weapons && weapons->isChoiceOpen()) {
+        if (!Waited(weapons)) return;
+        const int pick = PickCard(*weapons);
+        Button* buttons[3] = {weapons->but1, weapons->but2, weapons->but3};
+        if (pick >= 0 && Press(buttons[pick])) ++cardsChosen;
+        return;
+    }
+
+    if (!ui || !match) return;
+    if (Shown(ui->_loseScreen)) {
+        _lost = true;
+        return;
+    }
+    const bool winShown = Shown(ui->_winScreen);
+    if (winShown && !_winShown) ++wavesWon;
+    _winShown = winShown;
+    if (!winShown) return;
+    if (Shown(ui->_finWaveObj)) {
+        _won = true;
+        return;
+    }
+    if (Shown(ui->_nextWaveObj)) {
+        if (!Waited(ui->_nextWaveObj)) return;
+        if (Press(ui->_nextWaveButton)) ++wavesStarted;
+    }
+}
+
+}  // namespace wg

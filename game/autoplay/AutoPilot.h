@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+
+namespace wg {
+
+class Button;
+class ScriptedStick;
+class WeaponsManager;
+
+// Plays a match the way a player would, through the hero's stick and the
+// screens' buttons: it keeps away from the nearest enemies, walks to gems
+// lying about, picks a card at each level-up (an owned weapon's next level
+// first), dismisses tutorial panels and starts the next wave.
+class AutoPilot : public Component {
+public:
+    // Seconds of real time each screen stays up before the pilot answers it, so
+    // that a watcher can read it; 0 answers on the frame it opens.
+    float answerDelay = 0.0f;
+
+    // What it has done, for the report.
+    int cardsChosen = 0;
+    int wavesWon = 0;
+    int wavesStarted = 0;
+    std::uint64_t fixedSteps = 0;
+
+    bool won() const { return _won; }
+    bool lost() const { return _lost; }
+    bool finished() const { return _won || _lost; }
+
+    // The stick deflection (x right, y forward) for a hero at `hero` among
+    // these enemies and gems: away from enemies within reach of him, the
+    // nearer the stronger; toward the nearest gem when nothing presses; a
+    // slow circle when there is neither. Length at most 1.
+    static glm::vec2 Steer(const glm::vec3& hero, const std::vector<glm::vec3>& enemies,
+                           const std::vector<glm::vec3>& gems, float clock);
+    // The card to take from the three offered (index 0..2), or -1 when none is offered.
+    static int PickCard(const WeaponsManager& manager);
+
+    void OnFirstActive() override;
+    void OnFixedStep() override;
+    void OnFrame() override;
+
+private:
+    // True once the screen has been up for answerDelay.
+    bool Waited(const void* screen);
+    static bool Press(Button* button);
+
+    ScriptedStick* _stick = nullptr;
+    float _clock = 0.0f;
+    const void* _waitingOn = nullptr;
+    float _waited = 0.0f;
+    bool _winShown = false;
+    bool _won = false;
+    bool _lost = false;
+};
+
+}  // namespace wg

@@ -1,0 +1,123 @@
+#include "game/autoplay/AutoplayMatch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/StateHash.h"
+#include "engine/core/Transform.h"
+#include "game/autoplay/AutoPilot.h"
+#include "game/core/MatchManager.h"
+#include "game/enemies/EnemySpawner.h"
+#include "game/hero/PlayerMoveController.h"
+#include "game/profile/PrefsManager.h"
+#include "game/scenes/SceneList.h"
+
+namespace wg {
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+void ChooseLevel(int chapter, int level) {
+    const int index = std::max(0, level - 1);
+    if (chapter == 1) {
+        while (PrefsManager::GetUnlockedLevelCharter1() < index) {
+            const int before = PrefsManager::GetUnlockedLevelCharter1();
+            PrefsManager::ChangeUnlockedLevel1(1);
+            if (PrefsManager::GetUnlockedLevelCharter1() == before) break;  // the profile caps it
+        }
+        PrefsManager::ChangeChosenLevel1(index);
+    } else {
+        while (PrefsManager::GetUnlockedLevelCharter2() < index) {
+            const int before = PrefsManager::GetUnlockedLevelCharter2();
+            PrefsManager::ChangeUnlockedLevel2(1);
+            if (PrefsManager::GetUnlockedLevelCharter2() == before) break;
+        }
+        PrefsManager::ChangeChosenLevel2(index);
+    }
+}
+
+}  // namespace
+
+std::string AutoplayReport::ToJson() const {
+    char text[512];
+    std::snprintf(text, sizeof text,
+                  "{\"result\": \"%s\", \"chapter\": %d, \"level\": %d, \"waves_won\": %d, \"kills\": %d, "
+                  "\"coins\": %d, \"gems\": %d, \"hero_level\": %d, \"game_seconds\": %.3f, \"ticks\": %llu, "
+                  "\"state_hash\": \"%016llx\"}",
+                  result.c_str(), chapter, level, wavesWon, kills, coins, gems, heroLevel, gameSeconds,
+                  static_cast<unsigned long long>(ticks), static_cast<unsigned long long>(stateHash));
+    return text;
+}
+
+AutoPilot* AutoplayMatch::Start(Runtime& runtime, std::shared_ptr<const GameContent> content,
+                                const AutoplaySettings& settings, float answerDelay) {
+    SceneList::Register(runtime, std::move(content));
+    const int scene = std::clamp(settings.chapter, 1, std::max(1, runtime.sceneCount() - 1));
+    ChooseLevel(scene, settings.level);
+    runtime.LoadScene(scene);
+    auto* pilot = runtime.CreateObject("AutoPilot")->AddComponent<AutoPilot>();
+    pilot->answerDelay = answerDelay;
+    return pilot;
+}
+
+AutoplayReport AutoplayMatch::Report(Runtime& runtime, const AutoPilot& pilot, const AutoplaySettings& settings,
+                                     std::uint64_t ticks) {
+    AutoplayReport report;
+    report.result = pilot.won() ? "win" : pilot.lost() ? "lose" : "timeout";
+    report.chapter = std::clamp(settings.chapter, 1, std::max(1, runtime.sceneCount() - 1));
+    report.level = settings.level;
+    report.wavesWon = pilot.wavesWon;
+    report.gameSeconds = runtime.clock().gameTime;
+    report.ticks = ticks;
+
+    StateHash hash;
+    hash.Add(runtime.HashState());
+    if (const MatchManager* match = runtime.FindObjectOfType<MatchManager>(true)) {
+        report.level = match->level + 1;
+        hash.Add(match->_curWave);
+        hash.Add(static_cast<std::int32_t>(match->_stage));
+        hash.Add(match->_elapsedTime);
+    }
+    if (const EnemySpawner* spawner = EnemySpawner::Instance) {
+        report.kills = static_cast<int>(spawner->killedEnemy);
+        hash.Add(spawner->curEnemy);
+        hash.Add(spawner->killedEnemy);
+    }
+    if (const PlayerMoveController* hero = PlayerMoveController::Instance) {
+        report.coins = static_cast<int>(hero->coins);
+        report.gems = hero->gems;
+        report.heroLevel = static_cast<int>(hero->_level);
+        hash.Add(hero->transform().position());
+        hash.Add(hero->_curHealth);
+        hash.Add(hero->_curXP);
+        hash.Add(hero->_level);
+        hash.Add(hero->coins);
+        hash.Add(hero->gems);
+    }
+    hash.Add(report.result);
+    hash.Add(pilot.cardsChosen);
+    hash.Add(report.gameSeconds);
+    hash.Add(ticks);
+    report.stateHash = hash.value();
+    return report;
+}
+
+AutoplayReport AutoplayMatch::Run(std::shared_ptr<const GameContent> content, const AutoplaySettings& settings) {
+    HeadlessRunner runner(settings.seed, kFrame);
+    Runtime& runtime = runner.runtime();
+    AutoPilot* pilot = Start(runtime, std::move(content), settings);
+    // Frames, not game time, bound the loop too: a screen nobody answers would
+    // otherwise hold game time still for ever.
+    const auto frameLimit = static_cast<long long>(std::ceil(settings.maxSeconds / kFrame)) * 4 + 600;
+    for (long long frame = 0; frame < frameLimit; ++frame) {
+        if (pilot->finished() || runtime.clock().gameTime >= settings.maxSeconds) break;
+        runner.Frames(1);
+    }
+    return Report(runtime, *pilot, settings, pilot->fixedSteps);
+}
+
+}  // namespace wg

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace wg {
+
+class AutoPilot;
+class GameContent;
+class Runtime;
+
+struct AutoplaySettings {
+    std::uint64_t seed = 1;
+    int chapter = 1;  // 1 the first chapter's battle scene, 2 the second's
+    int level = 1;    // 1-based level of the chapter
+    float maxSeconds = 600.0f;  // game time before the run is called a timeout
+};
+
+// How an autoplayed match ended.
+struct AutoplayReport {
+    std::string result;  // "win", "lose" or "timeout"
+    int chapter = 1;
+    int level = 1;  // the level played, 1-based
+    int wavesWon = 0;
+    int kills = 0;
+    int coins = 0;
+    int gems = 0;
+    int heroLevel = 1;
+    double gameSeconds = 0.0;
+    std::uint64_t ticks = 0;
+    std::uint64_t stateHash = 0;
+
+    // One JSON object on one line.
+    std::string ToJson() const;
+};
+
+// A whole match played by the autopilot without a window: fixed 1/60 s frames
+// and the given seed, so equal settings give equal reports. The profile in the
+// current data folder is used (and changed, as a played match changes it):
+// the chapter's chosen level is set to the one asked for, unlocking it first.
+class AutoplayMatch {
+public:
+    // Registers the game's scenes on `runtime`, prepares the profile and loads
+    // the chapter's battle scene with an autopilot in it.
+    static AutoPilot* Start(Runtime& runtime, std::shared_ptr<const GameContent> content,
+                            const AutoplaySettings& settings, float answerDelay = 0.0f);
+    // The report of the match as it stands now.
+    static AutoplayReport Report(Runtime& runtime, const AutoPilot& pilot, const AutoplaySettings& settings,
+                                 std::uint64_t ticks);
+    // Start, then frames until the match ends or maxSeconds of game time pass.
+    static AutoplayReport Run(std::shared_ptr<const GameContent> content, const AutoplaySettings& settings);
+};
+
+}  // namespace wg

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "game/autoplay/AutoplayMatch.h"
+#include "game/content/ContentLoader.h"
+#include "support/DataFolderScope.h"
+
+namespace wg {
+namespace {
+
+// One autoplayed match with the shipped content, in a fresh profile.
+AutoplayReport Play(std::uint64_t seed, float maxSeconds = 240.0f) {
+    test::DataFolderScope data;
+    AutoplaySettings settings;
+    settings.seed = seed;
+    settings.maxSeconds = maxSeconds;
+    return AutoplayMatch::Run(ContentLoader::Load(ContentLoader::DefaultRoot()), settings);
+}
+
+TEST(AutoplayMatch, PlaysAWholeMatchSanelyAndTheSameSeedRepeatsIt) {
+    const AutoplayReport first = Play(7);
+    SCOPED_TRACE(first.ToJson());
+    ASSERT_TRUE(first.result == "win" || first.result == "lose");
+    EXPECT_EQ(first.chapter, 1);
+    EXPECT_EQ(first.level, 1);
+    EXPECT_GT(first.kills, 0);
+    EXPECT_GT(first.coins, 0);
+    EXPECT_GT(first.heroLevel, 1);  // gems were collected and cards chosen
+    if (first.result == "win") EXPECT_GE(first.wavesWon, 1);
+    EXPECT_LT(first.gameSeconds, 240.0);
+    // One tick per 0.02 s physics step of game time; frozen screens add neither.
+    EXPECT_NEAR(static_cast<double>(first.ticks) * 0.02, first.gameSeconds, 0.03);
+
+    const AutoplayReport again = Play(7);
+    EXPECT_EQ(again.ToJson(), first.ToJson());
+    const AutoplayReport other = Play(8);
+    EXPECT_NE(other.stateHash, first.stateHash) << other.ToJson();
+}
+
+TEST(AutoplayMatch, StopsAtTheGameTimeLimitAsATimeout) {
+    const AutoplayReport report = Play(7, 12.0f);
+    EXPECT_EQ(report.result, "timeout") << report.ToJson();
+    EXPECT_NEAR(report.gameSeconds, 12.0, 0.05);
+}
+
+}  // namespace
+}  // namespace wg

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "game/autoplay/AutoPilot.h"
+#include "game/weapons/WeaponsList.h"
+#include "game/weapons/WeaponsManager.h"
+#include "game/weapons/WeaponsSceneBuilder.h"
+#include "tests/unit/weapons/WeaponFixture.h"
+
+namespace wg {
+namespace {
+
+TEST(AutoPilotSteer, KeepsAwayFromNearEnemiesAndWalksToGemsWhenCalm) {
+    const glm::vec3 hero{0.0f};
+    struct Case {
+        const char* what;
+        std::vector<glm::vec3> enemies, gems;
+        glm::vec2 wanted;  // the direction the stick must lean (dot > 0.7)
+    };
+    const Case cases[] = {
+        {"enemy on the right", {{2, 0, 0}}, {}, {-1, 0}},
+        {"enemies right and ahead", {{2, 0, 0}, {0, 0, 2}}, {}, glm::normalize(glm::vec2(-1, -1))},
+        {"gem ahead, nobody about", {}, {{0, 0, 5}}, {0, 1}},
+        {"gem beyond a close enemy", {{0, 0, 1.5f}}, {{0, 0, 5}}, {0, -1}},
+        {"far enemy does not stop the gem run", {{30, 0, 0}}, {{-4, 0, 0}}, {-1, 0}},
+        {"nearest gem first", {}, {{0, 0, 9}, {3, 0, 0}}, {1, 0}},
+    };
+    for (const Case& c : cases) {
+        const glm::vec2 stick = AutoPilot::Steer(hero, c.enemies, c.gems, 0.0f);
+        EXPECT_LE(glm::length(stick), 1.0f + 1e-5f) << c.what;
+        ASSERT_GT(glm::length(stick), 0.1f) << c.what;  // past the stick's dead zone
+        EXPECT_GT(glm::dot(glm::normalize(stick), c.wanted), 0.7f) << c.what;
+    }
+    // A crowd all round still gives a deflection no longer than full.
+    std::vector<glm::vec3> crowd;
+    for (int i = 0; i < 12; ++i) crowd.push_back({std::cos(i * 0.5f), 0, std::sin(i * 0.5f) + 0.2f});
+    EXPECT_LE(glm::length(AutoPilot::Steer(hero, crowd, {}, 0.0f)), 1.0f + 1e-5f);
+    // Alone on the field it keeps walking.
+    EXPECT_GT(glm::length(AutoPilot::Steer(hero, {}, {}, 3.0f)), 0.1f);
+}
+
+struct AutoPilotCards : ::testing::Test, test::WeaponFixture {};
+
+TEST_F(AutoPilotCards, TakesAnOwnedWeaponsNextLevelThenANewWeaponThenAPassive) {
+    WeaponsList list;
+    for (auto [id, active] : {std::pair{"ring", false}, {"sword", true}, {"axe", true}})
+        list.availableWeapons.push_back(Prototype(Kind(id, WeaponKind::Melee, active)));
+    WeaponsManager* manager = WeaponsSceneBuilder::Build(runner.runtime(), nullptr, &list);
+    runner.Frames(1);
+    EXPECT_EQ(AutoPilot::PickCard(*manager), -1);  // nothing offered yet
+
+    auto offered = [&](int card) {
+        Button* buttons[3] = {manager->but1, manager->but2, manager->but3};
+        return card < 0 ? nullptr : manager->OfferedBy(buttons[card]);
+    };
+    manager->CreateScreenArray(2);
+    runner.GameSeconds(1.0f);
+    runner.Frames(1);
+    ASSERT_TRUE(manager->isChoiceOpen());
+    WeaponTypeParent* first = offered(AutoPilot::PickCard(*manager));
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->active);  // two new weapons and a passive: a weapon
+
+    for (WeaponTypeParent* type : manager->_copiesWeapons)
+        if (type->id == "axe") type->Upgrade();
+    for (int deal = 0; deal < 20; ++deal) {
+        manager->Reroll();
+        EXPECT_EQ(offered(AutoPilot::PickCard(*manager))->id, "axe");  // the owned weapon, wherever it lies
+    }
+}
+
+}  // namespace
+}  // namespace wg
