@@ -1,8 +1,11 @@
 // Building the frame's draw list for crowds of enemies, and the draw calls they cost.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
+#include <utility>
 #include <memory>
 
 #include "engine/core/Runtime.h"
@@ -58,24 +61,28 @@ void BM_BuildFrame(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-// Repeated, and the fastest run of each kept: other work on a shared machine only ever
-// slows a run down.
-BENCHMARK(BM_BuildFrame)->Arg(200)->Arg(2000)->Repetitions(5);
+BENCHMARK(BM_BuildFrame)->Arg(200)->Arg(2000);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<long, double> buildTime;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration) continue;
-            const std::string name = run.benchmark_name();
-            const long n = std::stol(name.substr(name.find('/') + 1));
-            const double t = run.GetAdjustedRealTime();
-            if (!buildTime.count(n) || t < buildTime[n]) buildTime[n] = t;
+// Seconds per frame build for each crowd, measured in alternation so a busy moment of the
+// machine falls on both alike, keeping the fastest round of each.
+std::pair<double, double> InterleavedBuildTimes(int small, int large, int rounds) {
+    wg::RenderFrame frame;
+    double best[2] = {1e9, 1e9};
+    const int sizes[2] = {small, large};
+    for (int r = 0; r < rounds; ++r)
+        for (int k = 0; k < 2; ++k) {
+            wg::SceneRenderer& scene = CrowdOf(sizes[k]).runtime->system<wg::SceneRenderer>();
+            const int frames = std::max(1, 20000 / sizes[k]);
+            const auto start = std::chrono::steady_clock::now();
+            for (int f = 0; f < frames; ++f) {
+                scene.BuildFrame(540, 960, frame);
+                benchmark::DoNotOptimize(frame.batches.data());
+            }
+            const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / frames;
+            best[k] = std::min(best[k], t);
         }
-    }
-};
+    return {best[0], best[1]};
+}
 
 }  // namespace
 
@@ -83,11 +90,11 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     const int few = CrowdOf(10).DrawCalls();
     const int many = CrowdOf(2000).DrawCalls();
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::RunSpecifiedBenchmarks();
     std::printf("draw calls: %d with 10 enemies, %d with 2000\n", few, many);
     std::printf("ratio drawcalls_2000_over_10 = %.3f\n", static_cast<double>(many) / few);
-    if (reporter.buildTime[200] > 0)
-        std::printf("ratio drawlist_2000_over_200 = %.3f\n", reporter.buildTime[2000] / reporter.buildTime[200]);
+    const auto [t200, t2000] = InterleavedBuildTimes(200, 2000, 30);
+    std::printf("frame build: %.1f us for 200 enemies, %.1f us for 2000\n", t200 * 1e6, t2000 * 1e6);
+    std::printf("ratio drawlist_2000_over_200 = %.3f\n", t2000 / t200);
     return 0;
 }
