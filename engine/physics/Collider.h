@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -9,11 +7,13 @@
 
 namespace wg {
 
+class GameObject;
 class PhysicsWorld;
 class Rigidbody;
 
 // A shape on a scene object. It belongs to the nearest body on its object or
-// above it; without one it is static (it never moves by physics, but follows
+// above it (looked up again when its object moves to another parent); without
+// one it is static (it never moves by physics, but follows
 // its object when code moves it). Solid colliders push bodies apart; a
 // trigger only reports contacts. Sizes are in the object's own units and
 // scale with it.
@@ -53,8 +53,8 @@ private:
 
     PhysicsWorld* world_ = nullptr;  // set while registered
     ColliderId id_ = kNoCollider;
-    uint64_t serial_ = 0;  // which registration: a slot reused within a step is another collider
     Rigidbody* body_ = nullptr;
+    GameObject* parent_ = nullptr;  // its object's parent when the body was looked up
     bool trigger_ = false;
     glm::vec3 center_{0.0f};
     glm::vec3 scale_{1.0f};  // the object's scale the space's shape was made with

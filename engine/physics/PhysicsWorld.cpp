@@ -113,10 +113,13 @@ void PhysicsWorld::AddCollider(Collider& c) {
     space_.SetTrigger(id, c.trigger_);
     c.world_ = this;
     c.id_ = id;
-    c.serial_ = nextSerial_++;
     c.body_ = nullptr;
-    if (colliders_.size() <= id) colliders_.resize(id + 1, nullptr);
+    if (colliders_.size() <= id) {
+        colliders_.resize(id + 1, nullptr);
+        serials_.resize(id + 1, 0);
+    }
     colliders_[id] = &c;
+    serials_[id] = nextSerial_++;
     ++colliderCount_;
     Reattach(c);
 }
@@ -127,12 +130,14 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
     c.body_ = nullptr;
     space_.DestroyCollider(c.id_);
     colliders_[c.id_] = nullptr;
+    serials_[c.id_] = 0;
     --colliderCount_;
     c.world_ = nullptr;
     c.id_ = kNoCollider;
 }
 
 void PhysicsWorld::Reattach(Collider& c) {
+    c.parent_ = c.gameObject().parent();
     Rigidbody* target = nullptr;
     for (GameObject* o = &c.gameObject(); o && !target; o = o->parent()) {
         for (const auto& comp : o->components()) {
@@ -194,6 +199,7 @@ void PhysicsWorld::SyncIn() {
     }
     for (Collider* c : colliders_) {
         if (!c) continue;
+        if (c->gameObject().parent() != c->parent_) Reattach(*c);
         if (c->transform().lossyScale() != c->scale_) UpdateShape(*c);
         if (c->body_ && &c->gameObject() == &c->body_->gameObject()) continue;  // pose fixed at attach
         UpdatePose(*c);
@@ -228,32 +234,34 @@ void PhysicsWorld::Deliver() {
         const Collider* a = colliders_[e.a];
         const Collider* b = colliders_[e.b];
         if (!a || !b) continue;
-        deliveries_.push_back({e, a->serial_, b->serial_});
+        deliveries_.push_back({e, serials_[e.a], serials_[e.b]});
     }
     auto live = [this](ColliderId id, uint64_t serial) -> Collider* {
-        Collider* c = id < colliders_.size() ? colliders_[id] : nullptr;
-        return c && c->serial_ == serial ? c : nullptr;
+        return serials_[id] == serial ? colliders_[id] : nullptr;
     };
     for (const Delivery& d : deliveries_) {
-        // Calls the components of `target` for side (self -> other). Stops as
-        // soon as a callback disables or destroys either side.
+        // Calls the enabled components of one object for side (self -> other).
+        // Only a callback can disable or destroy a side, so liveness is looked
+        // at again after each one; false once either side is gone.
         auto send = [&](ColliderId self, uint64_t selfSerial, ColliderId other, uint64_t otherSerial,
                         bool bodySide) -> bool {
             Collider* me = live(self, selfSerial);
-            if (!me) return false;
+            Collider* you = live(other, otherSerial);
+            if (!me || !you) return false;
             GameObject* target = &me->gameObject();
             if (bodySide) {
                 if (!me->body_ || &me->body_->gameObject() == target) return true;
                 target = &me->body_->gameObject();
             }
-            for (size_t i = 0;; ++i) {
-                me = live(self, selfSerial);
-                Collider* you = live(other, otherSerial);
-                if (!me || !you) return false;
-                if (i >= target->components().size()) return true;
+            for (size_t i = 0; i < target->components().size(); ++i) {
                 Component* comp = target->components()[i].get();
-                if (comp->isActiveAndEnabled()) Invoke(*comp, *you, d.event);
+                if (!comp->isActiveAndEnabled()) continue;
+                Invoke(*comp, *you, d.event);
+                me = live(self, selfSerial);
+                you = live(other, otherSerial);
+                if (!me || !you) return false;
             }
+            return true;
         };
         const ContactEvent& e = d.event;
         if (send(e.a, d.serialA, e.b, d.serialB, false)) send(e.a, d.serialA, e.b, d.serialB, true);

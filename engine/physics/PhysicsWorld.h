@@ -82,6 +82,9 @@ private:
     PhysicsSpace space_;
     std::vector<Rigidbody*> bodies_;    // by BodyId
     std::vector<Collider*> colliders_;  // by ColliderId
+    // By ColliderId: which registration holds the slot (one freed and reused
+    // by a callback is another collider), 0 for none.
+    std::vector<uint64_t> serials_;
     size_t bodyCount_ = 0;
     size_t colliderCount_ = 0;
     struct Delivery {

@@ -302,6 +302,25 @@ TEST_F(PhysicsWorldTest, CollidersMoveWithTheBodyAboveThemWhicheverWasEnabledFir
     EXPECT_LT(o->transform().position().y, p.y);
 }
 
+TEST_F(PhysicsWorldTest, ColliderMovedUnderABodyJoinsIt) {
+    Rigidbody* rb = Walker("carrier", {0, 10, 0});
+    GameObject* blade = rt.CreateObject("blade");
+    blade->transform().SetPosition({3, 10, 0});
+    auto* col = blade->AddComponent<SphereCollider>(0.3f);
+    col->SetTrigger(true);
+    Steps(1);
+    EXPECT_EQ(col->attachedRigidbody(), nullptr);
+    blade->SetParent(&rb->gameObject());
+    Steps(20);
+    EXPECT_EQ(col->attachedRigidbody(), rb);
+    const glm::vec3 at = blade->transform().position();
+    EXPECT_LT(at.y, 9.5f) << "falls with its new body";
+    EXPECT_EQ(rt.physics().OverlapSphere(at, 0.05f), (std::vector<Collider*>{col}));
+    blade->SetParent(nullptr);
+    Steps(1);
+    EXPECT_EQ(col->attachedRigidbody(), nullptr);
+}
+
 // --- Contact events ---
 
 TEST_F(PhysicsWorldTest, BodyPassingThroughATriggerGetsOneEnterAStayEachStepAndOneExit) {
