@@ -176,5 +176,40 @@ TEST_F(MatchScreensTest, ButtonsTakeTapsOnPortraitAndLandscapeScreens) {
     }
 }
 
+// The placeholder menu: balances and a button per battle scene with the
+// level it will play; a match left for the menu can be followed by another.
+TEST_F(MatchScreensTest, MenuStartsEachBattleAndASecondMatchPlaysLikeTheFirst) {
+    SetProfile("coins", 120);
+    SetProfile("charter1UnlockedLevel", 2);
+    SetProfile("charter1ChosenLevel", 2);
+    Start(SceneList::kMenuScene);
+    GameObject* list = runner.runtime().Find("Battles");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->childCount(), 2);
+    auto caption = [&](int i) { return list->GetChild(i)->FindChild("Label")->GetComponent<Label>()->text; };
+    EXPECT_EQ(caption(0), "FOREST  LEVEL 3");
+    EXPECT_EQ(caption(1), "ICE  LEVEL 1");
+    EXPECT_EQ(runner.runtime().Find("Coins")->FindChild("Text")->GetComponent<Label>()->text, "120");
+
+    Tap(list->GetChild(0)->GetComponent<Button>());
+    ASSERT_EQ(runner.runtime().activeSceneName(), MatchManager::kForestScene);
+    EXPECT_EQ(match().level, 2);
+    OpenTimedStage();
+    Click(ui()._pauseBut);
+    Click(ui()._backToMenuButPauseMenu);
+    ASSERT_EQ(runner.runtime().activeSceneName(), SceneList::kMenuScene);
+
+    Tap(runner.runtime().Find("Battles")->GetChild(1)->GetComponent<Button>());
+    ASSERT_EQ(runner.runtime().activeSceneName(), MatchManager::kIceScene);
+    EXPECT_EQ(match().charter, 1);
+    EXPECT_EQ(match()._stage, Stage::Start);
+    OpenTimedStage();
+    runner.GameSeconds(2.0f);
+    EXPECT_NEAR(match()._elapsedTime, match()._maxTime - 2.0f, 0.05f) << "the timer runs once per tick";
+    WinWave();
+    ReachWinScreen();
+    EXPECT_EQ(Profile("charter2UnlockedLevel"), 1);
+}
+
 }  // namespace
 }  // namespace wg
