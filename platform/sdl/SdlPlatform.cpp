@@ -206,9 +206,8 @@ void SdlPlatform::Render(Runtime& runtime) {
     int w = 0, h = 0;
     _window.DrawableSize(w, h);
     if (w <= 0 || h <= 0) return;  // minimised
-    RenderFrame frame;
-    runtime.system<SceneRenderer>().BuildFrame(w, h, frame);
-    _device.Draw(frame);
+    runtime.system<SceneRenderer>().BuildFrame(w, h, _frame);
+    _device.Draw(_frame);
     if (!_screenshotPath.empty()) {
         Bitmap image;
         _screenshotError.clear();

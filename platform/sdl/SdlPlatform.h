@@ -58,6 +58,7 @@ private:
     bool _mouseDown = false;
     std::vector<SDL_FingerID> _fingers;  // index + 1 is the pointer id
     std::vector<glm::vec2> _pendingReleases;
+    RenderFrame _frame;  // kept so the interface's buffers keep their capacity
     std::string _screenshotPath;
     std::string _screenshotError;
 };
