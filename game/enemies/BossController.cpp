@@ -1,9 +1,9 @@
 #include "game/enemies/BossController.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/enemies/DamageText.h"
-#include "game/enemies/EnemyAnimator.h"
 #include "game/enemies/EnemyHPSlider.h"
 
 namespace wg {
@@ -63,7 +63,7 @@ void BossController::LoadDataFromSO() {
     HideHealthBar();
     if (damageText) damageText->Stop();
     ShowModel(true);
-    _animator = GetComponentInChildren<EnemyAnimator>(true);
+    _animator = GetComponentInChildren<Animator>(true);
 }
 
 void BossController::StartSkill() {

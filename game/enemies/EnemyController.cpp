@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -9,7 +10,6 @@
 #include "game/core/Ticker.h"
 #include "game/enemies/DamageText.h"
 #include "game/enemies/DeathEffect.h"
-#include "game/enemies/EnemyAnimator.h"
 #include "game/enemies/EnemyHPSlider.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/enemies/HitEffect.h"
@@ -85,7 +85,7 @@ void EnemyController::LoadDataFromSO() {
     ApplyMultipliers();
     ApplyMainMaterial();
     _curHealth = _maxHealth;
-    _animator = shown ? shown->GetComponentInChildren<EnemyAnimator>(true) : nullptr;
+    _animator = shown ? shown->GetComponentInChildren<Animator>(true) : nullptr;
 
     HideHealthBar();
     if (damageText) damageText->Stop();

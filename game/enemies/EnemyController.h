@@ -8,10 +8,10 @@
 
 namespace wg {
 
+class Animator;
 class Collider;
 class DamageText;
 class DeathEffect;
-class EnemyAnimator;
 class EnemyHPSlider;
 class EnemySO;
 class HitEffect;
@@ -30,7 +30,7 @@ public:
     float elapsedTime = 0.0f;
     float _damage = 5.0f;
     Ref<PlayerMoveController> _player;
-    EnemyAnimator* _animator = nullptr;
+    Animator* _animator = nullptr;
     Collider* _collider = nullptr;
     GameObject* _meshObj = nullptr;
     float maxSpeed = 0.5f;

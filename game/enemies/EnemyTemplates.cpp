@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/ProceduralClips.h"
 #include "engine/core/Runtime.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
@@ -14,7 +16,6 @@
 #include "game/enemies/BossEvents.h"
 #include "game/enemies/DamageText.h"
 #include "game/enemies/DeathEffect.h"
-#include "game/enemies/EnemyAnimator.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyHPSlider.h"
 #include "game/enemies/EnemyModels.h"
@@ -41,6 +42,16 @@ RectAnchoring Stretched() {
     a.anchorMax = {1.0f, 1.0f};
     a.sizeDelta = {0.0f, 0.0f};
     return a;
+}
+
+// A walk that loops while the enemy closes in and a flinch on each counted
+// hit ("GetHit"), posing the parts of `model`.
+void AddWalkAndFlinch(Animator& animator, GameObject& model) {
+    animator.Bind(model);
+    animator.AddState("Walk", ProceduralClips::Walk());
+    animator.AddState("Hit", ProceduralClips::Hit());
+    animator.AddTransition("Walk", "Hit", {Animator::Condition::Trigger("GetHit")}, 0.05f);
+    animator.AddTransition("Hit", "Walk", {Animator::Condition::Done()}, 0.1f);
 }
 
 // The body the knock-backs push and the upright capsule it stands in; the
@@ -86,7 +97,7 @@ Template Enemy() {
                             GameObject& variant = Child(variants, EnemyModels::VariantName(i));
                             GameObject& mesh = Child(variant, "Mesh");
                             EnemyModels::BuildVariant(mesh, i);
-                            variant.AddComponent<EnemyAnimator>();
+                            AddWalkAndFlinch(*variant.AddComponent<Animator>(), mesh);
                             variant.SetActive(i == 0);
                         }
                         AddFeedback(root, *controller, 2.6f);
@@ -105,10 +116,15 @@ Template Boss(int index, std::shared_ptr<const EnemySO> type) {
                         EnemyModels::BuildBoss(mesh, index);
                         boss->_meshObj = &mesh;
                         auto* events = model.AddComponent<BossEvents>();
-                        auto* animator = model.AddComponent<EnemyAnimator>();
-                        animator->AddClip("Skill", kSkillClipLength,
-                                          {{kSkillOn, [events] { events->StartSkill(); }},
-                                           {kSkillOff, [events] { events->StopSkill(); }}});
+                        auto* animator = model.AddComponent<Animator>();
+                        AddWalkAndFlinch(*animator, mesh);
+                        // The skill clip's two events switch the skill on and off.
+                        animator->AddState("Skill", ProceduralClips::BossSkill(kSkillClipLength));
+                        animator->AddTransition("Walk", "Skill", {Animator::Condition::Bool("Skill", true)}, 0.1f);
+                        animator->AddTransition("Hit", "Skill", {Animator::Condition::Bool("Skill", true)}, 0.1f);
+                        animator->AddTransition("Skill", "Walk", {Animator::Condition::Bool("Skill", false)}, 0.2f);
+                        animator->OnClipEvent("SkillStart", [events] { events->StartSkill(); });
+                        animator->OnClipEvent("SkillEnd", [events] { events->StopSkill(); });
 
                         GameObject& skill = Child(root, "Skill");
                         skill.AddComponent<SphereCollider>(kSkillRadius)->SetTrigger(true);

@@ -13,10 +13,11 @@ class EnemySO;
 // The templates the spawner makes enemies and bosses from.
 namespace EnemyTemplates {
 
-// Skill clip of a boss: the skill object comes on at kSkillOn and goes at kSkillOff.
+// Skill clip of a boss: the skill object comes on at kSkillOn and goes at
+// kSkillOff, seconds into the clip (where the clip puts its two events).
 inline constexpr float kSkillClipLength = 2.5f;
-inline constexpr float kSkillOn = 0.6f;
-inline constexpr float kSkillOff = 2.0f;
+inline constexpr float kSkillOn = 0.3f * kSkillClipLength;
+inline constexpr float kSkillOff = 0.9f * kSkillClipLength;
 // Damage of a boss's skill volume per hit on the hero, and its reach.
 inline constexpr float kSkillDamage = 30.0f;
 inline constexpr float kSkillRadius = 4.0f;

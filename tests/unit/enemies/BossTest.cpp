@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
-#include "game/enemies/EnemyAnimator.h"
+#include "engine/anim/Animator.h"
 #include "game/enemies/EnemyHPSlider.h"
 #include "tests/unit/enemies/EnemyField.h"
 
@@ -40,7 +40,7 @@ TEST_F(BossFight, ShowsItsFullBarAndTakesItsTypeWithTheWaveFactors) {
 }
 
 TEST_F(BossFight, SkillStartsOnlyAfterLeavingTheSpawnAreaAndOneAtATime) {
-    EnemyAnimator* animator = boss->_animator;
+    Animator* animator = boss->_animator;
     ASSERT_NE(animator, nullptr);
     field.runner.GameSeconds(4.0f);
     EXPECT_FALSE(boss->_doSkill);  // still inside the spawn area
@@ -52,16 +52,19 @@ TEST_F(BossFight, SkillStartsOnlyAfterLeavingTheSpawnAreaAndOneAtATime) {
     EXPECT_FALSE(boss->_skill->activeSelf());
 
     // The clip switches the skill on, then ends it; no second skill meanwhile.
-    field.runner.GameSeconds(1.0f);
+    using EnemyTemplates::kSkillOff;
+    using EnemyTemplates::kSkillOn;
+    field.runner.GameSeconds(kSkillOn + 0.2f);
+    EXPECT_EQ(animator->currentState(), "Skill");
     EXPECT_TRUE(boss->_skill->activeSelf());
     EXPECT_TRUE(boss->_doSkill);
-    field.runner.GameSeconds(1.1f);
+    field.runner.GameSeconds(kSkillOff - kSkillOn);
     EXPECT_FALSE(boss->_skill->activeSelf());
     EXPECT_FALSE(boss->_doSkill);
     EXPECT_FALSE(animator->GetBool("Skill"));
 
-    // The next one waits more than 3 s after the end (0.1 s ago).
-    field.runner.GameSeconds(2.8f);
+    // The next one waits more than 3 s after the end (0.2 s ago).
+    field.runner.GameSeconds(2.7f);
     EXPECT_FALSE(boss->_doSkill);
     field.runner.GameSeconds(0.2f);
     EXPECT_TRUE(boss->_doSkill);

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Slider.h"
 #include "game/enemies/DamageText.h"
-#include "game/enemies/EnemyAnimator.h"
 #include "game/enemies/EnemyHPSlider.h"
 #include "game/enemies/EnemySounds.h"
 #include "tests/unit/enemies/EnemyField.h"
@@ -37,7 +37,8 @@ struct HitScene {
         ASSERT_EQ(field.spawner->curEnemy, static_cast<float>(count));
     }
     EnemyController& target() { return *enemies.front(); }
-    int GetHitTriggers() { return target()._animator ? target()._animator->triggerCount("GetHit") : -1; }
+    // The flinch asked of the shown look's animator, not yet taken by a frame.
+    bool Flinched() { return target()._animator && target()._animator->IsTriggerSet("GetHit"); }
 };
 
 struct EnemyHits : ::testing::Test, HitScene {};
@@ -72,7 +73,7 @@ TEST(EnemyHitGate, FollowsTheLiveCountAndTheStage) {
         EXPECT_EQ(enemy.damageText->showing(), full);
         EXPECT_EQ(enemy._hpSlider->shown(), full);
         EXPECT_EQ(scene.field.hitEffect->playCount, full ? 1 : 0);
-        EXPECT_EQ(scene.GetHitTriggers(), full ? 1 : 0);
+        EXPECT_EQ(scene.Flinched(), full);
         EXPECT_EQ(scene.sounds, full ? 1 : 0);
         EXPECT_FLOAT_EQ(scene.field.player->_curHealth, full ? 55.0f : 50.0f);
     }
@@ -127,7 +128,9 @@ TEST_F(EnemyHits, AFullHitShowsNumberBarEffectAndFlinch) {
     ASSERT_NE(field.deathEffect->particleSystem, nullptr);
     EXPECT_EQ(field.deathEffect->particleSystem->particleCount(), 0);
     EXPECT_EQ(field.deathEffect->playCount, 0);
-    EXPECT_EQ(GetHitTriggers(), 1);
+    EXPECT_TRUE(Flinched());
+    field.runner.Frames(1);
+    EXPECT_EQ(target()._animator->currentState(), "Hit");
     EXPECT_FLOAT_EQ(enemies[1]->_curHealth, 25.0f);
 }
 
@@ -187,7 +190,7 @@ TEST_F(EnemyHits, AKilledEnemyIsTakenBackOnTheNextTickAndCountedOnce) {
     EXPECT_EQ(field.deathEffect->transform().position(), glm::vec3(-5, 0, 2));
     EXPECT_GT(field.deathEffect->particleSystem->particleCount(), 0);
     EXPECT_EQ(field.hitEffect->playCount, 0);
-    EXPECT_EQ(GetHitTriggers(), 0);
+    EXPECT_FALSE(Flinched());
     // The corpse takes no more full hits before it is gone.
     target().GetHit(12.0f, 6.0f, 30.0f);
     EXPECT_FLOAT_EQ(target()._curHealth, -5.0f);
