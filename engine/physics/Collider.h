@@ -19,7 +19,8 @@ class Rigidbody;
 // scale with it.
 //
 // Contact callbacks (OnTrigger*/OnCollision*) go to the enabled components
-// on this collider's object and, when it differs, on its body's object.
+// on this collider's object and, when it differs, on its body's object (but
+// not to this collider or that body themselves).
 // Disabling the collider (or its object) ends its contacts without exit
 // callbacks; enabling it again reports enter for what it then touches.
 class Collider : public Component {

@@ -253,9 +253,11 @@ void PhysicsWorld::Deliver() {
                 if (!me->body_ || &me->body_->gameObject() == target) return true;
                 target = &me->body_->gameObject();
             }
+            const Component* body = me->body_;
             for (size_t i = 0; i < target->components().size(); ++i) {
                 Component* comp = target->components()[i].get();
-                if (!comp->isActiveAndEnabled()) continue;
+                // The collider and its body have nothing to do with contacts.
+                if (comp == me || comp == body || !comp->isActiveAndEnabled()) continue;
                 Invoke(*comp, *you, d.event);
                 me = live(self, selfSerial);
                 you = live(other, otherSerial);
