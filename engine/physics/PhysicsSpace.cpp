@@ -239,12 +239,17 @@ void PhysicsSpace::PlaceColliders() {
 float PhysicsSpace::AutoCellSize() const {
     // A little over the mean body width: typical bodies then sit in one cell
     // and a query looks at two or three cells a side.
+    // A body code has thrown to infinity (or NaN) must not decide it.
     double sum = 0.0;
+    size_t counted = 0;
     for (uint32_t row : rows_) {
         const Aabb& b = bounds_[row];
-        sum += std::max(b.max.x - b.min.x, b.max.z - b.min.z);
+        const float width = std::max(b.max.x - b.min.x, b.max.z - b.min.z);
+        if (!std::isfinite(width)) continue;
+        sum += width;
+        ++counted;
     }
-    const float mean = rows_.empty() ? 2.0f : static_cast<float>(sum / static_cast<double>(rows_.size()));
+    const float mean = counted == 0 ? 2.0f : static_cast<float>(sum / static_cast<double>(counted));
     return std::clamp(mean * 1.05f, 0.25f, 16.0f);
 }
 

@@ -494,6 +494,21 @@ TEST_F(PhysicsWorldTest, ContactsAreFoundHoweverFarApartTheGroupsAre) {
     EXPECT_EQ(journal.size(), 10u);
 }
 
+TEST_F(PhysicsWorldTest, ABodyThrownToNowhereLeavesTheOthersWorking) {
+    Ground();
+    Rigidbody* lost = Walker("lost", {0, 1, 0});
+    lost->transform().SetPosition({std::nanf(""), 1, 0});
+    Rigidbody* far = Walker("far", {10, 1, 0});
+    far->transform().SetPosition({1e30f, 1, 0});
+    Rigidbody* a = Walker("a", {5, 1, 5});
+    Rigidbody* b = Walker("b", {5.5f, 1, 5});
+    Log(a->gameObject(), "a");
+    Steps(20);
+    EXPECT_EQ(Count("a:collision-enter b"), 1);
+    EXPECT_NEAR(b->transform().position().x - a->transform().position().x, 1.0f, 0.02f);
+    EXPECT_NEAR(a->transform().position().y, 1.0f, 0.03f);
+}
+
 // --- Crowds and repeatability ---
 
 // Every body is driven toward the origin each step, as the enemies chase the hero.
