@@ -14,7 +14,8 @@ std::vector<glm::vec3> ReadPoints(const JsonNode& node) {
     std::vector<glm::vec3> points;
     for (const JsonNode& item : node.Items(1, "points ([x, y, z])")) {
         const std::string expected = "a point: a list of 3 numbers [x, y, z]";
-        if (!item.json().is_array() || item.json().size() != 3) item.Fail("is " + JsonNode::Describe(item.json()), expected);
+        if (!item.json().is_array() || item.json().size() != 3)
+            item.Fail("is " + JsonNode::Describe(item.json()), expected);
         auto xyz = item.Items(3, "numbers");
         points.emplace_back(xyz[0].Float(), xyz[1].Float(), xyz[2].Float());
     }
@@ -24,10 +25,9 @@ std::vector<glm::vec3> ReadPoints(const JsonNode& node) {
 }  // namespace
 
 void SceneContentReader::ReadBattleScene(const JsonNode& document, ContentRegistry& registry) {
-    document.ExpectObject(
-        {"name", "buildIndex", "charterData", "level", "charter", "heroSpawnPoints", "enemySpawnPoints", "spawner",
-         "bosses"},
-        "a battle scene object");
+    document.ExpectObject({"name", "buildIndex", "charterData", "level", "charter", "heroSpawnPoints",
+                           "enemySpawnPoints", "spawner", "bosses"},
+                          "a battle scene object");
     auto scene = std::make_shared<BattleSceneData>();
     scene->file = document.file();
     scene->name = document.Field("name").Id();

@@ -7,14 +7,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "game/core/Ticker.h"
 #include "game/audio/AudioManager.h"
-#include "game/hero/PlayerMoveController.h"
+#include "game/core/Ticker.h"
 #include "game/enemies/BossController.h"
 #include "game/enemies/EnemySpawner.h"
+#include "game/hero/PlayerMoveController.h"
 #include "game/profile/PrefsManager.h"
-#include "game/weapons/WeaponsManager.h"
 #include "game/ui/UIManager.h"
+#include "game/weapons/WeaponsManager.h"
 
 namespace wg {
 
@@ -71,15 +71,20 @@ void MatchManager::OnFirstActive() {
     spawner->enemiesSpeedMultiplier = _waveData.enemiesSpeedMultiplier;
     // The first wave's types serve the whole match.
     spawner->enemyTypes.clear();
-    spawner->enemyTypes.insert(spawner->enemyTypes.end(), _waveData.enemyData->begin(), _waveData.enemyData->end());
+    spawner->enemyTypes.insert(spawner->enemyTypes.end(), _waveData.enemyData->begin(),
+                               _waveData.enemyData->end());
 
     CalculateReward();
     finalWave = _curWave + 1 >= WaveCount();
 }
 
-void MatchManager::OnEnabled() { Ticker::OnTick += TickDelegate::Bind<MatchManager, &MatchManager::UpdateLogic>(this); }
+void MatchManager::OnEnabled() {
+    Ticker::OnTick += TickDelegate::Bind<MatchManager, &MatchManager::UpdateLogic>(this);
+}
 
-void MatchManager::OnDisabled() { Ticker::OnTick -= TickDelegate::Bind<MatchManager, &MatchManager::UpdateLogic>(this); }
+void MatchManager::OnDisabled() {
+    Ticker::OnTick -= TickDelegate::Bind<MatchManager, &MatchManager::UpdateLogic>(this);
+}
 
 void MatchManager::PlaceHero(bool fullPosition) {
     Hero* hero = Hero::Instance;
@@ -112,7 +117,9 @@ std::string MatchManager::ConvertTime(float seconds) {
     return text;
 }
 
-void MatchManager::ShowTime() { _uiManager->ShowTime(ConvertTime(_elapsedTime)); }
+void MatchManager::ShowTime() {
+    _uiManager->ShowTime(ConvertTime(_elapsedTime));
+}
 
 void MatchManager::MainStagePart() {
     _elapsedTime = _maxTime;
@@ -187,6 +194,7 @@ void MatchManager::CreditBalances() {
 }
 
 void MatchManager::Win() {
+    _waveWon = true;
     _end = End::Win;
     Hero::Instance->allowRegen = false;
 
@@ -212,10 +220,14 @@ void MatchManager::Win() {
     if (Audio::Instance) Audio::Instance->OnWin();
 }
 
-void MatchManager::CheckLose() { StartRoutine(CheckLoseCor()); }
+void MatchManager::CheckLose() {
+    StartRoutine(CheckLoseCor());
+}
 
 Routine MatchManager::CheckLoseCor() {
     if (Hero::Instance->_curHealth > 0.0f) co_return;
+    // The wave is won and recorded; the win sequence goes on to the win screen.
+    if (_waveWon) co_return;
     // A loss already under way: a second check would record the lost stage
     // as the stage to restore, and a revive would then leave the match stuck.
     if (_end == End::Lose && _stage == Stage::Win) co_return;
@@ -244,6 +256,7 @@ void MatchManager::NewWave() {
     EnemySpawner* spawner = EnemySpawner::Instance;
     hero->allowRegen = true;
 
+    _waveWon = false;
     _curWave += 1;
     spawner->wavenum = _curWave;
     _waveData = (*_levelData.waveData)[static_cast<std::size_t>(_curWave)];
@@ -279,6 +292,8 @@ void MatchManager::Revive() {
     }
 }
 
-void MatchManager::GoHome() { runtime().LoadScene(0); }
+void MatchManager::GoHome() {
+    runtime().LoadScene(0);
+}
 
 }  // namespace wg

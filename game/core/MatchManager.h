@@ -77,12 +77,17 @@ public:
     static float RewardPerKill(std::int32_t maxReward, std::int32_t totalDuration, float pause);
 
     int WaveCount() const { return _levelData.WaveCount(); }
+    // The current wave has been won (its win sequence or win screen is on).
+    bool WaveWon() const { return _waveWon; }
 
 private:
     void PlaceHero(bool fullPosition);
     void ShowTime();
     void CreditBalances();
 
+    // Set by the wave's win until the next wave opens: a death in the win
+    // sequence (enemies left after a boss fall) does not undo the win.
+    bool _waveWon = false;
     // The hero's match counters as last credited to the profile.
     int _coinsCredited = 0;
     int _gemsCredited = 0;

@@ -16,7 +16,8 @@ class Runtime;
 // audio. The content must outlive the scene.
 class BattleSceneBuilder {
 public:
-    static void Build(Runtime& runtime, const BattleSceneData& scene, const std::shared_ptr<const GameContent>& content);
+    static void Build(Runtime& runtime, const BattleSceneData& scene,
+                      const std::shared_ptr<const GameContent>& content);
 };
 
 }  // namespace wg

@@ -34,7 +34,9 @@ GameObject* Hidden(GameObject* object) {
     return object;
 }
 
-Label* LabelOf(GameObject* object) { return object->GetComponent<Label>(); }
+Label* LabelOf(GameObject* object) {
+    return object->GetComponent<Label>();
+}
 
 Label* Text(GameObject& parent, const std::string& name, const RectAnchoring& at, const std::string& text,
             float size = UiStyle::kFontBody, TextAlign align = TextAlign::MiddleCenter,
@@ -42,14 +44,16 @@ Label* Text(GameObject& parent, const std::string& name, const RectAnchoring& at
     return LabelOf(UiFactory::MakeLabel(parent, name, at, text, size, align, color));
 }
 
-Button* ButtonOf(GameObject* object) { return object->GetComponent<Button>(); }
+Button* ButtonOf(GameObject* object) {
+    return object->GetComponent<Button>();
+}
 
 // An icon and a number beside it, as one row of the counters.
 Label* Counter(GameObject& parent, const std::string& name, Icon icon, glm::vec4 tint, float y) {
     GameObject* row = UiFactory::MakeRect(parent, name, Box({0.0f, 1.0f}, {320.0f, 80.0f}, {0.0f, y}));
     UiFactory::MakeImage(*row, "Icon", Box({0.0f, 0.5f}, {70.0f, 70.0f}), Picture{icon, tint});
-    return Text(*row, "Text", Box({0.0f, 0.5f}, {230.0f, 80.0f}, {90.0f, 0.0f}), "0", UiStyle::kFontBody * 1.2f,
-                TextAlign::MiddleLeft);
+    return Text(*row, "Text", Box({0.0f, 0.5f}, {230.0f, 80.0f}, {90.0f, 0.0f}), "0",
+                UiStyle::kFontBody * 1.2f, TextAlign::MiddleLeft);
 }
 
 // Wave markers for a level of `waves` waves: one dot at the end of each wave's stretch of the bar.
@@ -70,14 +74,16 @@ GameObject* Banner(GameObject& parent, const std::string& name, const std::strin
 }
 
 // A panel with a title and a dismiss button; the panel and its button.
-std::pair<GameObject*, Button*> TutorialPanel(GameObject& canvas, const std::string& name, const std::string& text,
-                                              bool withButton) {
-    GameObject* panel = UiFactory::MakePanel(canvas, name, Box({0.5f, 0.5f}, {900.0f, 520.0f}, {0.0f, -300.0f}));
+std::pair<GameObject*, Button*> TutorialPanel(GameObject& canvas, const std::string& name,
+                                              const std::string& text, bool withButton) {
+    GameObject* panel =
+        UiFactory::MakePanel(canvas, name, Box({0.5f, 0.5f}, {900.0f, 520.0f}, {0.0f, -300.0f}));
     Label* body = Text(*panel, "Text", Box({0.5f, 1.0f}, {820.0f, 300.0f}, {0.0f, -40.0f}), text);
     body->autoShrink = true;
     Button* ok = nullptr;
     if (withButton)
-        ok = ButtonOf(UiFactory::MakeButton(*panel, "Ok", Box({0.5f, 0.0f}, {360.0f, 120.0f}, {0.0f, 50.0f}), "OK"));
+        ok = ButtonOf(
+            UiFactory::MakeButton(*panel, "Ok", Box({0.5f, 0.0f}, {360.0f, 120.0f}, {0.0f, 50.0f}), "OK"));
     Hidden(panel);
     return {panel, ok};
 }
@@ -88,7 +94,8 @@ void BuildPlay(GameObject& canvas, UIManager& ui) {
 
     // The level's progress along the top, with the wave markers over it.
     const RectAnchoring bar = Box({0.5f, 1.0f}, {860.0f, 36.0f}, {0.0f, -70.0f});
-    ui._waveSliders.push_back(UiFactory::MakeSlider(*game, "WaveSlider", bar, UiStyle::kGreen)->GetComponent<Slider>());
+    ui._waveSliders.push_back(
+        UiFactory::MakeSlider(*game, "WaveSlider", bar, UiStyle::kGreen)->GetComponent<Slider>());
     GameObject* toggles = UiFactory::MakeRect(*game, "WaveToggles", bar);
     for (int waves : {1, 3, 5, 7}) MarkerLayout(*toggles, waves);
     ui._waveTogglesParent.push_back(toggles);
@@ -103,18 +110,19 @@ void BuildPlay(GameObject& canvas, UIManager& ui) {
     GameObject* enemiesPanel = Hidden(UiFactory::MakePanel(*game, "EnemiesPanel", plate, UiStyle::kRed));
     UiFactory::MakeImage(*enemiesPanel, "Icon", Box({0.0f, 0.5f}, {64.0f, 64.0f}, {20.0f, 0.0f}),
                          Picture{Icon::Skull, UiStyle::kText});
-    GameObject* enemiesBox = UiFactory::MakeRect(*enemiesPanel, "EnemiesBox", Box({1.0f, 0.5f}, {230.0f, 90.0f},
-                                                                                  {-20.0f, 0.0f}));
+    GameObject* enemiesBox =
+        UiFactory::MakeRect(*enemiesPanel, "EnemiesBox", Box({1.0f, 0.5f}, {230.0f, 90.0f}, {-20.0f, 0.0f}));
     ui._enemiesRemain = Text(*enemiesBox, "EnemiesRemain", Fill(), "0", UiStyle::kFontTitle);
 
-    GameObject* counters = UiFactory::MakeRect(*game, "Counters", Box({0.0f, 1.0f}, {320.0f, 260.0f}, {40.0f, -200.0f}));
+    GameObject* counters =
+        UiFactory::MakeRect(*game, "Counters", Box({0.0f, 1.0f}, {320.0f, 260.0f}, {40.0f, -200.0f}));
     ui._coins.push_back(Counter(*counters, "Coins", Icon::Coin, UiStyle::kYellow, 0.0f));
     ui._gems.push_back(Counter(*counters, "Gems", Icon::Gem, UiStyle::kBlue, -90.0f));
     ui._killTexts.push_back(Counter(*counters, "Kills", Icon::Skull, UiStyle::kText, -180.0f));
 
-    ui._pauseBut = ButtonOf(UiFactory::MakeButton(*game, "PauseButton", Box({1.0f, 1.0f}, {110.0f, 110.0f},
-                                                                             {-40.0f, -180.0f}),
-                                                   "", UiStyle::kPanelLight, Icon::Pause));
+    ui._pauseBut = ButtonOf(UiFactory::MakeButton(*game, "PauseButton",
+                                                  Box({1.0f, 1.0f}, {110.0f, 110.0f}, {-40.0f, -180.0f}), "",
+                                                  UiStyle::kPanelLight, Icon::Pause));
 
     ui._startText = LabelOf(Banner(*game, "StartText", "", UiStyle::kText, 300.0f));
     ui._killThemText = Banner(*game, "KillThemText", "KILL THEM ALL!", UiStyle::kRed, 120.0f);
@@ -128,45 +136,52 @@ void BuildScreens(GameObject& canvas, UIManager& ui) {
     // The win screen: the results of the match so far, then on to the next wave or back.
     GameObject* win = Hidden(UiFactory::MakePanel(canvas, "WinScreen", Box({0.5f, 0.5f}, {900.0f, 1000.0f})));
     ui._winScreen = win;
-    Text(*win, "Title", Box({0.5f, 1.0f}, {820.0f, 140.0f}, {0.0f, -40.0f}), "VICTORY!", UiStyle::kFontTitle * 1.2f,
-         TextAlign::MiddleCenter, UiStyle::kYellow);
-    GameObject* results = UiFactory::MakeRect(*win, "Results", Box({0.5f, 1.0f}, {320.0f, 360.0f}, {0.0f, -220.0f}));
+    Text(*win, "Title", Box({0.5f, 1.0f}, {820.0f, 140.0f}, {0.0f, -40.0f}), "VICTORY!",
+         UiStyle::kFontTitle * 1.2f, TextAlign::MiddleCenter, UiStyle::kYellow);
+    GameObject* results =
+        UiFactory::MakeRect(*win, "Results", Box({0.5f, 1.0f}, {320.0f, 360.0f}, {0.0f, -220.0f}));
     GameObject* timeRow = UiFactory::MakeRect(*results, "Time", Box({0.0f, 1.0f}, {320.0f, 80.0f}));
-    UiFactory::MakeImage(*timeRow, "Icon", Box({0.0f, 0.5f}, {70.0f, 70.0f}), Picture{Icon::Clock, UiStyle::kText});
+    UiFactory::MakeImage(*timeRow, "Icon", Box({0.0f, 0.5f}, {70.0f, 70.0f}),
+                         Picture{Icon::Clock, UiStyle::kText});
     ui._finTime = Text(*timeRow, "Text", Box({0.0f, 0.5f}, {230.0f, 80.0f}, {90.0f, 0.0f}), "00:00",
                        UiStyle::kFontBody * 1.2f, TextAlign::MiddleLeft);
     ui._killTexts.push_back(Counter(*results, "Kills", Icon::Skull, UiStyle::kText, -90.0f));
     ui._coins.push_back(Counter(*results, "Coins", Icon::Coin, UiStyle::kYellow, -180.0f));
     ui._gems.push_back(Counter(*results, "Gems", Icon::Gem, UiStyle::kBlue, -270.0f));
-    ui._nextWaveObj = UiFactory::MakeRect(*win, "NextWave", Box({0.5f, 0.0f}, {600.0f, 160.0f}, {0.0f, 60.0f}));
-    ui._nextWaveButton = ButtonOf(UiFactory::MakeButton(*ui._nextWaveObj, "NextWaveButton", Fill(), "NEXT WAVE"));
+    ui._nextWaveObj =
+        UiFactory::MakeRect(*win, "NextWave", Box({0.5f, 0.0f}, {600.0f, 160.0f}, {0.0f, 60.0f}));
+    ui._nextWaveButton =
+        ButtonOf(UiFactory::MakeButton(*ui._nextWaveObj, "NextWaveButton", Fill(), "NEXT WAVE"));
     ui._finWaveObj = UiFactory::MakeRect(*win, "FinWave", Box({0.5f, 0.0f}, {600.0f, 160.0f}, {0.0f, 60.0f}));
-    ui._finLevelButton = ButtonOf(UiFactory::MakeButton(*ui._finWaveObj, "FinLevelButton", Fill(), "FINISH",
-                                                        UiStyle::kBlue));
+    ui._finLevelButton =
+        ButtonOf(UiFactory::MakeButton(*ui._finWaveObj, "FinLevelButton", Fill(), "FINISH", UiStyle::kBlue));
 
-    GameObject* lose = Hidden(UiFactory::MakePanel(canvas, "LoseScreen", Box({0.5f, 0.5f}, {900.0f, 800.0f})));
+    GameObject* lose =
+        Hidden(UiFactory::MakePanel(canvas, "LoseScreen", Box({0.5f, 0.5f}, {900.0f, 800.0f})));
     ui._loseScreen = lose;
-    Text(*lose, "Title", Box({0.5f, 1.0f}, {820.0f, 140.0f}, {0.0f, -40.0f}), "DEFEAT", UiStyle::kFontTitle * 1.2f,
-         TextAlign::MiddleCenter, UiStyle::kRed);
-    GameObject* loseResults = UiFactory::MakeRect(*lose, "Results", Box({0.5f, 1.0f}, {320.0f, 270.0f}, {0.0f, -220.0f}));
+    Text(*lose, "Title", Box({0.5f, 1.0f}, {820.0f, 140.0f}, {0.0f, -40.0f}), "DEFEAT",
+         UiStyle::kFontTitle * 1.2f, TextAlign::MiddleCenter, UiStyle::kRed);
+    GameObject* loseResults =
+        UiFactory::MakeRect(*lose, "Results", Box({0.5f, 1.0f}, {320.0f, 270.0f}, {0.0f, -220.0f}));
     ui._killTexts.push_back(Counter(*loseResults, "Kills", Icon::Skull, UiStyle::kText, 0.0f));
     ui._coins.push_back(Counter(*loseResults, "Coins", Icon::Coin, UiStyle::kYellow, -90.0f));
     ui._gems.push_back(Counter(*loseResults, "Gems", Icon::Gem, UiStyle::kBlue, -180.0f));
-    ui._backToMenuBut = ButtonOf(UiFactory::MakeButton(*lose, "BackToMenu", Box({0.5f, 0.0f}, {600.0f, 160.0f},
-                                                                                {0.0f, 60.0f}),
+    ui._backToMenuBut = ButtonOf(UiFactory::MakeButton(*lose, "BackToMenu",
+                                                       Box({0.5f, 0.0f}, {600.0f, 160.0f}, {0.0f, 60.0f}),
                                                        "MENU", UiStyle::kBlue, Icon::Home));
 
-    GameObject* pause = Hidden(UiFactory::MakePanel(canvas, "PauseScreen", Box({0.5f, 0.5f}, {800.0f, 700.0f})));
+    GameObject* pause =
+        Hidden(UiFactory::MakePanel(canvas, "PauseScreen", Box({0.5f, 0.5f}, {800.0f, 700.0f})));
     ui._pauseScreen = pause;
-    Text(*pause, "Title", Box({0.5f, 1.0f}, {720.0f, 140.0f}, {0.0f, -40.0f}), "PAUSE", UiStyle::kFontTitle * 1.2f);
-    Button* resume = ButtonOf(UiFactory::MakeButton(*pause, "Resume", Box({0.5f, 0.5f}, {560.0f, 150.0f},
-                                                                           {0.0f, 20.0f}),
-                                                    "RESUME", UiStyle::kGreen, Icon::Play));
+    Text(*pause, "Title", Box({0.5f, 1.0f}, {720.0f, 140.0f}, {0.0f, -40.0f}), "PAUSE",
+         UiStyle::kFontTitle * 1.2f);
+    Button* resume =
+        ButtonOf(UiFactory::MakeButton(*pause, "Resume", Box({0.5f, 0.5f}, {560.0f, 150.0f}, {0.0f, 20.0f}),
+                                       "RESUME", UiStyle::kGreen, Icon::Play));
     resume->onClick.AddListener(ui, [&ui] { ui.UnmakePause(); });
-    ui._backToMenuButPauseMenu = ButtonOf(UiFactory::MakeButton(*pause, "BackToMenu", Box({0.5f, 0.0f},
-                                                                                          {560.0f, 150.0f},
-                                                                                          {0.0f, 60.0f}),
-                                                                "MENU", UiStyle::kBlue, Icon::Home));
+    ui._backToMenuButPauseMenu = ButtonOf(
+        UiFactory::MakeButton(*pause, "BackToMenu", Box({0.5f, 0.0f}, {560.0f, 150.0f}, {0.0f, 60.0f}),
+                              "MENU", UiStyle::kBlue, Icon::Home));
 }
 
 void BuildTutorials(GameObject& canvas, UIManager& ui) {
@@ -176,17 +191,18 @@ void BuildTutorials(GameObject& canvas, UIManager& ui) {
     auto [move, moveOk] = TutorialPanel(canvas, "TutorMoveScreen", "Drag anywhere to walk.", true);
     ui._tutorMoveScreen = move;
     moveOk->onClick.AddListener(ui, [&ui] { ui.DisactTutor(ui._tutorMoveScreen); });
-    auto [kill, killOk] =
-        TutorialPanel(canvas, "TutorKillScreen", "Your weapons strike by themselves. Stay close and keep moving!", true);
+    auto [kill, killOk] = TutorialPanel(
+        canvas, "TutorKillScreen", "Your weapons strike by themselves. Stay close and keep moving!", true);
     ui._tutorKillScreen = kill;
     ui._disactTutorKill = killOk;
-    auto [kill2, kill2Ok] =
-        TutorialPanel(canvas, "TutorKillScreen2", "Fallen enemies drop gems. Pick them up to level up.", true);
+    auto [kill2, kill2Ok] = TutorialPanel(canvas, "TutorKillScreen2",
+                                          "Fallen enemies drop gems. Pick them up to level up.", true);
     ui._tutorKillScreen2 = kill2;
     kill2Ok->onClick.AddListener(ui, [&ui] { ui.DisactTutor(ui._tutorKillScreen2); });
-    ui._tutorSkillScreen = TutorialPanel(canvas, "TutorSkillScreen", "Your skill is ready. Use it!", false).first;
-    auto [levelUp, levelUpOk] =
-        TutorialPanel(canvas, "TutorLevelUpScreen", "Level up! Pick a card to get a new weapon or improve one.", true);
+    ui._tutorSkillScreen =
+        TutorialPanel(canvas, "TutorSkillScreen", "Your skill is ready. Use it!", false).first;
+    auto [levelUp, levelUpOk] = TutorialPanel(
+        canvas, "TutorLevelUpScreen", "Level up! Pick a card to get a new weapon or improve one.", true);
     ui._tutorLevelUpScreen = levelUp;
     ui._disactTutorLevel = levelUpOk;
 }

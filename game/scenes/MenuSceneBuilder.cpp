@@ -25,8 +25,8 @@ RectAnchoring Box(glm::vec2 anchor, glm::vec2 size, glm::vec2 offset = glm::vec2
 void Balance(GameObject& parent, const std::string& name, Icon icon, glm::vec4 tint, int amount, float x) {
     GameObject* row = UiFactory::MakeRect(parent, name, Box({0.5f, 0.5f}, {300.0f, 90.0f}, {x, 0.0f}));
     UiFactory::MakeImage(*row, "Icon", Box({0.0f, 0.5f}, {80.0f, 80.0f}), Picture{icon, tint});
-    UiFactory::MakeLabel(*row, "Text", Box({0.0f, 0.5f}, {200.0f, 90.0f}, {100.0f, 0.0f}), std::to_string(amount),
-                         UiStyle::kFontTitle, TextAlign::MiddleLeft);
+    UiFactory::MakeLabel(*row, "Text", Box({0.0f, 0.5f}, {200.0f, 90.0f}, {100.0f, 0.0f}),
+                         std::to_string(amount), UiStyle::kFontTitle, TextAlign::MiddleLeft);
 }
 
 // The level a battle scene will play, as the match picks it (1-based).
@@ -47,25 +47,28 @@ std::string Upper(std::string text) {
 
 }  // namespace
 
-void MenuSceneBuilder::Build(Runtime& runtime, const std::vector<std::shared_ptr<const BattleSceneData>>& battles) {
+void MenuSceneBuilder::Build(Runtime& runtime,
+                             const std::vector<std::shared_ptr<const BattleSceneData>>& battles) {
     Time::SetTimeScale(1.0f);
     AudioManager::Create(runtime);
     GameObject* canvas = UiFactory::MakeCanvas(runtime, "Canvas");
     UiFactory::MakeLabel(*canvas, "Title", Box({0.5f, 1.0f}, {1000.0f, 200.0f}, {0.0f, -220.0f}), "WAVEGUARD",
                          UiStyle::kFontTitle * 1.6f, TextAlign::MiddleCenter, UiStyle::kYellow);
 
-    GameObject* balances = UiFactory::MakeRect(*canvas, "Balances", Box({0.5f, 1.0f}, {700.0f, 100.0f},
-                                                                        {0.0f, -420.0f}));
+    GameObject* balances =
+        UiFactory::MakeRect(*canvas, "Balances", Box({0.5f, 1.0f}, {700.0f, 100.0f}, {0.0f, -420.0f}));
     Balance(*balances, "Coins", Icon::Coin, UiStyle::kYellow, PrefsManager::GetCoins(), -170.0f);
     Balance(*balances, "Gems", Icon::Gem, UiStyle::kBlue, PrefsManager::GetGems(), 170.0f);
 
-    GameObject* list = UiFactory::MakeRect(*canvas, "Battles", Box({0.5f, 0.5f}, {760.0f, 900.0f}, {0.0f, -100.0f}));
+    GameObject* list =
+        UiFactory::MakeRect(*canvas, "Battles", Box({0.5f, 0.5f}, {760.0f, 900.0f}, {0.0f, -100.0f}));
     float y = 0.0f;
     for (const auto& battle : battles) {
         const std::string chapter = battle->charterData ? Upper(battle->charterData->id) : battle->name;
         const std::string text = chapter + "  LEVEL " + std::to_string(LevelShown(*battle));
-        GameObject* button = UiFactory::MakeButton(*list, battle->name, Box({0.5f, 1.0f}, {760.0f, 170.0f}, {0.0f, y}),
-                                                   text, UiStyle::kGreen, Icon::Play);
+        GameObject* button =
+            UiFactory::MakeButton(*list, battle->name, Box({0.5f, 1.0f}, {760.0f, 170.0f}, {0.0f, y}), text,
+                                  UiStyle::kGreen, Icon::Play);
         const std::string scene = battle->name;
         Runtime* rt = &runtime;
         button->GetComponent<Button>()->onClick.AddListener(*button, [rt, scene] { rt->LoadScene(scene); });

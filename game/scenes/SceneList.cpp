@@ -15,12 +15,14 @@ void SceneList::Register(Runtime& runtime, std::shared_ptr<const GameContent> co
     for (const std::string& name : content->registry().Ids("battleScene"))
         scenes.push_back(content->Find<BattleSceneData>("battleScene", name));
     // The loader has checked that the indices run 1, 2, ... without a gap.
-    std::sort(scenes.begin(), scenes.end(), [](const auto& a, const auto& b) { return a->buildIndex < b->buildIndex; });
+    std::sort(scenes.begin(), scenes.end(),
+              [](const auto& a, const auto& b) { return a->buildIndex < b->buildIndex; });
 
     runtime.AddScene(kMenuScene, [content, scenes](Runtime& rt) { MenuSceneBuilder::Build(rt, scenes); });
     for (const auto& scene : scenes) {
         // The scene values are kept alive by the content, which the builder holds.
-        runtime.AddScene(scene->name, [content, scene](Runtime& rt) { BattleSceneBuilder::Build(rt, *scene, content); });
+        runtime.AddScene(scene->name,
+                         [content, scene](Runtime& rt) { BattleSceneBuilder::Build(rt, *scene, content); });
     }
 }
 

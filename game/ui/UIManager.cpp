@@ -5,8 +5,8 @@
 #include "engine/core/Time.h"
 #include "game/core/MatchManager.h"
 #include "game/core/RecordFormat.h"
-#include "game/hero/PlayerMoveController.h"
 #include "game/enemies/EnemySpawner.h"
+#include "game/hero/PlayerMoveController.h"
 
 namespace wg {
 
@@ -22,15 +22,22 @@ void Show(GameObject* object, bool shown) {
 
 int UIManager::WaveMarkerChild(int waves) {
     switch (waves) {
-        case 1: return 0;
-        case 3: return 1;
-        case 5: return 2;
-        case 7: return 3;
-        default: return -1;
+        case 1:
+            return 0;
+        case 3:
+            return 1;
+        case 5:
+            return 2;
+        case 7:
+            return 3;
+        default:
+            return -1;
     }
 }
 
-std::string UIManager::PlainNumber(float value) { return RecordFormat::FormatFloat(value); }
+std::string UIManager::PlainNumber(float value) {
+    return RecordFormat::FormatFloat(value);
+}
 
 std::string UIManager::WholeNumber(float value) {
     return std::to_string(static_cast<long long>(std::round(static_cast<double>(value))));
@@ -83,7 +90,9 @@ Routine UIManager::StartGame() {
     if (_matchManager->needTutor) ShowTutor(_tutorKillScreen2);
 }
 
-void UIManager::ShowTime(const std::string& time) { _timeText->text = time; }
+void UIManager::ShowTime(const std::string& time) {
+    _timeText->text = time;
+}
 
 void UIManager::UpdateSliders(int maxWaves, int waves, float progress) {
     for (Slider* slider : _waveSliders) {
@@ -92,9 +101,13 @@ void UIManager::UpdateSliders(int maxWaves, int waves, float progress) {
     }
 }
 
-void UIManager::ShowEnemies() { _enemiesRemain->text = PlainNumber(EnemySpawner::Instance->curEnemy); }
+void UIManager::ShowEnemies() {
+    _enemiesRemain->text = PlainNumber(EnemySpawner::Instance->curEnemy);
+}
 
-GameObject* UIManager::TimerPanel() const { return _timeText->gameObject().parent(); }
+GameObject* UIManager::TimerPanel() const {
+    return _timeText->gameObject().parent();
+}
 
 GameObject* UIManager::EnemiesPanel() const {
     GameObject* parent = _enemiesRemain->gameObject().parent();
@@ -117,7 +130,9 @@ void UIManager::KillThemPart() {
     StartRoutine(ShowText(_killThemText, 2.0f));
 }
 
-void UIManager::ShowBoss() { StartRoutine(ShowText(_bossComeScreen, 2.0f)); }
+void UIManager::ShowBoss() {
+    StartRoutine(ShowText(_bossComeScreen, 2.0f));
+}
 
 Routine UIManager::ShowText(GameObject* textScr, float sec) {
     Show(textScr, true);
@@ -137,7 +152,9 @@ void UIManager::UpdateCoinsGems() {
     for (TextLabel* label : _gems) label->text = std::to_string(hero->gems);
 }
 
-void UIManager::ShowWin() { StartRoutine(WinCor()); }
+void UIManager::ShowWin() {
+    StartRoutine(WinCor());
+}
 
 Routine UIManager::WinCor() {
     co_await ShowText(_winText, 1.0f);
@@ -167,6 +184,9 @@ void UIManager::ShowLose() {
 }
 
 void UIManager::MakePause() {
+    // Not over the win or lose sequence and screens: resuming would let time
+    // run behind a screen that keeps it frozen or slowed.
+    if (_matchManager->_stage == MatchManager::Stage::Win || _matchManager->WaveWon()) return;
     Time::SetTimeScale(0.0f);
     Show(_pauseScreen, true);
 }

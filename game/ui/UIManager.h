@@ -26,8 +26,8 @@ public:
     using TextLabel = Label;
 
     // Set in the scene.
-    TextLabel* _timeText = nullptr;      // its parent is the timer panel
-    TextLabel* _enemiesRemain = nullptr; // its grandparent is the enemies-left panel
+    TextLabel* _timeText = nullptr;       // its parent is the timer panel
+    TextLabel* _enemiesRemain = nullptr;  // its grandparent is the enemies-left panel
     GameObject* _gameBlock = nullptr;
     GameObject* _chestBlock = nullptr;
     GameObject* _killThemText = nullptr;

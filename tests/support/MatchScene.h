@@ -5,22 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Settings.h"
+#include "game/audio/AudioManager.h"
 #include "game/content/ContentLoader.h"
 #include "game/core/MatchManager.h"
 #include "game/core/Ticker.h"
-#include "engine/audio/AudioSystem.h"
-#include "game/audio/AudioManager.h"
-#include "platform/headless/NullAudioBackend.h"
-#include "game/hero/PlayerMoveController.h"
-#include "game/profile/JSONSaver.h"
 #include "game/enemies/BossController.h"
 #include "game/enemies/EnemySpawner.h"
-#include "game/weapons/WeaponsManager.h"
+#include "game/hero/PlayerMoveController.h"
+#include "game/profile/JSONSaver.h"
 #include "game/scenes/SceneList.h"
 #include "game/ui/UIManager.h"
+#include "game/weapons/WeaponsManager.h"
+#include "platform/headless/NullAudioBackend.h"
 #include "support/DataFolderScope.h"
 #include "unit/content/ContentFixture.h"
 
@@ -47,7 +47,8 @@ protected:
         files.Edit("heroes.json", [](nlohmann::json& d) { d["heroData"]["heroMaxHealth"] = 1.0e6; });
         files.Edit("weapons.json", [](nlohmann::json& d) {
             for (auto& weapon : d["weapons"]) {
-                for (auto& level : weapon["levels"]) level["damage"] = level["hitForce"] = level["upForce"] = 0.0;
+                for (auto& level : weapon["levels"])
+                    level["damage"] = level["hitForce"] = level["upForce"] = 0.0;
                 for (auto& row : weapon["levelTable"]) row["damage"] = 0.0;
             }
         });

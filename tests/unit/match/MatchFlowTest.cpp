@@ -83,7 +83,10 @@ TEST_F(MatchFlowTest, LevelProgressOnWinningTheLastWave) {
         Settings::DeleteAll();
         SetProfile("charter1ChosenLevel", c.chosen);
         SetProfile("charter1UnlockedLevel", c.unlocked);
-        if (content == nullptr) Start(); else runner.Load(MatchManager::kForestScene);
+        if (content == nullptr)
+            Start();
+        else
+            runner.Load(MatchManager::kForestScene);
         match()._curWave = match().WaveCount() - 1;
         match()._bossLevel = false;
         OpenTimedStage();
@@ -136,6 +139,28 @@ TEST_F(MatchFlowTest, BossDefeatedDuringTheLossWaitWins) {
     EXPECT_TRUE(Played("win_jingle"));
 }
 
+// Enemies left on the field after the boss's fall can still kill the hero
+// while the win sequence runs; the level is won and recorded, and stays won.
+TEST_F(MatchFlowTest, DeathDuringTheWinSequenceKeepsTheWin) {
+    SetProfile("charter1ChosenLevel", 1);
+    SetProfile("charter1UnlockedLevel", 1);
+    Start();
+    match()._curWave = 2;
+    match()._bossLevel = true;
+    OpenTimedStage();
+    SetLiveEnemies(3);
+    RunOutTimer();
+    BossController::defeatBoss.Invoke();
+    runner.GameSeconds(0.5f);
+    KillHero();
+    EXPECT_EQ(match()._end, End::Win);
+    ReachWinScreen();
+    runner.RealSeconds(5.0f);
+    EXPECT_FALSE(ui()._loseScreen->activeSelf());
+    EXPECT_TRUE(ui()._finWaveObj->activeSelf());
+    EXPECT_EQ(Profile("charter1UnlockedLevel"), 2);
+}
+
 TEST_F(MatchFlowTest, DeathShowsTheLoseScreenThreeSecondsLater) {
     Start();
     OpenTimedStage();
@@ -167,7 +192,10 @@ TEST_F(MatchFlowTest, ReviveResumesSpawningOnlyInTheTimedStage) {
     };
     for (Case c : {Case{false, Stage::Main, true}, Case{true, Stage::KillThem, false}}) {
         SCOPED_TRACE(c.killPhase ? "kill phase" : "timed stage");
-        if (content == nullptr) Start(); else runner.Load(MatchManager::kForestScene);
+        if (content == nullptr)
+            Start();
+        else
+            runner.Load(MatchManager::kForestScene);
         OpenTimedStage();
         if (c.killPhase) {
             SetLiveEnemies(2);
@@ -211,7 +239,8 @@ TEST_F(MatchFlowTest, ReviveAfterAFallPutsTheHeroOnASpawnPoint) {
     match().Revive();
     glm::vec3 at = hero().transform().position();
     bool onAPoint = false;
-    for (const auto& point : match().heroSpawnPoints) onAPoint = onAPoint || point->transform().position() == at;
+    for (const auto& point : match().heroSpawnPoints)
+        onAPoint = onAPoint || point->transform().position() == at;
     EXPECT_TRUE(onAPoint);
 }
 

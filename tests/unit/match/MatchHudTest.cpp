@@ -76,8 +76,9 @@ TEST_F(MatchHudTest, OpeningOfTheThirdWaveShowsItsNumberThenSurvive) {
         const char* text;
     };
     float now = 0.0f;
-    for (Moment m : {Moment{0.4f, false, nullptr}, Moment{0.6f, true, "WAVE 3"}, Moment{1.4f, true, "WAVE 3"},
-                     Moment{1.6f, false, nullptr}, Moment{2.1f, true, "SURVIVE!"}, Moment{2.9f, true, "SURVIVE!"}}) {
+    for (Moment m :
+         {Moment{0.4f, false, nullptr}, Moment{0.6f, true, "WAVE 3"}, Moment{1.4f, true, "WAVE 3"},
+          Moment{1.6f, false, nullptr}, Moment{2.1f, true, "SURVIVE!"}, Moment{2.9f, true, "SURVIVE!"}}) {
         runner.GameSeconds(m.at - now);
         now = m.at;
         SCOPED_TRACE(m.at);

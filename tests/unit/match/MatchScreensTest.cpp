@@ -36,7 +36,8 @@ protected:
         const glm::vec2 centre = button->GetComponent<RectTransform>()->rect().Center() * scale;
         const glm::vec2 at{centre.x, screen.screenSize().y - centre.y};
         GameObject* hit = screen.Raycast(at);
-        ASSERT_TRUE(hit != nullptr && (hit == &button->gameObject() || hit->IsDescendantOf(button->gameObject())))
+        ASSERT_TRUE(hit != nullptr &&
+                    (hit == &button->gameObject() || hit->IsDescendantOf(button->gameObject())))
             << button->gameObject().name << " is covered";
         screen.PointerDown(0, at);
         screen.PointerUp(0, at);
@@ -87,6 +88,46 @@ TEST_F(MatchScreensTest, WinScreenShowsTheResultsAndItsButtonStartsTheNextWave) 
     EXPECT_EQ(Time::timeScale(), 1.0f);
     runner.GameSeconds(0.6f);
     EXPECT_EQ(ui()._startText->text, "WAVE 2");
+}
+
+TEST_F(MatchScreensTest, PauseIsRefusedOnceTheWaveIsDecided) {
+    struct Case {
+        const char* name;
+        std::function<void()> decide;
+        float timeScale;
+    };
+    const Case cases[] = {
+        {"win screen",
+         [this] {
+             WinWave();
+             ReachWinScreen();
+         },
+         0.0f},
+        {"win sequence after the boss",
+         [this] {
+             match()._bossLevel = true;
+             RunOutTimer();
+             ASSERT_EQ(match()._stage, Stage::BossFight);
+             BossController::defeatBoss.Invoke();
+             runner.GameSeconds(0.5f);
+         },
+         1.0f},
+        {"lose screen",
+         [this] {
+             KillHero();
+             ASSERT_TRUE(runner.Until([&] { return ui()._loseScreen->activeSelf(); }, 2000));
+         },
+         0.1f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        OpenTimedStage();
+        c.decide();
+        Click(ui()._pauseBut);
+        EXPECT_FALSE(ui()._pauseScreen->activeSelf());
+        EXPECT_EQ(Time::timeScale(), c.timeScale);
+    }
 }
 
 TEST_F(MatchScreensTest, WinScreenWaitsForAnOpenLevelUpChoice) {

@@ -30,7 +30,7 @@ TEST_F(MatchSetupTest, SceneNameSelectsChapterAndProfileLevel) {
     const Case cases[] = {
         {MatchManager::kForestScene, 2, 0, 2, 0, "forest"},
         {MatchManager::kIceScene, 0, 1, 1, 1, "ice"},
-        {"TrainingGround", 0, 3, 2, 1, "ice"},  // keeps the scene's values
+        {"TrainingGround", 0, 3, 2, 1, "ice"},               // keeps the scene's values
         {MatchManager::kForestScene, 7, 0, 3, 0, "forest"},  // beyond the list: the last level
     };
     AddTrainingScene(files);
@@ -115,8 +115,9 @@ TEST(ConvertTimeTest, MinutesAndSecondsOfTheRoundedSpan) {
         float seconds;
         const char* text;
     };
-    for (Case c : {Case{59.4f, "00:59"}, Case{60.0f, "01:00"}, Case{59.9996f, "01:00"}, Case{59.9994f, "00:59"},
-                   Case{187.0f, "03:07"}, Case{0.0f, "00:00"}, Case{0.7f, "00:00"}, Case{3599.0f, "59:59"}})
+    for (Case c :
+         {Case{59.4f, "00:59"}, Case{60.0f, "01:00"}, Case{59.9996f, "01:00"}, Case{59.9994f, "00:59"},
+          Case{187.0f, "03:07"}, Case{0.0f, "00:00"}, Case{0.7f, "00:00"}, Case{3599.0f, "59:59"}})
         EXPECT_EQ(MatchManager::ConvertTime(c.seconds), c.text) << c.seconds;
 }
 
