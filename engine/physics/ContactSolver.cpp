@@ -61,6 +61,7 @@ void ContactSolver::Solve(std::vector<SolverBody>& bodies, std::vector<SolverCon
             delta_[row.a] -= row.normal * (change * row.wa);
             delta_[row.b] += row.normal * (change * row.wb);
         }
+        delta_[fixed] = glm::vec3(0.0f);  // stays put even if a degenerate normal wrote to it
     }
     for (size_t i = 0; i < bodies.size(); ++i) bodies[i].position += delta_[i];
 

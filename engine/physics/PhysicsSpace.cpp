@@ -13,6 +13,7 @@ namespace {
 // a coarse grid that is rebuilt only when a static changes.
 constexpr float kLargeStatic = 24.0f;
 constexpr float kCoarseCell = 64.0f;
+constexpr size_t kFewLarge = 16;
 
 }  // namespace
 
@@ -267,7 +268,14 @@ void PhysicsSpace::FindPairs() {
             if (otherBody != kNoBody && (other <= row || otherBody == rowHot.body)) return;
             candidates_.push_back(other);
         });
-        coarse_.Query(bounds_[row], [&](uint32_t other) { candidates_.push_back(other); });
+        // A handful of ground tiles and zones are quicker to test one by one
+        // than to look up in their grid.
+        if (largeItems_.size() <= kFewLarge) {
+            for (uint32_t other : largeItems_)
+                if (bounds_[row].Overlaps(bounds_[other])) candidates_.push_back(other);
+        } else {
+            coarse_.Query(bounds_[row], [&](uint32_t other) { candidates_.push_back(other); });
+        }
         if (candidates_.empty()) continue;
         if (candidates_.size() > 1) {
             std::sort(candidates_.begin(), candidates_.end());
