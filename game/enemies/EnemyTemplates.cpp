@@ -147,6 +147,10 @@ Template Boss(int index, std::shared_ptr<const EnemySO> type) {
 Template SpawnArea() {
     return Template{"SpawnArea", [](GameObject& root) {
                         root.tag = "Spawner";
+                        // A body of its own: under a moving parent (the spawn points travel
+                        // with the hero) the volume would otherwise join the parent's body
+                        // and hand him its contacts.
+                        root.AddComponent<Rigidbody>()->SetKinematic(true);
                         auto* box = root.AddComponent<BoxCollider>(glm::vec3(kSpawnAreaSize, 4.0f, kSpawnAreaSize));
                         box->SetCenter({0.0f, 2.0f, 0.0f});
                         box->SetTrigger(true);

@@ -49,6 +49,8 @@ EnemySpawner* BuildSpawner(Runtime& runtime, const BattleSceneData& scene, GameO
         GameObject* point = runtime.CreateObject("EnemySpawnPoint " + std::to_string(i), points);
         point->transform().SetLocalPosition(scene.enemySpawnPoints[i]);
         spawner->_points.push_back(point->AddComponent<SpawnPoint>());
+        // Enemies may be aimed at once they walk out of the area around their point.
+        runtime.Instantiate(EnemyTemplates::SpawnArea(), point);
     }
     return spawner;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "tests/unit/enemies/EnemyField.h"
 
 namespace wg {
@@ -107,7 +108,15 @@ TEST_F(EnemyBodies, ALiftedEnemyTurnsToATriggerUntilItLandsAgain) {
 }
 
 TEST_F(EnemyBodies, LeavingTheSpawnAreaMakesAnEnemyATargetOnce) {
-    field.runner.runtime().Instantiate(EnemyTemplates::SpawnArea())->transform().SetPosition({20, 0, 0});
+    // As in the battle scene, the area hangs under the hero with its spawn point.
+    GameObject* area = field.runner.runtime().Instantiate(EnemyTemplates::SpawnArea(), field.hero);
+    area->transform().SetLocalPosition({20, 0, 0});
+    // A pickup lying in the area is not the hero's to take: the area is no part of him.
+    GameObject* coin = field.runner.runtime().CreateObject("Coin");
+    coin->tag = "Coin";
+    coin->transform().SetPosition({21, 0.5f, 1});
+    coin->AddComponent<SphereCollider>(0.5f)->SetTrigger(true);
+
     EnemyController* e = field.Place(field.weak, {20, 0, 0});
     field.runner.GameSeconds(0.2f);
     EXPECT_FALSE(e->canBeShoot);
@@ -116,6 +125,8 @@ TEST_F(EnemyBodies, LeavingTheSpawnAreaMakesAnEnemyATargetOnce) {
     field.runner.GameSeconds(2.0f);
     EXPECT_TRUE(e->canBeShoot);
     EXPECT_EQ(field.spawner->canBeShootList, std::vector<EnemyController*>{e});
+    EXPECT_EQ(field.player->coins, 0.0f);
+    EXPECT_EQ(coin->transform().position(), glm::vec3(21, 0.5f, 1));
 }
 
 TEST_F(EnemyBodies, ADespawnVolumeTakesAnEnemyBackAsAKillWithoutAGem) {
