@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/Runtime.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/ui/UiFactory.h"
 #include "game/audio/AudioManager.h"
 #include "game/content/GameContent.h"
@@ -15,7 +14,6 @@
 #include "game/enemies/EnemyTemplates.h"
 #include "game/enemies/HitEffect.h"
 #include "game/enemies/SpawnPoint.h"
-#include "game/field/FieldGround.h"
 #include "game/hero/HeroSceneBuilder.h"
 #include "game/hero/PlayerMoveController.h"
 #include "game/scenes/MatchHudBuilder.h"
@@ -24,6 +22,7 @@
 #include "game/weapons/WeaponCatalog.h"
 #include "game/weapons/WeaponsManager.h"
 #include "game/weapons/WeaponsSceneBuilder.h"
+#include "game/world/TerrainSceneBuilder.h"
 
 namespace wg {
 
@@ -60,11 +59,9 @@ EnemySpawner* BuildSpawner(Runtime& runtime, const BattleSceneData& scene, GameO
 void BattleSceneBuilder::Build(Runtime& runtime, const BattleSceneData& scene,
                                const std::shared_ptr<const GameContent>& content) {
     runtime.CreateObject("Ticker")->AddComponent<Ticker>();
-    FieldGround::Build(runtime);
 
     PlayerMoveController* hero = HeroSceneBuilder::Build(runtime, *content);
-    // On the field the ground holds him up: he drops onto it from the spawn height.
-    if (auto* body = hero->GetComponent<Rigidbody>()) body->SetUseGravity(true);
+    TerrainSceneBuilder::Build(runtime, scene.charter, &hero->gameObject());
     EnemySpawner* spawner = BuildSpawner(runtime, scene, hero->gameObject());
     HeroSceneBuilder::BuildBonuses(runtime, *spawner);
     AudioManager::Create(runtime);

@@ -1,0 +1,17 @@
+#include "game/world/InTerrain.h"
+
+#include "engine/physics/Collider.h"
+#include "game/world/TerrainsManager.h"
+
+namespace wg {
+
+void InTerrain::OnFirstActive() { _terrainsManager = GetComponentInParent<TerrainsManager>(); }
+
+void InTerrain::OnTriggerEnter(Collider& other) {
+    if (!other.gameObject().CompareTag("Player")) return;
+    // A tile made during this frame's steps can be touched before its first frame.
+    if (!_terrainsManager) _terrainsManager = GetComponentInParent<TerrainsManager>();
+    if (_terrainsManager) _terrainsManager->OnCenterEnter(thisTerrain);
+}
+
+}  // namespace wg

@@ -1,0 +1,112 @@
+#include "game/world/TerrainSceneBuilder.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Runtime.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Color.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/world/InTerrain.h"
+#include "game/world/OutTerrain.h"
+#include "game/world/TerrainsManager.h"
+
+namespace wg::TerrainSceneBuilder {
+
+namespace {
+
+constexpr float kHalf = TerrainsManager::kTileSize * 0.5f;
+constexpr float kInner = kHalf - kBorderDepth;  // half the central zone
+constexpr int kPatchesPerSide = 4;
+
+struct Zone {
+    std::int32_t side;
+    float x;  // -1, 0, +1: which third of the tile along x
+    float z;
+};
+
+// Side numbers as the manager reads them.
+constexpr std::array<Zone, 8> kBorders{{
+    {0, -1, 0},
+    {1, 0, 1},
+    {2, 1, 0},
+    {3, 0, -1},
+    {4, -1, 1},
+    {5, 1, 1},
+    {6, 1, -1},
+    {7, -1, -1},
+}};
+
+constexpr float kBorderSize = kBorderDepth - kEdgeInset;
+
+// Centre and size along one axis of the third `third` (-1, 0, 1).
+float ThirdCentre(float third) { return third * (kInner + kBorderSize * 0.5f); }
+float ThirdSize(float third) { return third == 0.0f ? 2.0f * kInner : kBorderSize; }
+
+BoxCollider& ZoneVolume(GameObject& zone, float thirdX, float thirdZ) {
+    constexpr float height = kZoneTop - kZoneBottom;
+    zone.transform().SetLocalPosition({ThirdCentre(thirdX), kZoneBottom + height * 0.5f, ThirdCentre(thirdZ)});
+    auto* box = zone.AddComponent<BoxCollider>(glm::vec3(ThirdSize(thirdX), height, ThirdSize(thirdZ)));
+    box->SetTrigger(true);
+    return *box;
+}
+
+}  // namespace
+
+GroundLook LookOf(int charter) {
+    if (charter == 1) return {Rgb(0xC9DCE6), Rgb(0xDCEBF2)};
+    return {Rgb(0x4F7F3A), Rgb(0x5B8C43)};
+}
+
+Template Tile(const GroundLook& look) {
+    return Template{"Terrain", [look](GameObject& tile) {
+                        Runtime& runtime = tile.runtime();
+
+                        GameObject* ground = runtime.CreateObject("Ground", &tile);
+                        ground->tag = "LevelCollider";
+                        ground->transform().SetLocalPosition({0.0f, -kGroundThickness * 0.5f, 0.0f});
+                        ground->AddComponent<BoxCollider>(
+                            glm::vec3(TerrainsManager::kTileSize, kGroundThickness, TerrainsManager::kTileSize));
+                        GameObject* slab = runtime.CreateObject("Slab", ground);
+                        slab->transform().SetLocalScale(
+                            {TerrainsManager::kTileSize, kGroundThickness, TerrainsManager::kTileSize});
+                        slab->AddComponent<MeshRenderer>(PrimitiveShape::Box, Material{look.ground});
+
+                        constexpr float patch = TerrainsManager::kTileSize / kPatchesPerSide;
+                        for (int i = 0; i < kPatchesPerSide; ++i)
+                            for (int j = (i + 1) % 2; j < kPatchesPerSide; j += 2) {
+                                GameObject* square = runtime.CreateObject("Patch", &tile);
+                                square->transform().SetLocalPosition(
+                                    {-kHalf + (i + 0.5f) * patch, 0.02f, -kHalf + (j + 0.5f) * patch});
+                                square->transform().SetLocalScale({patch, 1.0f, patch});
+                                square->AddComponent<MeshRenderer>(PrimitiveShape::Plane, Material{look.patches});
+                            }
+
+                        GameObject* centre = runtime.CreateObject("Center", &tile);
+                        ZoneVolume(*centre, 0, 0);
+                        centre->AddComponent<InTerrain>()->thisTerrain = &tile;
+
+                        for (const Zone& z : kBorders) {
+                            GameObject* zone = runtime.CreateObject("Border " + std::to_string(z.side), &tile);
+                            ZoneVolume(*zone, z.x, z.z);
+                            auto* border = zone->AddComponent<OutTerrain>();
+                            border->thisTerrain = &tile;
+                            border->side = z.side;
+                        }
+                    }};
+}
+
+TerrainsManager* Build(Runtime& runtime, int charter, GameObject* hero) {
+    auto* manager = runtime.CreateObject("Terrains")->AddComponent<TerrainsManager>();
+    manager->terrainPrefab = Tile(LookOf(charter));
+    GameObject* first = runtime.Instantiate(manager->terrainPrefab, &manager->gameObject());
+    manager->terrains.emplace_back(first);
+    manager->currentTerrain = first;
+    if (hero)
+        if (auto* body = hero->GetComponent<Rigidbody>()) body->SetUseGravity(true);
+    return manager;
+}
+
+}  // namespace wg::TerrainSceneBuilder

@@ -1,0 +1,69 @@
+#include "game/world/TerrainsManager.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/Runtime.h"
+
+namespace wg {
+
+namespace {
+
+struct Step {
+    int x;
+    int z;
+};
+
+// The neighbours each border adds, in tiles, in the order they are made.
+struct Neighbours {
+    int count;
+    std::array<Step, 3> steps;
+};
+
+constexpr std::array<Neighbours, 8> kNeighbours{{
+    {1, {{{-1, 0}}}},
+    {1, {{{0, 1}}}},
+    {1, {{{1, 0}}}},
+    {1, {{{0, -1}}}},
+    {3, {{{-1, 0}, {-1, 1}, {0, 1}}}},
+    {3, {{{1, 0}, {1, 1}, {0, 1}}}},
+    {3, {{{1, 0}, {1, -1}, {0, -1}}}},
+    {3, {{{-1, 0}, {-1, -1}, {0, -1}}}},
+}};
+
+}  // namespace
+
+void TerrainsManager::OnCenterEnter(GameObject* target) {
+    const std::vector<Ref<GameObject>> tiles = terrains;
+    for (const Ref<GameObject>& tile : tiles) {
+        GameObject* object = tile.get();
+        if (object == target && object != nullptr) continue;
+        // A tile destroyed by someone else leaves an empty entry: it goes too.
+        std::erase(terrains, tile);
+        if (object) runtime().Destroy(object);
+    }
+    currentTerrain = target;
+    allowInst = true;
+}
+
+void TerrainsManager::OnCenterExit(std::int32_t side, Transform& curTerrian) {
+    GameObject* tile = &curTerrian.gameObject();
+    if (currentTerrain.get() == tile) {
+        allowInst = true;
+    } else {
+        currentTerrain = tile;
+        if (!allowInst) return;
+    }
+    if (side >= 0 && side < static_cast<std::int32_t>(kNeighbours.size())) {
+        const glm::vec3 at = curTerrian.position();
+        const Neighbours& made = kNeighbours[static_cast<std::size_t>(side)];
+        for (int i = 0; i < made.count; ++i) {
+            const glm::vec3 position{at.x + made.steps[i].x * kTileSize, at.y, at.z + made.steps[i].z * kTileSize};
+            terrains.emplace_back(
+                runtime().Instantiate(terrainPrefab, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &gameObject()));
+        }
+    }
+    allowInst = false;
+}
+
+}  // namespace wg
