@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Color.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/world/FallCatcher.h"
 #include "game/world/InTerrain.h"
 #include "game/world/OutTerrain.h"
 #include "game/world/TerrainsManager.h"
@@ -20,6 +21,11 @@ namespace {
 constexpr float kHalf = TerrainsManager::kTileSize * 0.5f;
 constexpr float kInner = kHalf - kBorderDepth;  // half the central zone
 constexpr int kPatchesPerSide = 4;
+// Reaches six tiles out from the hero, past any tile that is taken away while
+// enemies are still on it; well under the ground.
+constexpr float kCatcherSize = 12.0f * TerrainsManager::kTileSize;
+constexpr float kCatcherThickness = 20.0f;
+constexpr float kCatcherDepth = -kGroundThickness - 40.0f;
 
 struct Zone {
     std::int32_t side;
@@ -104,8 +110,16 @@ TerrainsManager* Build(Runtime& runtime, int charter, GameObject* hero) {
     GameObject* first = runtime.Instantiate(manager->terrainPrefab, &manager->gameObject());
     manager->terrains.emplace_back(first);
     manager->currentTerrain = first;
-    if (hero)
+    if (hero) {
         if (auto* body = hero->GetComponent<Rigidbody>()) body->SetUseGravity(true);
+        GameObject* floor = runtime.CreateObject("FallCatcher");
+        floor->tag = "Despawn";
+        floor->transform().SetPosition({0.0f, kCatcherDepth, 0.0f});
+        floor->AddComponent<BoxCollider>(glm::vec3(kCatcherSize, kCatcherThickness, kCatcherSize))->SetTrigger(true);
+        auto* catcher = floor->AddComponent<FallCatcher>();
+        catcher->target = hero;
+        catcher->depth = kCatcherDepth;
+    }
     return manager;
 }
 

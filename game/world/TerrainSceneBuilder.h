@@ -38,8 +38,9 @@ GroundLook LookOf(int charter);
 // the eight border zones, each knowing its tile.
 Template Tile(const GroundLook& look);
 
-// The manager with the first tile under the origin, and the hero's body
-// given its weight now that there is ground to stand on.
+// The manager with the first tile under the origin; with a hero, his body
+// given its weight now that there is ground to stand on, and a "Despawn"
+// volume that follows him under the field for whatever falls off it.
 TerrainsManager* Build(Runtime& runtime, int charter, GameObject* hero);
 
 }  // namespace TerrainSceneBuilder

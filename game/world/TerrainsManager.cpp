@@ -33,11 +33,19 @@ constexpr std::array<Neighbours, 8> kNeighbours{{
 
 }  // namespace
 
+bool TerrainsManager::Holds(const GameObject* tile) const {
+    return tile != nullptr && std::find(terrains.begin(), terrains.end(), tile) != terrains.end();
+}
+
 void TerrainsManager::OnCenterEnter(GameObject* target) {
+    // Two tiles in one place share their zones: the first reached stays, and
+    // the other's report, still arriving before its destruction, must not
+    // take the survivor with it.
+    if (!Holds(target)) return;
     const std::vector<Ref<GameObject>> tiles = terrains;
     for (const Ref<GameObject>& tile : tiles) {
         GameObject* object = tile.get();
-        if (object == target && object != nullptr) continue;
+        if (object == target) continue;
         // A tile destroyed by someone else leaves an empty entry: it goes too.
         std::erase(terrains, tile);
         if (object) runtime().Destroy(object);
@@ -48,6 +56,7 @@ void TerrainsManager::OnCenterEnter(GameObject* target) {
 
 void TerrainsManager::OnCenterExit(std::int32_t side, Transform& curTerrian) {
     GameObject* tile = &curTerrian.gameObject();
+    if (!Holds(tile)) return;  // on its way out: it is nobody's current tile
     if (currentTerrain.get() == tile) {
         allowInst = true;
     } else {

@@ -26,6 +26,10 @@ public:
     // The hero reached border `side` of the tile at `curTerrian`: 0 -x, 1 +z,
     // 2 +x, 3 -z, then the corners 4 (-x +z), 5 (+x +z), 6 (+x -z), 7 (-x -z).
     void OnCenterExit(std::int32_t side, Transform& curTerrian);
+
+private:
+    // Whether the tile is one of the field's, not one already taken away.
+    bool Holds(const GameObject* tile) const;
 };
 
 }  // namespace wg

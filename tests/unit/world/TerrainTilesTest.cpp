@@ -159,6 +159,27 @@ TEST(TerrainTiles, EnteringTheSameEdgeTwiceMakesTwoTilesInOnePlace) {
     EXPECT_EQ(field.Tiles(), (std::vector<glm::vec3>{{0, 0, 0}, {kTile, 0, 0}, {kTile, 0, 0}}));
 }
 
+// Both copies report their centre in the same step; the second report must
+// not take the first copy away with the rest.
+TEST(TerrainTiles, ReachingTheCentreOfTwoTilesInOnePlaceKeepsOneOfThem) {
+    Field field;
+    field.JumpTo({150, 0, 0});
+    field.JumpTo({150, 40, 0});
+    field.JumpTo({150, 0, 0});
+    ASSERT_EQ(field.Tiles().size(), 3u);
+
+    field.WalkTo(400, 0);
+    ASSERT_EQ(field.Tiles(), (std::vector<glm::vec3>{{kTile, 0, 0}}));
+    EXPECT_EQ(field.manager->currentTerrain.get(), field.manager->terrains.front().get());
+    field.runner.Frames(5);
+    EXPECT_EQ(field.Below(), "LevelCollider");
+    EXPECT_NEAR(field.hero->transform().position().y, 0.0f, 0.05f);
+
+    // The survivor goes on making neighbours.
+    field.WalkTo(550, 0);
+    EXPECT_EQ(field.Tiles(), (std::vector<glm::vec3>{{kTile, 0, 0}, {2 * kTile, 0, 0}}));
+}
+
 TEST(TerrainTiles, ReachingAFreshNeighboursBorderMakesItCurrentAndNothingElse) {
     Field field;
     field.WalkTo(150, 0);
