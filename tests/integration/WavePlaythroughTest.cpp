@@ -197,35 +197,46 @@ protected:
     int cardsPicked = 0;
 };
 
-TEST_F(LevelPlaythroughTest, ThreeWavesWonWithRealHitsLevelUpsAndTheBoss) {
-    SetProfile("charter1ChosenLevel", 1);
-    SetProfile("charter1UnlockedLevel", 1);
-    Start();
-    for (int wave = 0; wave < 3; ++wave) {
-        SCOPED_TRACE("wave " + std::to_string(wave + 1));
-        ASSERT_EQ(match()._curWave, wave);
-        ASSERT_TRUE(PlayUntil([&] { return match()._stage == Stage::Main; }));
-        ASSERT_TRUE(PlayUntil([&] { return match()._stage != Stage::Main; }));
-        EXPECT_EQ(match()._stage, wave == 2 ? Stage::BossFight : Stage::KillThem);
-        ASSERT_TRUE(PlayUntil([&] { return ui()._winScreen->activeSelf(); }));
-        EXPECT_EQ(match()._end, End::Win);
-        EXPECT_FALSE(WeaponsManager::Instance->isChoiceOpen()) << "the win screen came over the choice";
-        EXPECT_EQ(Time::timeScale(), 0.0f);
-        // Every kill counted once on the screen and once in the profile.
-        EXPECT_EQ(ui()._killTexts.front()->text, UIManager::PlainNumber(spawner().killedEnemy));
-        EXPECT_EQ(Profile("coins"), static_cast<int>(hero().coins));
-        if (wave < 2) {
-            ui()._nextWaveButton->Click();
-            EXPECT_EQ(Profile("playerXP"), 0);
+TEST_F(LevelPlaythroughTest, ThreeWavesWonWithRealHitsLevelUpsAndTheBossInBothChapters) {
+    struct Case {
+        const char* scene;
+        const char* chosen;
+        const char* unlocked;
+    };
+    for (Case c : {Case{MatchManager::kForestScene, "charter1ChosenLevel", "charter1UnlockedLevel"},
+                   Case{MatchManager::kIceScene, "charter2ChosenLevel", "charter2UnlockedLevel"}}) {
+        SCOPED_TRACE(c.scene);
+        Settings::DeleteAll();
+        SetProfile(c.chosen, 1);
+        SetProfile(c.unlocked, 1);
+        cardsPicked = 0;
+        Start(c.scene);
+        for (int wave = 0; wave < 3; ++wave) {
+            SCOPED_TRACE("wave " + std::to_string(wave + 1));
+            ASSERT_EQ(match()._curWave, wave);
+            ASSERT_TRUE(PlayUntil([&] { return match()._stage == Stage::Main; }));
+            ASSERT_TRUE(PlayUntil([&] { return match()._stage != Stage::Main; }));
+            EXPECT_EQ(match()._stage, wave == 2 ? Stage::BossFight : Stage::KillThem);
+            ASSERT_TRUE(PlayUntil([&] { return ui()._winScreen->activeSelf(); }));
+            EXPECT_EQ(match()._end, End::Win);
+            EXPECT_FALSE(WeaponsManager::Instance->isChoiceOpen()) << "the win screen came over the choice";
+            EXPECT_EQ(Time::timeScale(), 0.0f);
+            // Every kill counted once on the screen and once in the profile.
+            EXPECT_EQ(ui()._killTexts.front()->text, UIManager::PlainNumber(spawner().killedEnemy));
+            EXPECT_EQ(Profile("coins"), static_cast<int>(hero().coins));
+            if (wave < 2) {
+                ui()._nextWaveButton->Click();
+                EXPECT_EQ(Profile("playerXP"), 0);
+            }
         }
+        EXPECT_TRUE(ui()._finWaveObj->activeSelf());
+        EXPECT_EQ(Profile(c.unlocked), 2);
+        EXPECT_EQ(Profile(c.chosen), 2);
+        EXPECT_EQ(Profile("playerXP"), 60);
+        EXPECT_GT(spawner().killedEnemy, 20.0f);
+        EXPECT_GT(hero()._level, 1.0f) << "no gem reached the hero";
+        EXPECT_GT(cardsPicked, 0);
     }
-    EXPECT_TRUE(ui()._finWaveObj->activeSelf());
-    EXPECT_EQ(Profile("charter1UnlockedLevel"), 2);
-    EXPECT_EQ(Profile("charter1ChosenLevel"), 2);
-    EXPECT_EQ(Profile("playerXP"), 60);
-    EXPECT_GT(spawner().killedEnemy, 20.0f);
-    EXPECT_GT(hero()._level, 1.0f) << "no gem reached the hero";
-    EXPECT_GT(cardsPicked, 0);
 }
 
 }  // namespace
