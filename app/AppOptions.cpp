@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 
 #include <charconv>
+#include <cstdio>
 #include <sstream>
 
 namespace wg {
@@ -51,7 +52,19 @@ std::string AppUsage() {
            "  --data-dir DIR         keep the profile and settings in DIR instead of\n"
            "                         $XDG_DATA_HOME/waveguard (or ~/.local/share/waveguard)\n"
            "  --seed N               seed the match's random source with N, so a run repeats\n"
-           "  --help                 this text\n";
+           "  --autoplay             the autopilot plays: it keeps away from enemies, collects\n"
+           "                         gems, picks cards and starts the next wave\n"
+           "  --max-seconds S        end an autoplayed match after S seconds of game time\n"
+           "  --chapter C            play chapter C (1 or 2; default 1)\n"
+           "  --level L              play level L of the chapter (from 1; default the chosen one)\n"
+           "  --screenshot-every N   with --screenshot, also write FILE-NNNNNN.ext every N frames\n"
+           "  --log                  write the game's diagnostic log to standard error\n"
+           "  --help                 this text\n"
+           "\n"
+           "With --headless, or on a host without a display, the autopilot plays one match\n"
+           "without a window and prints one JSON line: result (win, lose or timeout), chapter,\n"
+           "level, waves_won, kills, coins, gems, hero_level, game_seconds, ticks, state_hash.\n"
+           "Unless --data-dir is given it plays in a fresh temporary profile, so a seed repeats.\n";
 }
 
 AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
@@ -102,11 +115,36 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             uint64_t seed = 0;
             if (!value(v) || !ParseInt(v, seed)) return fail("--seed expects a whole number from 0 to 18446744073709551615");
             o.seed = seed;
+        } else if (arg == "--log") {
+            o.log = true;
+        } else if (arg == "--autoplay") {
+            o.autoplay = true;
+        } else if (arg == "--max-seconds") {
+            if (!value(v) || !ParseFloat(v, o.maxSeconds) || !(o.maxSeconds > 0.0f) || o.maxSeconds > 86400.0f)
+                return fail("--max-seconds expects a number of seconds above 0, at most 86400");
+        } else if (arg == "--chapter") {
+            if (!value(v) || !ParseInt(v, o.chapter) || o.chapter < 1 || o.chapter > 2)
+                return fail("--chapter expects 1 or 2");
+        } else if (arg == "--level") {
+            if (!value(v) || !ParseInt(v, o.level) || o.level < 1 || o.level > 1000)
+                return fail("--level expects a whole number from 1");
+        } else if (arg == "--screenshot-every") {
+            if (!value(v) || !ParseInt(v, o.screenshotEvery) || o.screenshotEvery < 1)
+                return fail("--screenshot-every expects a whole number of frames, at least 1");
         } else {
             return fail("unknown option '" + arg + "' (see --help)");
         }
     }
+    if (o.screenshotEvery > 0 && o.screenshot.empty())
+        return fail("--screenshot-every needs --screenshot FILE to name the pictures");
     return result;
+}
+
+std::string NumberedShot(const std::string& file, int frame) {
+    const auto dot = file.rfind('.');
+    char number[16];
+    std::snprintf(number, sizeof number, "-%06d", frame);
+    return file.substr(0, dot) + number + file.substr(dot);
 }
 
 }  // namespace wg

@@ -26,6 +26,12 @@ struct AppOptions {
     bool mute = false;
     std::string dataDir;         // the player's data folder instead of the XDG one
     std::optional<uint64_t> seed;  // the match's random seed; a fresh one when absent
+    bool autoplay = false;       // the autopilot plays the match (always so with --headless)
+    float maxSeconds = 0.0f;     // autoplay stops after this much game time; 0 for no limit
+    int chapter = 1;             // 1 the first chapter's battle, 2 the second's
+    int level = 0;               // 1-based level to play; 0 the profile's chosen level
+    int screenshotEvery = 0;     // also write FILE-NNNNNN.ext every N frames
+    bool log = false;            // the game's diagnostic log on standard error
 };
 
 struct AppOptionsResult {
@@ -35,5 +41,7 @@ struct AppOptionsResult {
 
 AppOptionsResult ParseAppOptions(const std::vector<std::string>& args);
 std::string AppUsage();
+// "shot.png", 120 -> "shot-000120.png": the name of one of the --screenshot-every pictures.
+std::string NumberedShot(const std::string& file, int frame);
 
 }  // namespace wg

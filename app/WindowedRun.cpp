@@ -19,6 +19,8 @@ int RunWindowed(Runtime& runtime, SdlPlatform& platform, const AppOptions& optio
         for (const InjectedClick& click : options.clicks)
             if (click.frame == frame) platform.InjectClick({click.x, click.y});
         const bool last = frame == frames;
+        if (options.screenshotEvery > 0 && frame % options.screenshotEvery == 0)
+            platform.RequestScreenshot(NumberedShot(options.screenshot, frame));
         if (last && !options.screenshot.empty()) platform.RequestScreenshot(options.screenshot);
         runtime.Frame(1.0f / 60.0f);
         if (last && !options.screenshot.empty() && !platform.lastScreenshotError().empty()) {

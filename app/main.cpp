@@ -1,18 +1,73 @@
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
 #include <string>
+#include <system_error>
 #include <vector>
+
+#include <unistd.h>
 
 #include "app/AppOptions.h"
 #include "app/DemoScene.h"
 #include "app/WindowedRun.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/storage/DataFolder.h"
+#include "game/autoplay/AutoPilot.h"
+#include "game/autoplay/AutoplayMatch.h"
+#include "game/content/ContentLoader.h"
+#include "game/profile/PrefsManager.h"
 #include "game/profile/ProfileStartup.h"
+#include "game/scenes/SceneList.h"
 #ifdef WAVEGUARD_HAS_PLATFORM
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlPlatform.h"
 #endif
+
+namespace {
+
+// A profile folder that lives as long as the run: the headless demo plays in
+// it, so it never touches the player's own profile and a seed always replays.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "waveguard-autoplay-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+bool HasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* v = std::getenv(name); v != nullptr && *v != '\0') return true;
+    return false;
+}
+
+wg::AutoplaySettings SettingsOf(const wg::AppOptions& o, float defaultMaxSeconds) {
+    wg::AutoplaySettings s;
+    s.seed = o.seed.value_or(1);
+    s.chapter = o.chapter;
+    s.level = o.level > 0 ? o.level : 1;
+    s.maxSeconds = o.maxSeconds > 0.0f ? o.maxSeconds : defaultMaxSeconds;
+    return s;
+}
+
+int RunHeadless(const wg::AppOptions& o, const std::shared_ptr<const wg::GameContent>& content) {
+    const wg::AutoplayReport report = wg::AutoplayMatch::Run(content, SettingsOf(o, 1800.0f));
+    std::printf("%s\n", report.ToJson().c_str());
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -21,17 +76,42 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "waveguard: %s\n", parsed.error.c_str());
         return 2;
     }
-    const wg::AppOptions& o = parsed.options;
+    wg::AppOptions o = parsed.options;
     if (o.help) {
         std::fputs(wg::AppUsage().c_str(), stdout);
         return 0;
     }
-    if (!o.dataDir.empty()) wg::DataFolder::SetOverride(o.dataDir);
+
+    wg::Log::SetQuiet(!o.log);
+    bool headless = o.headless;
+#ifdef WAVEGUARD_HAS_PLATFORM
+    if (!headless && !HasDisplay()) {
+        std::fprintf(stderr, "waveguard: no display; playing the autoplay demo without a window\n");
+        headless = true;
+    }
+#else
+    headless = true;
+#endif
+
+    ScratchFolder scratch;
+    if (!o.dataDir.empty()) {
+        wg::DataFolder::SetOverride(o.dataDir);
+    } else if (headless) {
+        if (scratch.path().empty()) {
+            std::fprintf(stderr, "waveguard: cannot make a temporary profile folder\n");
+            return 1;
+        }
+        wg::DataFolder::SetOverride(scratch.path());
+    }
     // The profile is loaded (or made) before any scene, so that the owned
     // upgrade levels are in place even for a match started at once.
     wg::ProfileStartup::Run();
+
+    auto content = wg::ContentLoader::LoadOrReport(wg::ContentLoader::DefaultRoot(), std::cerr);
+    if (!content) return 1;
+    if (headless) return RunHeadless(o, content);
+
 #ifdef WAVEGUARD_HAS_PLATFORM
-    if (o.headless) return 0;
     std::string error;
     wg::WindowOptions wo;
     wo.width = o.width;
@@ -47,10 +127,29 @@ int main(int argc, char** argv) {
     wg::AudioSystem& audio = runtime.system<wg::AudioSystem>();
     if (!o.mute) audio.SetBackend(std::make_unique<wg::SdlAudioBackend>());
     audio.SetMuted(o.mute);
-    // The game's scenes replace the demo as they land.
-    runtime.AddScene("Demo", wg::DemoScene::Build);
-    runtime.LoadScene(0);
+
+    if (o.demo) {
+        runtime.AddScene("Demo", wg::DemoScene::Build);
+        runtime.LoadScene(0);
+        return wg::RunWindowed(runtime, host, o);
+    }
+    if (o.autoplay) {
+        // Each screen stays up a moment, so a watcher sees the cards and the results.
+        wg::AutoPilot* pilot = wg::AutoplayMatch::Start(runtime, content, SettingsOf(o, 0.0f), 0.8f);
+        pilot->quitWhenDone = true;
+        pilot->maxSeconds = o.maxSeconds;
+        const int code = wg::RunWindowed(runtime, host, o);
+        if (const auto* still = runtime.FindObjectOfType<wg::AutoPilot>(true))
+            std::printf("%s\n",
+                        wg::AutoplayMatch::Report(runtime, *still, SettingsOf(o, 0.0f), still->fixedSteps).ToJson().c_str());
+        return code;
+    }
+    // A player's match: the chapter's battle at the chosen level (or the one asked for).
+    wg::SceneList::Register(runtime, content);
+    if (o.level > 0) wg::AutoplayMatch::ChooseLevel(o.chapter, o.level);
+    runtime.LoadScene(std::min(o.chapter, runtime.sceneCount() - 1));
     return wg::RunWindowed(runtime, host, o);
-#endif
+#else
     return 0;
+#endif
 }

@@ -75,8 +75,9 @@ int AutoPilot::PickCard(const WeaponsManager& manager) {
     for (int i = 0; i < 3; ++i) {
         const WeaponTypeParent* type = manager.OfferedBy(buttons[i]);
         if (!type) continue;
-        // An owned weapon's next level first, then any weapon, then passive items.
-        const int score = (type->_level > 0 ? 2 : 0) + (type->active ? 1 : 0);
+        // The least grown item first, weapons before passive items: taking any
+        // item to its last level shrinks the pool and can end the hero's levelling.
+        const int score = -2 * type->_level + (type->active ? 1 : 0);
         if (score > bestScore) {
             bestScore = score;
             pick = i;
@@ -86,7 +87,8 @@ int AutoPilot::PickCard(const WeaponsManager& manager) {
 }
 
 void AutoPilot::OnFirstActive() {
-    _stick = gameObject().AddComponent<ScriptedStick>();
+    // On an object of its own: the hero hides his stick's object when he dies.
+    _stick = runtime().CreateObject("AutoStick", &gameObject())->AddComponent<ScriptedStick>();
     if (PlayerMoveController* hero = PlayerMoveController::Instance) hero->_joystick = _stick;
 }
 
@@ -131,6 +133,13 @@ bool AutoPilot::Press(Button* button) {
 }
 
 void AutoPilot::OnFrame() {
+    if (quitWhenDone) {
+        if (maxSeconds > 0.0f && Time::time() >= maxSeconds) runtime().RequestQuit();
+        if (finished()) {
+            _doneFor += Time::unscaledDeltaTime();
+            if (_doneFor >= 2.0f) runtime().RequestQuit();
+        }
+    }
     if (finished()) return;
     UIManager* ui = runtime().FindObjectOfType<UIManager>();
     MatchManager* match = ui ? ui->_matchManager : nullptr;

@@ -15,13 +15,17 @@ class WeaponsManager;
 
 // Plays a match the way a player would, through the hero's stick and the
 // screens' buttons: it keeps away from the nearest enemies, walks to gems
-// lying about, picks a card at each level-up (an owned weapon's next level
-// first), dismisses tutorial panels and starts the next wave.
+// lying about, picks a card at each level-up (the least grown item, a weapon
+// before a passive one), dismisses tutorial panels and starts the next wave.
 class AutoPilot : public Component {
 public:
     // Seconds of real time each screen stays up before the pilot answers it, so
     // that a watcher can read it; 0 answers on the frame it opens.
     float answerDelay = 0.0f;
+    // In a window: ends the program once the match is over (after a moment on
+    // its last screen) or maxSeconds of game time have passed (0: no limit).
+    bool quitWhenDone = false;
+    float maxSeconds = 0.0f;
 
     // What it has done, for the report.
     int cardsChosen = 0;
@@ -55,6 +59,7 @@ private:
     float _clock = 0.0f;
     const void* _waitingOn = nullptr;
     float _waited = 0.0f;
+    float _doneFor = 0.0f;
     bool _winShown = false;
     bool _won = false;
     bool _lost = false;

@@ -21,7 +21,20 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-void ChooseLevel(int chapter, int level) {
+}  // namespace
+
+std::string AutoplayReport::ToJson() const {
+    char text[512];
+    std::snprintf(text, sizeof text,
+                  "{\"result\": \"%s\", \"chapter\": %d, \"level\": %d, \"waves_won\": %d, \"kills\": %d, "
+                  "\"coins\": %d, \"gems\": %d, \"hero_level\": %d, \"game_seconds\": %.3f, \"ticks\": %llu, "
+                  "\"state_hash\": \"%016llx\"}",
+                  result.c_str(), chapter, level, wavesWon, kills, coins, gems, heroLevel, gameSeconds,
+                  static_cast<unsigned long long>(ticks), static_cast<unsigned long long>(stateHash));
+    return text;
+}
+
+void AutoplayMatch::ChooseLevel(int chapter, int level) {
     const int index = std::max(0, level - 1);
     if (chapter == 1) {
         while (PrefsManager::GetUnlockedLevelCharter1() < index) {
@@ -38,19 +51,6 @@ void ChooseLevel(int chapter, int level) {
         }
         PrefsManager::ChangeChosenLevel2(index);
     }
-}
-
-}  // namespace
-
-std::string AutoplayReport::ToJson() const {
-    char text[512];
-    std::snprintf(text, sizeof text,
-                  "{\"result\": \"%s\", \"chapter\": %d, \"level\": %d, \"waves_won\": %d, \"kills\": %d, "
-                  "\"coins\": %d, \"gems\": %d, \"hero_level\": %d, \"game_seconds\": %.3f, \"ticks\": %llu, "
-                  "\"state_hash\": \"%016llx\"}",
-                  result.c_str(), chapter, level, wavesWon, kills, coins, gems, heroLevel, gameSeconds,
-                  static_cast<unsigned long long>(ticks), static_cast<unsigned long long>(stateHash));
-    return text;
 }
 
 AutoPilot* AutoplayMatch::Start(Runtime& runtime, std::shared_ptr<const GameContent> content,

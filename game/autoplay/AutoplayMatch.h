@@ -48,6 +48,9 @@ public:
     // The report of the match as it stands now.
     static AutoplayReport Report(Runtime& runtime, const AutoPilot& pilot, const AutoplaySettings& settings,
                                  std::uint64_t ticks);
+    // Makes `level` (1-based) the chosen level of `chapter` in the profile,
+    // unlocking it first as far as the profile allows.
+    static void ChooseLevel(int chapter, int level);
     // Start, then frames until the match ends or maxSeconds of game time pass.
     static AutoplayReport Run(std::shared_ptr<const GameContent> content, const AutoplaySettings& settings);
 };

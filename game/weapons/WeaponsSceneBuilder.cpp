@@ -43,7 +43,7 @@ GameObject* Star(GameObject& parent, const std::string& name, glm::vec2 anchor, 
 constexpr glm::vec2 kCardSize{920.0f, 300.0f};
 
 Button* Card(GameObject& screen, int index) {
-    const float y = 330.0f - static_cast<float>(index - 1) * 340.0f;
+    const float y = 380.0f - static_cast<float>(index - 1) * 340.0f;
     GameObject* o = UiFactory::MakeButton(screen, "Card " + std::to_string(index),
                                           Box({0.5f, 0.5f}, kCardSize, {0.0f, y}), "", UiStyle::kPanelLight);
     auto* panel = o->AddComponent<WeaponPanel>();
@@ -94,7 +94,7 @@ WeaponsManager* WeaponsSceneBuilder::Build(Runtime& runtime, GameObject* canvas,
     manager->but2 = Card(*screen, 2);
     manager->but3 = Card(*screen, 3);
 
-    GameObject* row = UiFactory::MakeRect(*screen, "OwnedRow", Box({0.5f, 0.0f}, {1000.0f, 130.0f}, {0.0f, 470.0f}));
+    GameObject* row = UiFactory::MakeRect(*screen, "OwnedRow", Box({0.5f, 0.0f}, {1000.0f, 130.0f}, {0.0f, 360.0f}));
     for (int i = 0; i < kActiveCells; ++i)
         manager->_boughtActives.push_back(
             Cell(*row, "Weapon " + std::to_string(i + 1), {static_cast<float>(i) * 122.0f, 0.0f}));
@@ -102,15 +102,15 @@ WeaponsManager* WeaponsSceneBuilder::Build(Runtime& runtime, GameObject* canvas,
         manager->_boughtPassives.push_back(
             Cell(*row, "Passive " + std::to_string(i + 1), {520.0f + static_cast<float>(i) * 122.0f, 0.0f}));
 
-    manager->_rerollGems = UiFactory::MakeButton(*screen, "RerollGems", Box({0.5f, 0.0f}, {420.0f, 130.0f}, {0.0f, 280.0f}),
+    manager->_rerollGems = UiFactory::MakeButton(*screen, "RerollGems", Box({0.5f, 0.0f}, {420.0f, 130.0f}, {0.0f, 150.0f}),
                                                  "Reroll 10", UiStyle::kPurple, Icon::Gem)
                                ->GetComponent<Button>();
     manager->_rerollVideo = Hidden(UiFactory::MakeButton(*screen, "RerollVideo",
-                                                         Box({0.5f, 0.0f}, {420.0f, 130.0f}, {0.0f, 130.0f}), "Reroll",
+                                                         Box({0.5f, 0.0f}, {420.0f, 130.0f}, {0.0f, 10.0f}), "Reroll",
                                                          UiStyle::kBlue, Icon::Play))
                                 ->GetComponent<Button>();
     gems->addGemsScreen = Hidden(UiFactory::MakeLabel(*screen, "NotEnoughGems",
-                                                      Box({0.5f, 0.0f}, {700.0f, 80.0f}, {0.0f, 200.0f}),
+                                                      Box({0.5f, 0.0f}, {700.0f, 80.0f}, {0.0f, 250.0f}),
                                                       "Not enough gems", UiStyle::kFontBody, TextAlign::MiddleCenter,
                                                       UiStyle::kRed));
     screen->SetActive(false);

@@ -25,7 +25,9 @@ TEST(AutoplayMatch, PlaysAWholeMatchSanelyAndTheSameSeedRepeatsIt) {
     EXPECT_GT(first.kills, 0);
     EXPECT_GT(first.coins, 0);
     EXPECT_GT(first.heroLevel, 1);  // gems were collected and cards chosen
-    if (first.result == "win") EXPECT_GE(first.wavesWon, 1);
+    if (first.result == "win") {
+        EXPECT_GE(first.wavesWon, 1);
+    }
     EXPECT_LT(first.gameSeconds, 240.0);
     // One tick per 0.02 s physics step of game time; frozen screens add neither.
     EXPECT_NEAR(static_cast<double>(first.ticks) * 0.02, first.gameSeconds, 0.03);

@@ -23,6 +23,24 @@ TEST(AppOptionsTest, ReadsEveryValueOption) {
     EXPECT_EQ(*o.seed, 18446744073709551615ull);
 }
 
+TEST(AppOptionsTest, ReadsTheMatchAndAutoplayOptions) {
+    const auto r = ParseAppOptions({"--autoplay", "--max-seconds", "90.5", "--chapter", "2", "--level", "3",
+                                    "--screenshot", "a/shot.ppm", "--screenshot-every", "20", "--log"});
+    ASSERT_EQ(r.error, "");
+    const AppOptions& o = r.options;
+    EXPECT_TRUE(o.autoplay);
+    EXPECT_FLOAT_EQ(o.maxSeconds, 90.5f);
+    EXPECT_EQ(o.chapter, 2);
+    EXPECT_EQ(o.level, 3);
+    EXPECT_EQ(o.screenshotEvery, 20);
+    EXPECT_TRUE(o.log);
+    EXPECT_EQ(NumberedShot(o.screenshot, 120), "a/shot-000120.ppm");
+    const AppOptions plain = ParseAppOptions({}).options;
+    EXPECT_FALSE(plain.autoplay);
+    EXPECT_EQ(plain.chapter, 1);
+    EXPECT_EQ(plain.level, 0);  // the profile's chosen level
+}
+
 TEST(AppOptionsTest, NoSeedMeansAFreshOne) {
     EXPECT_FALSE(ParseAppOptions({}).options.seed.has_value());
 }
@@ -50,6 +68,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, AppOptionsErrorTest,
                                          BadArgs{{"--seed", "-1"}, "--seed expects"},
                                          BadArgs{{"--seed", "18446744073709551616"}, "--seed expects"},
                                          BadArgs{{"--seed", ""}, "--seed expects"},
+                                         BadArgs{{"--max-seconds", "0"}, "--max-seconds expects"},
+                                         BadArgs{{"--max-seconds", "nan"}, "--max-seconds expects"},
+                                         BadArgs{{"--chapter", "3"}, "--chapter expects 1 or 2"},
+                                         BadArgs{{"--level", "0"}, "--level expects"},
+                                         BadArgs{{"--screenshot-every", "5"}, "needs --screenshot"},
                                          BadArgs{{"--sead", "4"}, "unknown option '--sead'"}));
 
 }  // namespace

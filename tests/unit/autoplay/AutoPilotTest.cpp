@@ -40,7 +40,7 @@ TEST(AutoPilotSteer, KeepsAwayFromNearEnemiesAndWalksToGemsWhenCalm) {
 
 struct AutoPilotCards : ::testing::Test, test::WeaponFixture {};
 
-TEST_F(AutoPilotCards, TakesAnOwnedWeaponsNextLevelThenANewWeaponThenAPassive) {
+TEST_F(AutoPilotCards, TakesTheLeastGrownItemAWeaponBeforeAPassive) {
     WeaponsList list;
     for (auto [id, active] : {std::pair{"ring", false}, {"sword", true}, {"axe", true}})
         list.availableWeapons.push_back(Prototype(Kind(id, WeaponKind::Melee, active)));
@@ -48,23 +48,32 @@ TEST_F(AutoPilotCards, TakesAnOwnedWeaponsNextLevelThenANewWeaponThenAPassive) {
     runner.Frames(1);
     EXPECT_EQ(AutoPilot::PickCard(*manager), -1);  // nothing offered yet
 
-    auto offered = [&](int card) {
+    auto type = [&](const char* id) {
+        for (WeaponTypeParent* t : manager->_copiesWeapons)
+            if (t->id == id) return t;
+        return static_cast<WeaponTypeParent*>(nullptr);
+    };
+    auto picked = [&] {
         Button* buttons[3] = {manager->but1, manager->but2, manager->but3};
-        return card < 0 ? nullptr : manager->OfferedBy(buttons[card]);
+        const int card = AutoPilot::PickCard(*manager);
+        return card < 0 ? std::string("none") : manager->OfferedBy(buttons[card])->id;
     };
     manager->CreateScreenArray(2);
     runner.GameSeconds(1.0f);
     runner.Frames(1);
     ASSERT_TRUE(manager->isChoiceOpen());
-    WeaponTypeParent* first = offered(AutoPilot::PickCard(*manager));
-    ASSERT_NE(first, nullptr);
-    EXPECT_TRUE(first->active);  // two new weapons and a passive: a weapon
 
-    for (WeaponTypeParent* type : manager->_copiesWeapons)
-        if (type->id == "axe") type->Upgrade();
-    for (int deal = 0; deal < 20; ++deal) {
-        manager->Reroll();
-        EXPECT_EQ(offered(AutoPilot::PickCard(*manager))->id, "axe");  // the owned weapon, wherever it lies
+    struct Case {
+        int ring, sword, axe;  // levels owned before the deal (they only grow)
+        const char* expected;
+    };
+    for (const Case c : {Case{0, 0, 1, "sword"}, Case{0, 1, 1, "ring"}, Case{1, 1, 2, "sword"}, Case{2, 1, 2, "sword"}}) {
+        for (auto [id, level] : {std::pair{"ring", c.ring}, {"sword", c.sword}, {"axe", c.axe}})
+            while (type(id)->_level < level) type(id)->Upgrade();
+        for (int deal = 0; deal < 10; ++deal) {
+            manager->Reroll();
+            EXPECT_EQ(picked(), c.expected) << c.ring << c.sword << c.axe;  // wherever its card lies
+        }
     }
 }
 

@@ -1,0 +1,89 @@
+"""Checks the screenshots of an autoplayed match in the real window.
+
+usage: match_shots.py DIR
+DIR holds shot-NNNNNN.ppm pictures taken every few frames. At least one must show
+the battle (the field, the hero in the middle, enemies about, the HUD) and at least
+one the level-up cards.
+"""
+import glob
+import sys
+
+GRASS = [(0x70, 0xC1, 0x5F), (0x5F, 0xA9, 0x50)]
+CARD = (0x45, 0x3F, 0x73)
+TIMER_PANEL = (0x26, 0x22, 0x43)
+
+
+def read_ppm(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    magic, size, depth, pixels = data.split(b"\n", 3)
+    w, h = (int(v) for v in size.split())
+    if magic != b"P6" or depth != b"255" or len(pixels) < w * h * 3:
+        raise SystemExit(f"{path}: not an 8-bit binary PPM of {w}x{h}")
+    return w, h, pixels
+
+
+def near(a, b, tolerance=28):
+    return max(abs(x - y) for x, y in zip(a, b)) <= tolerance
+
+
+def pixel(shot, fx, fy):
+    w, h, px = shot
+    x, y = min(w - 1, int(fx * w)), min(h - 1, int(fy * h))
+    k = (y * w + x) * 3
+    return tuple(px[k:k + 3])
+
+
+def share(shot, test, x0=0.0, x1=1.0, y0=0.0, y1=1.0, step=5):
+    w, h, px = shot
+    hits = total = 0
+    for y in range(int(y0 * h), int(y1 * h), step):
+        for x in range(int(x0 * w), int(x1 * w), step):
+            k = (y * w + x) * 3
+            total += 1
+            hits += test(tuple(px[k:k + 3]))
+    return hits / max(total, 1)
+
+
+def is_grass(c):
+    return any(near(c, g, 40) for g in GRASS)
+
+
+def is_enemy_green(c):
+    # Lit slime and goblin bodies: brighter or yellower than the grass, still green.
+    r, g, b = c
+    return g > 150 and g > r + 20 and g > b + 40 and not is_grass(c)
+
+
+def battle(shot):
+    field = share(shot, is_grass)
+    hero = 1.0 - share(shot, is_grass, 0.42, 0.58, 0.38, 0.52)
+    enemies = share(shot, is_enemy_green, 0.0, 1.0, 0.15, 0.7)
+    hud = near(pixel(shot, 0.5, 0.09), TIMER_PANEL, 12)  # the wave timer at the top
+    return field > 0.3 and hero > 0.3 and enemies > 0.005 and hud
+
+
+def cards(shot):
+    return all(near(pixel(shot, 0.889, fy), CARD, 10) for fy in (0.37, 0.547, 0.724))
+
+
+def main():
+    shots = sorted(glob.glob(f"{sys.argv[1]}/shot-*.ppm"))
+    if not shots:
+        raise SystemExit("no screenshots")
+    seen = {"battle": [], "cards": []}
+    for path in shots:
+        shot = read_ppm(path)
+        if battle(shot):
+            seen["battle"].append(path)
+        if cards(shot):
+            seen["cards"].append(path)
+    for kind, paths in seen.items():
+        print(f"{kind}: {len(paths)} of {len(shots)} pictures")
+    missing = [kind for kind, paths in seen.items() if not paths]
+    if missing:
+        raise SystemExit("no picture shows " + " or ".join(missing))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# The real window plays 20 s of autoplay: pictures taken along the way show the
+# battle (field, hero, enemies, HUD) and the level-up cards, and the run ends
+# with its one-line report.
+set -euo pipefail
+exe="$1"
+here="$(cd "$(dirname "$0")" && pwd)"
+out="$(mktemp -d)"
+trap 'rm -rf "$out"' EXIT
+"$exe" --autoplay --mute --seed 5 --data-dir "$out/data" --frames 1200 \
+  --screenshot "$out/shot.ppm" --screenshot-every 20 >"$out/report.json"
+python3 - "$out/report.json" <<'PY'
+import json, sys
+report = json.loads(open(sys.argv[1]).read())
+assert report["result"] in ("win", "lose", "timeout"), report
+assert report["kills"] > 0 and report["hero_level"] > 1, report
+PY
+python3 "$here/match_shots.py" "$out"
