@@ -43,7 +43,7 @@ bool ParseClick(const std::string& text, InjectedClick& click) {
 std::string AppUsage() {
     return "usage: waveguard [options]\n"
            "  --demo                 show the toolkit demo (widgets, a crowd, particles, sound)\n"
-           "  --headless             run without a window (null renderer and audio)\n"
+           "  --headless             no window: the autopilot plays one match (see below)\n"
            "  --frames N             exit after N frames\n"
            "  --screenshot FILE      write the last frame to FILE (.png or .ppm)\n"
            "  --size WxH             window size in screen coordinates (default 540x960)\n"
@@ -58,13 +58,13 @@ std::string AppUsage() {
            "  --chapter C            play chapter C (1 or 2; default 1)\n"
            "  --level L              play level L of the chapter (from 1; default the chosen one)\n"
            "  --screenshot-every N   with --screenshot, also write FILE-NNNNNN.ext every N frames\n"
-           "  --log                  write the game's diagnostic log to standard error\n"
+           "  --log                  headless too, write the game's diagnostic log to standard error\n"
            "  --help                 this text\n"
            "\n"
            "With --headless, or on a host without a display, the autopilot plays one match\n"
            "without a window and prints one JSON line: result (win, lose or timeout), chapter,\n"
            "level, waves_won, kills, coins, gems, hero_level, game_seconds, ticks, state_hash.\n"
-           "Unless --data-dir is given it plays in a fresh temporary profile, so a seed repeats.\n";
+           "A played match changes the profile; from a fresh --data-dir a seed repeats exactly.\n";
 }
 
 AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {

@@ -1,12 +1,8 @@
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <string>
-#include <system_error>
 #include <vector>
-
-#include <unistd.h>
 
 #include "app/AppOptions.h"
 #include "app/DemoScene.h"
@@ -28,24 +24,6 @@
 
 namespace {
 
-// A profile folder that lives as long as the run: the headless demo plays in
-// it, so it never touches the player's own profile and a seed always replays.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "waveguard-autoplay-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
 bool HasDisplay() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
         if (const char* v = std::getenv(name); v != nullptr && *v != '\0') return true;
@@ -58,6 +36,7 @@ wg::AutoplaySettings SettingsOf(const wg::AppOptions& o, float defaultMaxSeconds
     s.chapter = o.chapter;
     s.level = o.level > 0 ? o.level : 1;
     s.maxSeconds = o.maxSeconds > 0.0f ? o.maxSeconds : defaultMaxSeconds;
+    s.maxFrames = o.frames;
     return s;
 }
 
@@ -82,7 +61,6 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    wg::Log::SetQuiet(!o.log);
     bool headless = o.headless;
 #ifdef WAVEGUARD_HAS_PLATFORM
     if (!headless && !HasDisplay()) {
@@ -93,16 +71,10 @@ int main(int argc, char** argv) {
     headless = true;
 #endif
 
-    ScratchFolder scratch;
-    if (!o.dataDir.empty()) {
-        wg::DataFolder::SetOverride(o.dataDir);
-    } else if (headless) {
-        if (scratch.path().empty()) {
-            std::fprintf(stderr, "waveguard: cannot make a temporary profile folder\n");
-            return 1;
-        }
-        wg::DataFolder::SetOverride(scratch.path());
-    }
+    if (!o.dataDir.empty()) wg::DataFolder::SetOverride(o.dataDir);
+    // A headless run's output is its JSON line; the log joins it only when asked.
+    wg::Log::SetQuiet(headless && !o.log);
+
     // The profile is loaded (or made) before any scene, so that the owned
     // upgrade levels are in place even for a match started at once.
     wg::ProfileStartup::Run();

@@ -112,7 +112,8 @@ AutoplayReport AutoplayMatch::Run(std::shared_ptr<const GameContent> content, co
     AutoPilot* pilot = Start(runtime, std::move(content), settings);
     // Frames, not game time, bound the loop too: a screen nobody answers would
     // otherwise hold game time still for ever.
-    const auto frameLimit = static_cast<long long>(std::ceil(settings.maxSeconds / kFrame)) * 4 + 600;
+    auto frameLimit = static_cast<long long>(std::ceil(settings.maxSeconds / kFrame)) * 4 + 600;
+    if (settings.maxFrames > 0) frameLimit = std::min<long long>(frameLimit, settings.maxFrames);
     for (long long frame = 0; frame < frameLimit; ++frame) {
         if (pilot->finished() || runtime.clock().gameTime >= settings.maxSeconds) break;
         runner.Frames(1);

@@ -15,6 +15,7 @@ struct AutoplaySettings {
     int chapter = 1;  // 1 the first chapter's battle scene, 2 the second's
     int level = 1;    // 1-based level of the chapter
     float maxSeconds = 600.0f;  // game time before the run is called a timeout
+    int maxFrames = 0;          // frames before the run is called a timeout; 0 for no limit
 };
 
 // How an autoplayed match ended.
