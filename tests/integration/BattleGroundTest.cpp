@@ -59,6 +59,25 @@ TEST_F(BattleGroundTest, TheHeroDropsOntoTheGroundAndTheEnemiesStandOnIt) {
     }
 }
 
+// A fallen hero's collider is a trigger, so he sinks slowly into the ground
+// for as long as the lose screen stays up; a revive must find him still inside
+// the ground's slab, to be pushed back up onto it rather than out of its bottom.
+TEST_F(BattleGroundTest, AHeroRevivedAfterALongWaitStandsOnTheGroundAgain) {
+    Start();
+    OpenTimedStage();
+    const glm::vec3 at = hero().transform().position();
+    hero().GetHit(at, at, 0.0f, 1.0e9f);
+    ASSERT_LE(hero()._curHealth, 0.0f);
+    ASSERT_TRUE(runner.GameSeconds(25.0f, 20000));
+    ASSERT_LT(hero().transform().position().y, -2.0f) << "he was meant to have sunk below a thin slab";
+
+    hero().Revive();
+    runner.runtime().clock().timeScale = 1.0f;  // as the revive's screen leaves it
+    runner.GameSeconds(1.0f);
+    EXPECT_NEAR(hero().transform().position().y, 0.0f, 0.05f);
+    EXPECT_TRUE(GroundUnder(hero().transform().position()));
+}
+
 TEST_F(BattleGroundTest, WalkingFarKeepsGroundUnderTheHero) {
     Start();
     OpenTimedStage();
