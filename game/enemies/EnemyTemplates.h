@@ -24,8 +24,8 @@ inline constexpr float kSkillRadius = 4.0f;
 
 // Bodies: heavy enough that a weapon's push is a stagger, not a flight.
 inline constexpr float kEnemyMass = 5.0f;
-// Wide enough that an enemy stopped by the chase two units from the hero
-// touches a hero of radius one.
+// As wide as the bulkiest looks. The chase stops an enemy two units from the
+// hero; a slim hero is reached when the crowd behind presses the front row in.
 inline constexpr float kEnemyRadius = 1.0f;
 inline constexpr float kEnemyHeight = 2.0f;
 inline constexpr float kBossMass = 30.0f;
