@@ -40,7 +40,8 @@ BodyId PhysicsSpace::CreateBody(BodyKind kind, const glm::vec3& position, const 
 
 void PhysicsSpace::DestroyBody(BodyId body) {
     if (!IsBody(body)) return;
-    for (ColliderId c = 0; c < colliders_.size(); ++c) {
+    // Most bodies lose their colliders first; only then is the scan skipped.
+    for (ColliderId c = 0; info_[body].colliders > 0 && c < colliders_.size(); ++c) {
         ColliderRec& rec = colliders_[c];
         if (!rec.alive || rec.body != body) continue;
         const glm::vec3 p = bodies_[body].position + info_[body].rotation * rec.localPosition;
@@ -48,6 +49,7 @@ void PhysicsSpace::DestroyBody(BodyId body) {
         rec.body = kNoBody;
         rec.localPosition = p;
         rec.localRotation = q;
+        --info_[body].colliders;
         rekey_ = true;
     }
     info_[body].alive = false;
@@ -114,6 +116,7 @@ ColliderId PhysicsSpace::CreateCollider(const ShapeDesc& shape, BodyId body) {
     rec = ColliderRec{};
     rec.shape = shape;
     rec.body = IsBody(body) ? body : kNoBody;
+    if (rec.body != kNoBody) ++info_[rec.body].colliders;
     rec.alive = true;
     if (rec.body == kNoBody) StaticChanged();
     placed_ = false;
@@ -122,7 +125,9 @@ ColliderId PhysicsSpace::CreateCollider(const ShapeDesc& shape, BodyId body) {
 
 void PhysicsSpace::DestroyCollider(ColliderId collider) {
     if (!IsCollider(collider)) return;
-    if (colliders_[collider].body == kNoBody) StaticChanged();
+    const BodyId body = colliders_[collider].body;
+    if (body == kNoBody) StaticChanged();
+    else --info_[body].colliders;
     colliders_[collider].alive = false;
     Forget(collider);
     freeColliders_.push_back(collider);
@@ -148,6 +153,8 @@ void PhysicsSpace::Attach(ColliderId collider, BodyId body) {
     ColliderRec& rec = colliders_[collider];
     const BodyId target = IsBody(body) ? body : kNoBody;
     if (rec.body == target) return;
+    if (rec.body != kNoBody) --info_[rec.body].colliders;
+    if (target != kNoBody) ++info_[target].colliders;
     rec.body = target;
     StaticChanged();
     rekey_ = true;

@@ -124,6 +124,7 @@ private:
         glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
         float mass = 1.0f;
         float damping = 0.0f;
+        uint32_t colliders = 0;  // attached, alive
         BodyKind kind = BodyKind::Dynamic;
         bool useGravity = true;
         bool asleep = false;

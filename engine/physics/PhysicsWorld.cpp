@@ -94,6 +94,8 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
     if (rb.world_ != this) return;
     std::vector<Collider*> attached;
     attached.swap(rb.colliders_);
+    // Detached first, so the space need not look for them.
+    for (Collider* c : attached) space_.Attach(c->id_, kNoBody);
     space_.DestroyBody(rb.id_);
     bodies_[rb.id_] = nullptr;
     --bodyCount_;
