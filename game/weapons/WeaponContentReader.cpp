@@ -1,5 +1,7 @@
 #include "game/weapons/WeaponContentReader.h"
 
+#include "engine/audio/SynthClips.h"
+#include "engine/ui/Icon.h"
 #include "game/weapons/WeaponKindData.h"
 
 namespace wg {
@@ -49,9 +51,15 @@ WeaponLevelData ReadLevel(const JsonNode& node) {
     data.flySpeed = node.Field("flySpeed").Float(0.0f);
     data.reach = node.Field("reach").PositiveFloat();
     data.attackAudio = Text(node.Field("attackAudio"));
+    if (!SynthClips::Find(data.attackAudio))
+        node.Field("attackAudio").Fail("names the sound \"" + data.attackAudio + "\", which the game does not have",
+                                       "the name of one of the game's sounds, such as \"attack\"");
     data.info.Name = Text(node.Field("name"));
     data.info.Descr = Text(node.Field("descr"));
     data.info.Image = node.Field("image").Id();
+    if (IconFromName(data.info.Image) == Icon::None)
+        node.Field("image").Fail("names the picture \"" + data.info.Image + "\", which the game does not draw",
+                                 "the name of a built-in icon, such as \"sword\"");
     data.info.Level = node.Field("level").Int(0, 3);
     return data;
 }

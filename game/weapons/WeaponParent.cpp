@@ -2,8 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/audio/SynthClips.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/audio/AudioManager.h"
 #include "game/core/Ticker.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemySpawner.h"
@@ -26,8 +28,12 @@ void WeaponParent::Init() {
     _parent = transform().parent();
     typeParent = GetComponentInParent<WeaponTypeParent>();
     player = PlayerMoveController::Instance;
-    // The hero's skills reach the starting weapon through weaponParent.
-    if (typeParent && typeParent->isBaseWeapon && player) player->weaponParent = this;
+    if (typeParent && typeParent->isBaseWeapon) {
+        // The starting weapon's sound is the hero's attack sound; his skills reach the weapon through weaponParent.
+        if (AudioManager* audio = AudioManager::Instance)
+            if (AudioClipRef clip = SynthClips::Find(_attackAudio)) audio->_baseAttack = std::move(clip);
+        if (player) player->weaponParent = this;
+    }
 
     if (player) {
         heroData = player->_heroData;
@@ -101,6 +107,7 @@ void WeaponParent::Shoot() {
     if (!typeParent || !typeParent->isBaseWeapon) return;
     if (!EnemySpawner::Instance || EnemySpawner::Instance->curEnemy <= 0.0f) return;
     if (player) player->BaseAttack();
+    if (AudioManager::Instance) AudioManager::Instance->BaseAttack();
 }
 
 void WeaponParent::HitEnemyOn(GameObject& target) {

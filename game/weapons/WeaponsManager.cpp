@@ -14,6 +14,7 @@
 #include "game/menu/InstGemsAdd.h"
 #include "game/ui/UIManager.h"
 #include "game/weapons/BoughtCell.h"
+#include "game/weapons/Modifiers.h"
 #include "game/weapons/ParentConstraint.h"
 #include "game/weapons/WeaponIcons.h"
 #include "game/weapons/WeaponPanel.h"
@@ -30,6 +31,9 @@ void WeaponsManager::OnDestroyed() {
 
 void WeaponsManager::OnFirstActive() {
     Instance = this;
+    // A battle starts from neutral multipliers, as the hero's own stats are rebuilt for it:
+    // passive items taken in an earlier battle would otherwise keep their effect.
+    Modifiers::Reset();
     if (!weaponsData) return;
     _availWeapons = &weaponsData->availableWeapons;
 

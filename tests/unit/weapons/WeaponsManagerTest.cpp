@@ -11,6 +11,7 @@
 #include "game/profile/PrefsManager.h"
 #include "game/profile/ProfileStartup.h"
 #include "game/weapons/BoughtCell.h"
+#include "game/weapons/Modifiers.h"
 #include "game/weapons/WeaponPanel.h"
 #include "game/weapons/WeaponsList.h"
 #include "game/weapons/WeaponsManager.h"
@@ -271,6 +272,14 @@ TEST_F(WeaponsManagerTest, ClickingACardTakesItsType) {
     manager->but3->Click();
     EXPECT_EQ(offered->_level, 1);
     EXPECT_FALSE(manager->isChoiceOpen());
+}
+
+TEST_F(WeaponsManagerTest, ABattleStartsFromNeutralMultipliers) {
+    Modifiers::multiplDamage = 1.4f;  // a passive item of an earlier battle
+    Modifiers::multiplAttackSpeed = 0.8f;
+    Start({{"sword", true}});
+    EXPECT_EQ(Modifiers::multiplDamage, 1.0f);
+    EXPECT_EQ(Modifiers::multiplAttackSpeed, 1.0f);
 }
 
 }  // namespace
