@@ -2,10 +2,13 @@
 // the physics step alone for the same crowd.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/HeadlessRunner.h"
@@ -104,19 +107,31 @@ void BM_PhysicsStep1000(benchmark::State& state) {
 BENCHMARK(BM_BattleTick1000)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_PhysicsStep1000)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    double battle = 0, physics = 0;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration) continue;
-            const double t = run.GetAdjustedRealTime();
-            if (run.benchmark_name().find("BattleTick") != std::string::npos) battle = t;
-            if (run.benchmark_name().find("PhysicsStep") != std::string::npos) physics = t;
+// Seconds per battle frame and per physics step alone, measured in alternating
+// rounds so a busy moment of the machine falls on both alike, keeping the
+// fastest round of each. The physics rounds still run the tick between
+// steps, untimed, so the crowd presses the same way in both.
+std::pair<double, double> InterleavedTimes(int rounds, int steps) {
+    Battle& b = Shared();
+    PhysicsWorld& physics = b.runner.runtime().physics();
+    double battle = 1e9, alone = 1e9;
+    using Clock = std::chrono::steady_clock;
+    for (int r = 0; r < rounds; ++r) {
+        auto start = Clock::now();
+        b.runner.Frames(steps);
+        battle = std::min(battle, std::chrono::duration<double>(Clock::now() - start).count() / steps);
+
+        double spent = 0.0;
+        for (int i = 0; i < steps; ++i) {
+            Ticker::Dispatch();
+            start = Clock::now();
+            physics.Step(kStep);
+            spent += std::chrono::duration<double>(Clock::now() - start).count();
         }
+        alone = std::min(alone, spent / steps);
     }
-};
+    return {battle, alone};
+}
 
 }  // namespace
 
@@ -124,9 +139,9 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     Shared();
     std::printf("crowd: %.0f enemies active\n", Shared().spawner->curEnemy);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (reporter.physics > 0)
-        std::printf("ratio battle_tick_over_physics_1000 = %.3f\n", reporter.battle / reporter.physics);
+    benchmark::RunSpecifiedBenchmarks();
+    const auto [battle, alone] = InterleavedTimes(20, 25);
+    std::printf("battle frame %.0f us, physics step alone %.0f us, %d enemies\n", battle * 1e6, alone * 1e6, kCrowd);
+    std::printf("ratio battle_tick_over_physics_1000 = %.3f\n", battle / alone);
     return 0;
 }
