@@ -21,6 +21,8 @@ namespace {
 constexpr float kHalf = TerrainsManager::kTileSize * 0.5f;
 constexpr float kInner = kHalf - kBorderDepth;  // half the central zone
 constexpr int kPatchesPerSide = 4;
+constexpr float kLineSpacing = 10.0f;
+constexpr float kLineWidth = 0.12f;
 // Reaches six tiles out from the hero, past any tile that is taken away while
 // enemies are still on it; well under the ground.
 constexpr float kCatcherSize = 12.0f * TerrainsManager::kTileSize;
@@ -62,8 +64,8 @@ BoxCollider& ZoneVolume(GameObject& zone, float thirdX, float thirdZ) {
 }  // namespace
 
 GroundLook LookOf(int charter) {
-    if (charter == 1) return {Rgb(0xC9DCE6), Rgb(0xDCEBF2)};
-    return {Rgb(0x4F7F3A), Rgb(0x5B8C43)};
+    if (charter == 1) return {Rgb(0xC9DCE6), Rgb(0xDCEBF2), Rgb(0xB3CAD6)};
+    return {Rgb(0x4F7F3A), Rgb(0x5B8C43), Rgb(0x44702F)};
 }
 
 Template Tile(const GroundLook& look) {
@@ -89,6 +91,20 @@ Template Tile(const GroundLook& look) {
                                 square->transform().SetLocalScale({patch, 1.0f, patch});
                                 square->AddComponent<MeshRenderer>(PrimitiveShape::Plane, Material{look.patches});
                             }
+
+                        // Spaced so that a line falls on every edge: tiles side by side continue the grid.
+                        const int lines = static_cast<int>(TerrainsManager::kTileSize / kLineSpacing);
+                        for (int i = 0; i < lines; ++i) {
+                            const float at = -kHalf + i * kLineSpacing;
+                            GameObject* alongX = runtime.CreateObject("LineX", &tile);
+                            alongX->transform().SetLocalPosition({0.0f, 0.03f, at});
+                            alongX->transform().SetLocalScale({TerrainsManager::kTileSize, 1.0f, kLineWidth});
+                            alongX->AddComponent<MeshRenderer>(PrimitiveShape::Plane, Material{look.lines});
+                            GameObject* alongZ = runtime.CreateObject("LineZ", &tile);
+                            alongZ->transform().SetLocalPosition({at, 0.03f, 0.0f});
+                            alongZ->transform().SetLocalScale({kLineWidth, 1.0f, TerrainsManager::kTileSize});
+                            alongZ->AddComponent<MeshRenderer>(PrimitiveShape::Plane, Material{look.lines});
+                        }
 
                         GameObject* centre = runtime.CreateObject("Center", &tile);
                         ZoneVolume(*centre, 0, 0);

@@ -28,7 +28,8 @@ inline constexpr float kZoneTop = 18.0f;
 
 struct GroundLook {
     glm::vec4 ground;
-    glm::vec4 patches;  // every other square of a 4 x 4 checker, so walking shows
+    glm::vec4 patches;  // every other square of a 4 x 4 checker
+    glm::vec4 lines;    // a grid of thin lines, close enough that walking shows
 };
 
 // The look of a chapter's field: 0 the forest, 1 the ice.
