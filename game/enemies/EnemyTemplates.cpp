@@ -127,6 +127,8 @@ Template Boss(int index, std::shared_ptr<const EnemySO> type) {
                         animator->OnClipEvent("SkillEnd", [events] { events->StopSkill(); });
 
                         GameObject& skill = Child(root, "Skill");
+                        // Its own body keeps its contacts its own, not the boss's.
+                        skill.AddComponent<Rigidbody>()->SetKinematic(true);
                         skill.AddComponent<SphereCollider>(kSkillRadius)->SetTrigger(true);
                         auto* area = skill.AddComponent<SkillArea>();
                         area->_damage = kSkillDamage;

@@ -129,6 +129,18 @@ TEST_F(EnemyBodies, LeavingTheSpawnAreaMakesAnEnemyATargetOnce) {
     EXPECT_EQ(coin->transform().position(), glm::vec3(21, 0.5f, 1));
 }
 
+TEST_F(EnemyBodies, ABossWalkingOutWithItsSkillOnBecomesATargetOnce) {
+    field.runner.runtime().Instantiate(EnemyTemplates::SpawnArea())->transform().SetPosition({20, 0, 0});
+    field.spawner->SpawnBoss();
+    auto* boss = field.spawner->_enemies.back()->GetComponent<BossController>();
+    boss->transform().SetPosition({20, 0, 0});
+    field.Steps(1);
+    boss->StartSkill();  // the skill's wide volume leaves the area after the boss's own capsule
+    field.runner.GameSeconds(5.0f);
+    ASSERT_TRUE(boss->canBeShoot);
+    EXPECT_EQ(std::count(field.spawner->canBeShootList.begin(), field.spawner->canBeShootList.end(), boss), 1);
+}
+
 TEST_F(EnemyBodies, ADespawnVolumeTakesAnEnemyBackAsAKillWithoutAGem) {
     field.runner.runtime().Instantiate(EnemyTemplates::DespawnVolume({20, 2, 2}))->transform().SetPosition({0, 1, -10});
     field.spawner->goldPerEnemy = 2.0f;
