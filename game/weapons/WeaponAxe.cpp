@@ -37,6 +37,11 @@ void WeaponAxe::Shoot() {
 
 void WeaponAxe::OnTriggerEnter(Collider& other) { WeaponParent::OnTriggerEnter(other); }
 
+void WeaponAxe::OnDisabled() {
+    WeaponParent::OnDisabled();
+    if (son) son->SetActive(false);
+}
+
 Routine WeaponAxe::Stop() {
     co_await WaitForSeconds{kFlightTime};
     if (son) son->SetActive(false);

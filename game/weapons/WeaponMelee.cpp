@@ -34,6 +34,12 @@ void WeaponMelee::Shoot() {
     StartRoutine(Stop());
 }
 
+void WeaponMelee::OnDisabled() {
+    WeaponParent::OnDisabled();
+    if (_mainCollider) _mainCollider->SetEnabled(false);
+    if (gameObject().childCount() > 0) gameObject().GetChild(0)->SetActive(false);
+}
+
 Routine WeaponMelee::Stop() {
     co_await WaitForSeconds{kVisualTime};
     if (gameObject().childCount() > 0) gameObject().GetChild(0)->SetActive(false);

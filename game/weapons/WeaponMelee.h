@@ -15,6 +15,8 @@ public:
     void Init() override;
     void UpdateLogic() override;
     void Shoot() override;
+    // Switched off mid-shot (the hero's death): the shot ends, so a revival starts clean.
+    void OnDisabled() override;
 
 private:
     Routine Stop();

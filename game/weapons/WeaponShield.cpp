@@ -29,6 +29,13 @@ void WeaponShield::Shoot() {
     StartRoutine(Stop());
 }
 
+void WeaponShield::OnDisabled() {
+    WeaponParent::OnDisabled();
+    // The hero's immunity is left as it is: his own hit pause uses the same flag.
+    if (_mainCollider) _mainCollider->SetEnabled(false);
+    if (_particle) _particle->SetActive(false);
+}
+
 Routine WeaponShield::Stop() {
     co_await WaitForSeconds{flySpeed};
     if (_mainCollider) _mainCollider->SetEnabled(false);

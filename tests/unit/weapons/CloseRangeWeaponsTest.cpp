@@ -172,5 +172,39 @@ TEST_F(CloseRangeWeaponsTest, TimersStandStillAtTimeScaleZero) {
     runner.runtime().clock().timeScale = 1.0f;
 }
 
+TEST_F(CloseRangeWeaponsTest, SwitchedOffMidShotEachKindStartsCleanWhenOnAgain) {
+    GameObject* holder = runner.runtime().CreateObject("WeaponsManager");
+    auto shieldData = Kind("shield", WeaponKind::Shield);
+    for (auto& level : shieldData->levels) {
+        level.frequency = 1.0f;
+        level.flySpeed = 3.0f;
+    }
+    auto* sword = Copy(Prototype(Kind("sword", WeaponKind::Melee)), holder);
+    auto* axe = Copy(Prototype(Kind("axe", WeaponKind::Axe)), holder);
+    auto* shieldType = Copy(Prototype(shieldData), holder);
+    for (WeaponTypeParent* t : {sword, axe, shieldType}) t->Upgrade();
+    auto* melee = sword->level1->GetComponent<WeaponMelee>();
+    auto* thrower = axe->level1->GetComponent<WeaponAxe>();
+    auto* shield = shieldType->level1->GetComponent<WeaponShield>();
+    // A moment when the swing's window is open, the axe in flight and the shield up.
+    ASSERT_TRUE(runner.Until([&] { return thrower->son->activeSelf(); }, 400));
+    ASSERT_TRUE(runner.Until([&] { return melee->_mainCollider->enabled(); }, 100));
+    ASSERT_TRUE(melee->gameObject().GetChild(0)->activeSelf());
+    ASSERT_TRUE(thrower->son->activeSelf());
+    ASSERT_TRUE(shield->_mainCollider->enabled());
+
+    holder->SetActive(false);  // the hero dies
+    runner.GameSeconds(5.0f);
+    holder->SetActive(true);   // and is revived
+    EXPECT_FALSE(melee->_mainCollider->enabled());
+    EXPECT_FALSE(melee->gameObject().GetChild(0)->activeSelf());
+    EXPECT_FALSE(thrower->son->activeSelf());
+    EXPECT_FALSE(shield->_mainCollider->enabled());
+    EXPECT_FALSE(shield->_particle->activeSelf());
+    // The timers kept their values: the shield, past its period, rises at once.
+    runner.Frames(1);
+    EXPECT_TRUE(shield->_mainCollider->enabled());
+}
+
 }  // namespace
 }  // namespace wg
