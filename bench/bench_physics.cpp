@@ -1,8 +1,8 @@
 // A crowd of capsules stepping towards one point on a ground, with a trigger
 // zone around the point, stepped by our physics and by Bullet side by side.
+#include <BulletCollision/CollisionDispatch/btGhostObject.h>
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
-#include <BulletCollision/CollisionDispatch/btGhostObject.h>
 
 #include <algorithm>
 #include <chrono>
@@ -121,8 +121,10 @@ private:
 class BulletScene {
 public:
     explicit BulletScene(int n)
-        : dispatcher_(&config_), world_(&dispatcher_, &broadphase_, &solver_, &config_),
-          ground_(btVector3(200.0f, 0.5f, 200.0f)), capsule_(kRadius, kHeight - 2.0f * kRadius),
+        : dispatcher_(&config_),
+          world_(&dispatcher_, &broadphase_, &solver_, &config_),
+          ground_(btVector3(200.0f, 0.5f, 200.0f)),
+          capsule_(kRadius, kHeight - 2.0f * kRadius),
           zoneShape_(kZoneRadius) {
         world_.setGravity(btVector3(0.0f, -9.81f, 0.0f));
         broadphase_.getOverlappingPairCache()->setInternalGhostPairCallback(&ghostCallback_);
@@ -266,7 +268,8 @@ struct StepTimes {
     void Time(Scene& scene) {
         const auto start = std::chrono::steady_clock::now();
         scene.Step();
-        us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        us.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
     // The median: a step that lost the processor to another program does not
     // move it, and the same holds for the other engine measured beside it.
@@ -326,15 +329,18 @@ int main(int argc, char** argv) {
     const int sizes[] = {100, 300, 1000, 3000};
     for (int n : sizes) {
         const int steps = n <= 300 ? 400 : (n <= 1000 ? 200 : 100);
-        benchmark::RegisterBenchmark("crowd", BM_Crowd)->Arg(n)->Iterations(steps)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("crowd", BM_Crowd)
+            ->Arg(n)
+            ->Iterations(steps)
+            ->Unit(benchmark::kMillisecond);
     }
     benchmark::RunSpecifiedBenchmarks();
     for (int n : sizes) {
         const auto it = Results().find(n);
         if (it == Results().end() || it->second.ours <= 0.0) continue;
         const CrowdResult& r = it->second;
-        std::printf("crowd %d: median step ours %.1f us, bullet %.1f us, ours through components %.1f us\n", n,
-                    r.ours, r.bullet, r.components);
+        std::printf("crowd %d: median step ours %.1f us, bullet %.1f us, ours through components %.1f us\n",
+                    n, r.ours, r.bullet, r.components);
         std::printf("crowd %d: deepest overlap at the end ours %.3f, bullet %.3f, components %.3f\n", n,
                     r.oursOverlap, r.bulletOverlap, r.componentsOverlap);
         std::printf("ratio bullet_over_ours_%d = %.2f\n", n, r.bullet / r.ours);
@@ -343,7 +349,8 @@ int main(int argc, char** argv) {
     const auto a = Results().find(300);
     const auto b = Results().find(3000);
     if (a != Results().end() && b != Results().end() && a->second.ours > 0.0)
-        std::printf("ratio per_body_cost_3000_over_300 = %.2f\n", (b->second.ours / 3000.0) / (a->second.ours / 300.0));
+        std::printf("ratio per_body_cost_3000_over_300 = %.2f\n",
+                    (b->second.ours / 3000.0) / (a->second.ours / 300.0));
     benchmark::Shutdown();
     return 0;
 }

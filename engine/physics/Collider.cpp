@@ -28,7 +28,9 @@ Aabb Collider::bounds() const {
     return world_->space().Placement(id_).Bounds();
 }
 
-void Collider::OnEnabled() { runtime().physics().AddCollider(*this); }
+void Collider::OnEnabled() {
+    runtime().physics().AddCollider(*this);
+}
 
 void Collider::OnDisabled() {
     if (world_) world_->RemoveCollider(*this);

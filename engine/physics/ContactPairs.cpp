@@ -18,7 +18,9 @@ void ContactPairs::Diff(std::vector<ContactEvent>& out) {
     size_t j = 0;
     const size_t np = previous_.size();
     const size_t nc = current_.size();
-    auto emit = [&out](const Pair& p, ContactPhase phase) { out.push_back({p.row, p.other, phase, p.trigger}); };
+    auto emit = [&out](const Pair& p, ContactPhase phase) {
+        out.push_back({p.row, p.other, phase, p.trigger});
+    };
     while (i < np || j < nc) {
         if (j == nc || (i < np && previous_[i].key() < current_[j].key())) {
             emit(previous_[i++], ContactPhase::Exit);

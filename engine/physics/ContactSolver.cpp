@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace wg {
 
 void ContactSolver::Forget(const std::vector<uint8_t>& colliderMarks) {
     std::erase_if(last_, [&](const Remembered& r) {
-        return colliderMarks[static_cast<uint32_t>(r.key >> 32)] || colliderMarks[static_cast<uint32_t>(r.key)];
+        return colliderMarks[static_cast<uint32_t>(r.key >> 32)] ||
+               colliderMarks[static_cast<uint32_t>(r.key)];
     });
 }
 

@@ -43,7 +43,8 @@ public:
         float maxPushPerPass = 1e30f;
     };
 
-    void Solve(std::vector<SolverBody>& bodies, std::vector<SolverContact>& contacts, const Settings& settings);
+    void Solve(std::vector<SolverBody>& bodies, std::vector<SolverContact>& contacts,
+               const Settings& settings);
     void Forget() { last_.clear(); }
     // Drops what it remembers of contacts with a marked collider (by id).
     void Forget(const std::vector<uint8_t>& colliderMarks);

@@ -126,8 +126,10 @@ ColliderId PhysicsSpace::CreateCollider(const ShapeDesc& shape, BodyId body) {
 void PhysicsSpace::DestroyCollider(ColliderId collider) {
     if (!IsCollider(collider)) return;
     const BodyId body = colliders_[collider].body;
-    if (body == kNoBody) StaticChanged();
-    else --info_[body].colliders;
+    if (body == kNoBody)
+        StaticChanged();
+    else
+        --info_[body].colliders;
     colliders_[collider].alive = false;
     Forget(collider);
     freeColliders_.push_back(collider);
@@ -179,7 +181,8 @@ WorldShape PhysicsSpace::Placement(ColliderId collider) const {
     const ColliderRec& rec = colliders_[collider];
     if (rec.body == kNoBody) return WorldShape::Place(rec.shape, rec.localPosition, rec.localRotation);
     const glm::quat& q = info_[rec.body].rotation;
-    return WorldShape::Place(rec.shape, bodies_[rec.body].position + q * rec.localPosition, q * rec.localRotation);
+    return WorldShape::Place(rec.shape, bodies_[rec.body].position + q * rec.localPosition,
+                             q * rec.localRotation);
 }
 
 bool PhysicsSpace::RowOf(ColliderId a, ColliderId b) const {
@@ -328,7 +331,9 @@ void PhysicsSpace::Step(float dt) {
     Integrate(dt);
     PlaceColliders();
     FindPairs();
-    solver_.Solve(bodies_, contacts_, ContactSolver::Settings{settings_.iterations, settings_.friction, settings_.warmStart, settings_.maxPushPerPass});
+    solver_.Solve(bodies_, contacts_,
+                  ContactSolver::Settings{settings_.iterations, settings_.friction, settings_.warmStart,
+                                          settings_.maxPushPerPass});
     pairs_.Diff(events_);
     placed_ = false;  // bodies moved while solving
 }
@@ -360,13 +365,13 @@ void PhysicsSpace::OverlapSphere(const glm::vec3& center, float radius, std::vec
     Query(WorldShape::Place(ShapeDesc::Sphere(radius), center, glm::quat(1, 0, 0, 0)), out, includeTriggers);
 }
 
-void PhysicsSpace::OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents, const glm::quat& rotation,
-                              std::vector<ColliderId>& out, bool includeTriggers) {
+void PhysicsSpace::OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents,
+                              const glm::quat& rotation, std::vector<ColliderId>& out, bool includeTriggers) {
     Query(WorldShape::Place(ShapeDesc::Box(halfExtents * 2.0f), center, rotation), out, includeTriggers);
 }
 
-bool PhysicsSpace::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RayHit& hit,
-                           bool includeTriggers) {
+bool PhysicsSpace::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                           RayHit& hit, bool includeTriggers) {
     const float len = glm::length(direction);
     if (!(len > 0.0f) || !(maxDistance >= 0.0f) || !std::isfinite(maxDistance)) return false;
     const glm::vec3 d = direction / len;

@@ -30,10 +30,10 @@ public:
         // Solid shapes this close are handed to the solver though not touching:
         // pushes within a step move bodies into neighbours they were not touching.
         float solverMargin = 0.1f;
-        float cellSize = 0.0f;      // grid cell edge; 0 picks one from the bodies' sizes each step
+        float cellSize = 0.0f;  // grid cell edge; 0 picks one from the bodies' sizes each step
         float friction = 0.6f;
         int iterations = 6;
-        float warmStart = 1.0f;  // share of last step's contact pushes applied before relaxing
+        float warmStart = 1.0f;       // share of last step's contact pushes applied before relaxing
         float maxPushPerPass = 0.2f;  // most a contact separates its shapes in one relaxation pass
     };
 
@@ -41,7 +41,8 @@ public:
     const Settings& settings() const { return settings_; }
 
     // --- Bodies ---
-    BodyId CreateBody(BodyKind kind, const glm::vec3& position, const glm::quat& rotation = glm::quat(1, 0, 0, 0));
+    BodyId CreateBody(BodyKind kind, const glm::vec3& position,
+                      const glm::quat& rotation = glm::quat(1, 0, 0, 0));
     // The body's colliders stay where they are, as static colliders.
     void DestroyBody(BodyId body);
     bool IsBody(BodyId body) const { return body < bodies_.size() && info_[body].alive; }

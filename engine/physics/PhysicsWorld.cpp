@@ -17,15 +17,27 @@ void Invoke(Component& target, Collider& other, const ContactEvent& e) {
     try {
         if (e.trigger) {
             switch (e.phase) {
-                case ContactPhase::Enter: target.OnTriggerEnter(other); break;
-                case ContactPhase::Stay: target.OnTriggerStay(other); break;
-                case ContactPhase::Exit: target.OnTriggerExit(other); break;
+                case ContactPhase::Enter:
+                    target.OnTriggerEnter(other);
+                    break;
+                case ContactPhase::Stay:
+                    target.OnTriggerStay(other);
+                    break;
+                case ContactPhase::Exit:
+                    target.OnTriggerExit(other);
+                    break;
             }
         } else {
             switch (e.phase) {
-                case ContactPhase::Enter: target.OnCollisionEnter(other); break;
-                case ContactPhase::Stay: target.OnCollisionStay(other); break;
-                case ContactPhase::Exit: target.OnCollisionExit(other); break;
+                case ContactPhase::Enter:
+                    target.OnCollisionEnter(other);
+                    break;
+                case ContactPhase::Stay:
+                    target.OnCollisionStay(other);
+                    break;
+                case ContactPhase::Exit:
+                    target.OnCollisionExit(other);
+                    break;
             }
         }
     } catch (const std::exception& ex) {
@@ -37,12 +49,16 @@ ShapeDesc Scaled(ShapeDesc d, const glm::vec3& scale) {
     const glm::vec3 s = glm::abs(scale);
     d.center *= scale;
     switch (d.kind) {
-        case ShapeKind::Sphere: d.radius *= std::max({s.x, s.y, s.z}); break;
+        case ShapeKind::Sphere:
+            d.radius *= std::max({s.x, s.y, s.z});
+            break;
         case ShapeKind::Capsule:
             d.radius *= std::max(s.x, s.z);
             d.height *= s.y;
             break;
-        case ShapeKind::Box: d.size *= s; break;
+        case ShapeKind::Box:
+            d.size *= s;
+            break;
     }
     return d;
 }
@@ -275,7 +291,8 @@ void PhysicsWorld::Deliver() {
 
 // --- Queries ---
 
-std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, bool includeTriggers) {
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius,
+                                                   bool includeTriggers) {
     space_.OverlapSphere(center, radius, found_, includeTriggers);
     std::vector<Collider*> out;
     out.reserve(found_.size());
@@ -294,8 +311,8 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const glm::vec3& center, const g
     return out;
 }
 
-bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit,
-                           bool includeTriggers) {
+bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                           RaycastHit& hit, bool includeTriggers) {
     PhysicsSpace::RayHit h;
     if (!space_.Raycast(origin, direction, maxDistance, h, includeTriggers)) return false;
     hit.collider = colliders_[h.collider];

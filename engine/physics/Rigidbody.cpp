@@ -33,7 +33,9 @@ void Rigidbody::SetKinematic(bool kinematic) {
     if (world_) world_->space().SetKind(id_, kinematic ? BodyKind::Kinematic : BodyKind::Dynamic);
 }
 
-glm::vec3 Rigidbody::velocity() const { return world_ ? world_->space().velocity(id_) : velocity_; }
+glm::vec3 Rigidbody::velocity() const {
+    return world_ ? world_->space().velocity(id_) : velocity_;
+}
 
 void Rigidbody::SetVelocity(const glm::vec3& velocity) {
     if (kinematic_) return;
@@ -70,9 +72,13 @@ void Rigidbody::WakeUp() {
     if (world_) world_->space().WakeUp(id_);
 }
 
-bool Rigidbody::IsSleeping() const { return world_ ? world_->space().IsSleeping(id_) : asleep_; }
+bool Rigidbody::IsSleeping() const {
+    return world_ ? world_->space().IsSleeping(id_) : asleep_;
+}
 
-void Rigidbody::OnEnabled() { runtime().physics().AddBody(*this); }
+void Rigidbody::OnEnabled() {
+    runtime().physics().AddBody(*this);
+}
 
 void Rigidbody::OnDisabled() {
     if (world_) world_->RemoveBody(*this);

@@ -58,7 +58,8 @@ private:
     }
     // A wide item's copy answers only from the first cell it shares with the query.
     bool FirstShared(const Entry& e, const Aabb& box) const {
-        return Cell(std::fmax(e.bounds.min.x, box.min.x)) == e.cx && Cell(std::fmax(e.bounds.min.z, box.min.z)) == e.cz;
+        return Cell(std::fmax(e.bounds.min.x, box.min.x)) == e.cx &&
+               Cell(std::fmax(e.bounds.min.z, box.min.z)) == e.cz;
     }
 
     static constexpr int64_t kMaxCellsPerItem = 256;  // wider items go on a list every query sees
@@ -68,13 +69,14 @@ private:
     bool dense_ = false;
     int x0_ = 0, z0_ = 0, x1_ = -1, z1_ = -1;  // dense: the cells held
     int width_ = 0;
-    int shift_ = 58;  // hashed: 64 - log2(bucket count)
+    int shift_ = 58;               // hashed: 64 - log2(bucket count)
     std::vector<uint32_t> start_;  // bucket b holds entries_[start_[b], start_[b + 1])
     std::vector<Entry> entries_;
-    std::vector<Entry> copies_;  // one per cell covered, in insertion order
+    std::vector<Entry> copies_;      // one per cell covered, in insertion order
     std::vector<uint32_t> scratch_;  // bucket of each copy
     std::vector<Entry> oversized_;
-    std::vector<Entry> items_;  // one entry per gridded item, for queries wider than the grid is worth walking
+    std::vector<Entry>
+        items_;  // one entry per gridded item, for queries wider than the grid is worth walking
 };
 
 template <class Visit>

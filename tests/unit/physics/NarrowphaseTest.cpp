@@ -10,7 +10,9 @@
 namespace wg {
 namespace {
 
-WorldShape Sphere(glm::vec3 at, float r) { return WorldShape::Place(ShapeDesc::Sphere(r), at, glm::quat(1, 0, 0, 0)); }
+WorldShape Sphere(glm::vec3 at, float r) {
+    return WorldShape::Place(ShapeDesc::Sphere(r), at, glm::quat(1, 0, 0, 0));
+}
 WorldShape Capsule(glm::vec3 at, float r, float h, glm::quat q = glm::quat(1, 0, 0, 0)) {
     return WorldShape::Place(ShapeDesc::Capsule(r, h), at, q);
 }
@@ -29,33 +31,81 @@ TEST(Narrowphase, DepthAndNormalOfEachPairOfShapes) {
     const Case cases[] = {
         {"spheres apart", Sphere({0, 0, 0}, 0.5f), Sphere({1.2f, 0, 0}, 0.5f), false, 0, {}},
         {"spheres overlap", Sphere({0, 0, 0}, 0.5f), Sphere({0.8f, 0, 0}, 0.5f), true, 0.2f, {1, 0, 0}},
-        {"capsules side by side", Capsule({0, 1, 0}, 0.5f, 2), Capsule({0, 1, 0.9f}, 0.5f, 2), true, 0.1f, {0, 0, 1}},
+        {"capsules side by side",
+         Capsule({0, 1, 0}, 0.5f, 2),
+         Capsule({0, 1, 0.9f}, 0.5f, 2),
+         true,
+         0.1f,
+         {0, 0, 1}},
         // Height ranges overlap: the gap is horizontal, however far apart the centres are in height.
-        {"capsules offset in height", Capsule({0, 0, 0}, 0.5f, 4), Capsule({0.6f, 1.5f, 0}, 0.5f, 2), true, 0.4f,
+        {"capsules offset in height",
+         Capsule({0, 0, 0}, 0.5f, 4),
+         Capsule({0.6f, 1.5f, 0}, 0.5f, 2),
+         true,
+         0.4f,
          {1, 0, 0}},
-        {"capsule over capsule", Capsule({0, 0, 0}, 0.5f, 2), Capsule({0, 1.9f, 0}, 0.5f, 2), true, 0.1f, {0, 1, 0}},
-        {"capsule stays upright when turned", Capsule({0, 0, 0}, 0.5f, 4, QuatFromEuler({90, 0, 0})),
-         Sphere({0, 2.3f, 0}, 0.5f), true, 0.2f, {0, 1, 0}},
-        {"capsule resting on ground", Capsule({3, 0.99f, 7}, 0.5f, 2), Box({0, -0.5f, 0}, {400, 1, 400}), true, 0.01f,
+        {"capsule over capsule",
+         Capsule({0, 0, 0}, 0.5f, 2),
+         Capsule({0, 1.9f, 0}, 0.5f, 2),
+         true,
+         0.1f,
+         {0, 1, 0}},
+        {"capsule stays upright when turned",
+         Capsule({0, 0, 0}, 0.5f, 4, QuatFromEuler({90, 0, 0})),
+         Sphere({0, 2.3f, 0}, 0.5f),
+         true,
+         0.2f,
+         {0, 1, 0}},
+        {"capsule resting on ground",
+         Capsule({3, 0.99f, 7}, 0.5f, 2),
+         Box({0, -0.5f, 0}, {400, 1, 400}),
+         true,
+         0.01f,
          {0, -1, 0}},
-        {"capsule against box edge", Capsule({1.5f, 0, 1.5f}, 0.8f, 2), Box({0, 0, 0}, {2, 2, 2}), true,
-         0.8f - std::sqrt(0.5f), {-std::sqrt(0.5f), 0, -std::sqrt(0.5f)}},
+        {"capsule against box edge",
+         Capsule({1.5f, 0, 1.5f}, 0.8f, 2),
+         Box({0, 0, 0}, {2, 2, 2}),
+         true,
+         0.8f - std::sqrt(0.5f),
+         {-std::sqrt(0.5f), 0, -std::sqrt(0.5f)}},
         // Turned 45 degrees about the vertical, the box's corner reaches x = sqrt(2).
-        {"sphere near turned box corner", Sphere({1.8f, 0, 0}, 0.5f), Box({0, 0, 0}, {2, 2, 2}, {0, 45, 0}), true,
-         0.5f - (1.8f - std::sqrt(2.0f)), {-1, 0, 0}},
-        {"sphere misses unturned box", Sphere({1.8f, 0, 1.8f}, 0.5f), Box({0, 0, 0}, {2, 2, 2}), false, 0, {}},
+        {"sphere near turned box corner",
+         Sphere({1.8f, 0, 0}, 0.5f),
+         Box({0, 0, 0}, {2, 2, 2}, {0, 45, 0}),
+         true,
+         0.5f - (1.8f - std::sqrt(2.0f)),
+         {-1, 0, 0}},
+        {"sphere misses unturned box",
+         Sphere({1.8f, 0, 1.8f}, 0.5f),
+         Box({0, 0, 0}, {2, 2, 2}),
+         false,
+         0,
+         {}},
         // A box tilted about x: the sphere above meets its top face, whose normal leans.
         {"sphere on tilted box", Sphere({0, 1.4f, 0}, 0.5f), Box({0, 0, 0}, {2, 2, 2}, {30, 0, 0}), true,
          0.5f - (1.4f * std::cos(glm::radians(30.0f)) - 1.0f), -(QuatFromEuler({30, 0, 0}) * axis::up)},
         // The sphere leaves through the nearest face, +x: the normal towards the box is -x.
-        {"sphere centre inside box", Sphere({0.9f, 0, 0}, 0.3f), Box({0, 0, 0}, {2, 2, 2}), true, 0.4f, {-1, 0, 0}},
+        {"sphere centre inside box",
+         Sphere({0.9f, 0, 0}, 0.3f),
+         Box({0, 0, 0}, {2, 2, 2}),
+         true,
+         0.4f,
+         {-1, 0, 0}},
         {"boxes overlap", Box({0, 0, 0}, {2, 2, 2}), Box({1.9f, 0.5f, 0}, {2, 2, 2}), true, 0.1f, {1, 0, 0}},
         // Corners face each other along x, reaching sqrt(2) each; the boxes part
         // first along their faces' normals, at 45 degrees.
-        {"turned boxes apart", Box({0, 0, 0}, {2, 2, 2}, {0, 45, 0}), Box({2.9f, 0, 0}, {2, 2, 2}, {0, 45, 0}),
-         false, 0, {}},
-        {"turned boxes corner to corner", Box({0, 0, 0}, {2, 2, 2}, {0, 45, 0}),
-         Box({2.7f, 0, 0}, {2, 2, 2}, {0, 45, 0}), true, 2.0f - 2.7f * std::sqrt(0.5f), {}},
+        {"turned boxes apart",
+         Box({0, 0, 0}, {2, 2, 2}, {0, 45, 0}),
+         Box({2.9f, 0, 0}, {2, 2, 2}, {0, 45, 0}),
+         false,
+         0,
+         {}},
+        {"turned boxes corner to corner",
+         Box({0, 0, 0}, {2, 2, 2}, {0, 45, 0}),
+         Box({2.7f, 0, 0}, {2, 2, 2}, {0, 45, 0}),
+         true,
+         2.0f - 2.7f * std::sqrt(0.5f),
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

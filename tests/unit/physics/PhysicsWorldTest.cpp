@@ -124,7 +124,8 @@ TEST_F(PhysicsWorldTest, DampingSlowsABodyByTheSameFactorEachStep) {
         float damping;
         float expectedSpeed;  // after 50 steps of 0.02 s from 10 units/s
     };
-    const Case cases[] = {{0.0f, 10.0f}, {1.0f, 10.0f * std::pow(1.0f / 1.02f, 50.0f)},
+    const Case cases[] = {{0.0f, 10.0f},
+                          {1.0f, 10.0f * std::pow(1.0f / 1.02f, 50.0f)},
                           {100.0f, 10.0f * std::pow(1.0f / 3.0f, 50.0f)}};
     std::vector<Rigidbody*> bodies;
     float z = 0.0f;
@@ -384,9 +385,10 @@ TEST_F(PhysicsWorldTest, TriggerSwitchedToSolidAndBackMidContactChangesTheKindOf
     Steps(2);
     col->SetTrigger(false);
     Steps(2);
-    EXPECT_EQ(journal, (Journal{"e:collision-enter ground", "e:collision-stay ground", "e:collision-stay ground",
-                                "e:collision-exit ground", "e:trigger-enter ground", "e:trigger-stay ground",
-                                "e:trigger-exit ground", "e:collision-enter ground", "e:collision-stay ground"}));
+    EXPECT_EQ(journal,
+              (Journal{"e:collision-enter ground", "e:collision-stay ground", "e:collision-stay ground",
+                       "e:collision-exit ground", "e:trigger-enter ground", "e:trigger-stay ground",
+                       "e:trigger-exit ground", "e:collision-enter ground", "e:collision-stay ground"}));
 }
 
 TEST_F(PhysicsWorldTest, DisabledColliderForgetsItsPairsSilentlyAndReentersWhenEnabled) {
@@ -628,12 +630,12 @@ TEST_F(PhysicsWorldTest, RaycastReportsTheNearestSolidHit) {
         glm::vec3 normal;
     };
     const Case cases[] = {
-        {{0, 1, 0}, {0, 0, 1}, 100, ballCol, 4.5f, {0, 0, -1}},   // trigger veil skipped
-        {{0, 1, 0}, {0, 0, 2}, 4.0f, nullptr, 0, {}},             // short of the ball
+        {{0, 1, 0}, {0, 0, 1}, 100, ballCol, 4.5f, {0, 0, -1}},     // trigger veil skipped
+        {{0, 1, 0}, {0, 0, 2}, 4.0f, nullptr, 0, {}},               // short of the ball
         {{0, 2.5f, 0}, {0, 0, 1}, 100, poleCol, 9.5f, {0, 0, -1}},  // over the ball, into the pole's side
-        {{0, 5, 10}, {0, -1, 0}, 100, poleCol, 2.0f, {0, 1, 0}},     // onto the pole's top cap
-        {{3, 5, 3}, {0, -1, 0}, 100, nullptr, 5.0f, {0, 1, 0}},      // the ground (checked by distance)
-        {{0, 1, 5}, {1, 0, 0}, 100, ballCol, 0.0f, {-1, 0, 0}},      // starts inside
+        {{0, 5, 10}, {0, -1, 0}, 100, poleCol, 2.0f, {0, 1, 0}},    // onto the pole's top cap
+        {{3, 5, 3}, {0, -1, 0}, 100, nullptr, 5.0f, {0, 1, 0}},     // the ground (checked by distance)
+        {{0, 1, 5}, {1, 0, 0}, 100, ballCol, 0.0f, {-1, 0, 0}},     // starts inside
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.origin.x << "," << c.origin.y << "," << c.origin.z);
@@ -644,11 +646,14 @@ TEST_F(PhysicsWorldTest, RaycastReportsTheNearestSolidHit) {
             continue;
         }
         ASSERT_TRUE(found);
-        if (c.expected) EXPECT_EQ(hit.collider, c.expected);
-        else EXPECT_EQ(hit.collider->gameObject().name, "ground");
+        if (c.expected)
+            EXPECT_EQ(hit.collider, c.expected);
+        else
+            EXPECT_EQ(hit.collider->gameObject().name, "ground");
         EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
         EXPECT_NEAR(glm::length(hit.normal - c.normal), 0.0f, 1e-4f);
-        EXPECT_NEAR(glm::length(hit.point - (c.origin + glm::normalize(c.direction) * hit.distance)), 0.0f, 1e-4f);
+        EXPECT_NEAR(glm::length(hit.point - (c.origin + glm::normalize(c.direction) * hit.distance)), 0.0f,
+                    1e-4f);
     }
     RaycastHit hit;
     ASSERT_TRUE(w.Raycast({0, 1, 0}, {0, 0, 1}, 100, hit, true));
