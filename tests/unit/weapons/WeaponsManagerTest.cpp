@@ -10,6 +10,9 @@
 #include "game/menu/InstGemsAdd.h"
 #include "game/profile/PrefsManager.h"
 #include "game/profile/ProfileStartup.h"
+#include "game/hero/PlayerMoveController.h"
+#include "game/weapons/WeaponParent.h"
+#include "engine/core/Transform.h"
 #include "game/weapons/BoughtCell.h"
 #include "game/weapons/Modifiers.h"
 #include "game/weapons/WeaponPanel.h"
@@ -280,6 +283,39 @@ TEST_F(WeaponsManagerTest, ABattleStartsFromNeutralMultipliers) {
     Start({{"sword", true}});
     EXPECT_EQ(Modifiers::multiplDamage, 1.0f);
     EXPECT_EQ(Modifiers::multiplAttackSpeed, 1.0f);
+}
+
+TEST_F(WeaponsManagerTest, APoolDroppingToTwoStopsTheHerosLevellingAndOneOfThreeLeftDoesNot) {
+    auto* hero = runner.runtime().CreateObject("Player")->AddComponent<PlayerMoveController>();
+    Start({{"sword", true}, {"axe", true}, {"shield", true}, {"ring", false}});
+    for (int i = 0; i < 3; ++i) CopyOf("ring")->Upgrade();
+    EXPECT_EQ(manager->_copiesWeapons.size(), 3u);
+    EXPECT_FALSE(hero->maxLevel);  // three cards can still be dealt
+    for (int i = 0; i < 3; ++i) CopyOf("axe")->Upgrade();
+    EXPECT_EQ(manager->_copiesWeapons.size(), 2u);
+    EXPECT_TRUE(hero->maxLevel);
+}
+
+TEST_F(WeaponsManagerTest, TheHerosStartingWeaponIsOwnedFromTheStartAndFollowsHim) {
+    auto* hero = runner.runtime().CreateObject("Player")->AddComponent<PlayerMoveController>();
+    hero->transform().SetPosition({5.0f, 0.0f, -2.0f});
+    list.availableWeapons.push_back(Prototype(Kind("sword", WeaponKind::Melee)));
+    list.availableWeapons.push_back(Prototype(Kind("axe", WeaponKind::Axe)));
+    hero->_baseWeapon = list.availableWeapons[1];
+    manager = WeaponsSceneBuilder::Build(runner.runtime(), nullptr, &list);
+    runner.Frames(1);
+    WeaponTypeParent* axe = CopyOf("axe");
+    ASSERT_NE(axe, nullptr);
+    EXPECT_EQ(hero->_baseWeapon, axe);  // the copy replaces the template
+    EXPECT_TRUE(axe->isBaseWeapon);
+    EXPECT_EQ(axe->_level, 1);
+    EXPECT_EQ(manager->_boughtWeapons, std::vector<WeaponTypeParent*>{axe});
+    EXPECT_EQ(manager->_copiesWeapons.size(), 2u);  // still offered for its levels 2 and 3
+    EXPECT_EQ(hero->weaponParent, axe->level1->GetComponent<WeaponParent>());
+    hero->transform().SetPosition({-3.0f, 0.0f, 4.0f});
+    runner.Frames(1);
+    for (WeaponTypeParent* copy : manager->_copiesWeapons)
+        EXPECT_EQ(copy->transform().position(), glm::vec3(-3.0f, 0.0f, 4.0f)) << copy->id;
 }
 
 }  // namespace
