@@ -29,7 +29,8 @@ inline constexpr float kEnemyMass = 5.0f;
 inline constexpr float kEnemyRadius = 1.0f;
 inline constexpr float kEnemyHeight = 2.0f;
 inline constexpr float kBossMass = 30.0f;
-inline constexpr float kBossRadius = 1.2f;
+// Broad enough that a boss stopped by the chase two units away touches the hero.
+inline constexpr float kBossRadius = 1.6f;
 inline constexpr float kBossHeight = 4.0f;
 
 // The one enemy template: every look as a model variant, chosen by the type.

@@ -42,6 +42,9 @@ inline std::shared_ptr<const EnemySO> MakeType(const char* id, int number, float
 // (a kinematic body) with his gem spawner, the two effects, spawn points and
 // a spawner with the real enemy template. One frame is one physics step.
 struct EnemyField {
+    // The battle hero's capsule.
+    static constexpr float kHeroRadius = 0.45f;
+
     explicit EnemyField(float step = 0.02f, uint64_t seed = 11) : runner(seed, step) {
         Ticker::OnTick.Clear();
         Runtime& rt = runner.runtime();
@@ -55,7 +58,7 @@ struct EnemyField {
         hero->tag = "Player";
         heroBody = hero->AddComponent<Rigidbody>();
         heroBody->SetKinematic(true);
-        hero->AddComponent<CapsuleCollider>(1.0f, 2.0f)->SetCenter({0, 1.0f, 0});
+        hero->AddComponent<CapsuleCollider>(kHeroRadius, 2.0f)->SetCenter({0, 1.0f, 0});
         player = hero->AddComponent<PlayerMoveController>();
         GameObject* gems = rt.CreateObject("XPSpawner");
         xpSpawner = gems->AddComponent<XPSpawner>();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/physics/Collider.h"
@@ -154,23 +155,47 @@ TEST_F(EnemyBodies, ADespawnVolumeTakesAnEnemyBackAsAKillWithoutAGem) {
     EXPECT_FALSE(e->_dead);
 }
 
+// The hero's health drops while enemies touch him, by their damage less his
+// 10 % defence, and no more often than his 0.4 s hit pause allows.
 TEST_F(EnemyBodies, TouchingTheHeroHurtsHimAsOftenAsHisHitPauseAllows) {
-    EnemyController* e = field.Place(field.weak, {4, 0, 0});
-    std::vector<int> hitTicks;
-    float last = field.player->_curHealth;
-    for (int tick = 0; tick < 150; ++tick) {
-        field.Steps(1);
-        const float now = field.player->_curHealth;
-        if (now < last) {
-            // 4 damage less the hero's 10 % defence.
-            EXPECT_NEAR(last - now, 3.6f, 1e-4f) << "tick " << tick;
-            hitTicks.push_back(tick);
+    const struct {
+        const char* what;
+        int enemies;  // ordinary ones in a ring; 0 for a lone boss
+        float perHit;
+    } cases[] = {
+        // The chase stops the front row 2 units out; the crowd behind presses it in.
+        {"a crowd", 12, 4.0f * 0.9f},
+        // A boss is broad enough to touch him from where the chase stops it.
+        {"a lone boss", 0, 20.0f * 0.9f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EnemyField scene;
+        scene.Open();
+        scene.spawner->StopSpawn();
+        scene.player->_maxHealth = scene.player->_curHealth = 1.0e4f;
+        if (c.enemies == 0) {
+            scene.spawner->SpawnBoss();
+            scene.spawner->_enemies.back()->transform().SetPosition({5, 0, 0});
         }
-        last = now;
+        for (int i = 0; i < c.enemies; ++i) {
+            const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(c.enemies);
+            scene.Place(scene.weak, {5.0f * std::cos(a), 0, 5.0f * std::sin(a)});
+        }
+        std::vector<int> hitTicks;
+        float last = scene.player->_curHealth;
+        for (int tick = 0; tick < 250; ++tick) {
+            scene.Steps(1);
+            const float now = scene.player->_curHealth;
+            if (now < last) {
+                EXPECT_NEAR(last - now, c.perHit, 1e-3f) << "tick " << tick;
+                hitTicks.push_back(tick);
+            }
+            last = now;
+        }
+        ASSERT_GE(hitTicks.size(), 3u) << "nobody reached the hero";
+        for (size_t i = 1; i < hitTicks.size(); ++i) EXPECT_GE(hitTicks[i] - hitTicks[i - 1], 20);
     }
-    ASSERT_GE(hitTicks.size(), 2u) << "the enemy never reached the hero";
-    for (size_t i = 1; i < hitTicks.size(); ++i) EXPECT_GE(hitTicks[i] - hitTicks[i - 1], 20);  // 0.4 s apart at least
-    EXPECT_LT(glm::distance(e->transform().position(), field.hero->transform().position()), 2.3f);
 }
 
 TEST_F(EnemyBodies, ABossSkillHurtsTheHeroStandingInItsArea) {
