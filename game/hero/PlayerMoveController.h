@@ -47,6 +47,7 @@ public:
     bool _grounded = false;
     bool damagePause = false;
     Rigidbody* _rb = nullptr;
+    bool _gravityBeforeDeath = false;  // restored by the revive
     static inline Event<> healthChange;
     float _elapsedTime = 0.0f;
     Material _tempMaterial;

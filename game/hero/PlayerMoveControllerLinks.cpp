@@ -27,6 +27,15 @@ void PlayerMoveController::SetBodyDead(bool dead) {
     if (_rb) {
         _rb->SetLinearDamping(dead ? kDeadDamping : kLiveDamping);
         _rb->SetMass(dead ? kDeadMass : kLiveMass);
+        // His collider no longer stands on the ground, so gravity would sink
+        // him through it while the lose screen is up: he stays where he fell.
+        if (dead) {
+            _gravityBeforeDeath = _rb->useGravity();
+            _rb->SetUseGravity(false);
+            _rb->SetVelocity({0.0f, 0.0f, 0.0f});
+        } else {
+            _rb->SetUseGravity(_gravityBeforeDeath);
+        }
     }
     // Enemies pass through a dead hero instead of pushing on him.
     if (_collider) _collider->SetTrigger(dead);

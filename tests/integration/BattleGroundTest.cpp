@@ -59,20 +59,21 @@ TEST_F(BattleGroundTest, TheHeroDropsOntoTheGroundAndTheEnemiesStandOnIt) {
     }
 }
 
-// A fallen hero's collider is a trigger, so he sinks slowly into the ground
-// for as long as the lose screen stays up; a revive must find him still inside
-// the ground's slab, to be pushed back up onto it rather than out of its bottom.
-TEST_F(BattleGroundTest, AHeroRevivedAfterALongWaitStandsOnTheGroundAgain) {
+// A fallen hero's collider is a trigger that no longer stands on the ground;
+// he must stay where he fell however long the lose screen stays up, and stand
+// on the ground again after the revive.
+TEST_F(BattleGroundTest, AFallenHeroStaysOnTheGroundUntilRevived) {
     Start();
     OpenTimedStage();
     const glm::vec3 at = hero().transform().position();
     hero().GetHit(at, at, 0.0f, 1.0e9f);
     ASSERT_LE(hero()._curHealth, 0.0f);
     ASSERT_TRUE(runner.GameSeconds(25.0f, 20000));
-    ASSERT_LT(hero().transform().position().y, -2.0f) << "he was meant to have sunk below a thin slab";
+    EXPECT_NEAR(hero().transform().position().y, 0.0f, 0.05f) << "a fallen hero sank into the ground";
 
     hero().Revive();
     runner.runtime().clock().timeScale = 1.0f;  // as the revive's screen leaves it
+    EXPECT_TRUE(hero().GetComponent<Rigidbody>()->useGravity());
     runner.GameSeconds(1.0f);
     EXPECT_NEAR(hero().transform().position().y, 0.0f, 0.05f);
     EXPECT_TRUE(GroundUnder(hero().transform().position()));

@@ -535,7 +535,7 @@ void BuildCrowd(Runtime& rt, int n) {
     g->transform().SetPosition({0, -0.5f, 0});
     g->AddComponent<BoxCollider>(glm::vec3(400, 1, 400));
     for (int i = 0; i < n; ++i) {
-        GameObject* o = rt.CreateObject("e" + std::to_string(i));
+        GameObject* o = rt.CreateObject(std::string("e").append(std::to_string(i)));
         const float angle = static_cast<float>(i) * 2.399963f;  // golden angle: an even disc
         const float r = 2.0f + 0.6f * std::sqrt(static_cast<float>(i));
         o->transform().SetPosition({r * std::cos(angle), 1.0f, r * std::sin(angle)});
@@ -551,7 +551,7 @@ TEST_F(PhysicsWorldTest, CrowdPressedOnOnePointKeepsEveryOverlapSmall) {
     BuildCrowd(rt, kCrowd);
     Steps(300);
     std::vector<glm::vec3> p;
-    for (int i = 0; i < kCrowd; ++i) p.push_back(rt.Find("e" + std::to_string(i))->transform().position());
+    for (int i = 0; i < kCrowd; ++i) p.push_back(rt.Find(std::string("e").append(std::to_string(i)))->transform().position());
     float worst = 0.0f;
     for (int i = 0; i < kCrowd; ++i) {
         EXPECT_NEAR(p[i].y, 1.0f, 0.1f) << "nobody is squeezed into the ground or up onto the others";
