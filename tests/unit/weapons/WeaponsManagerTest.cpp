@@ -10,6 +10,8 @@
 #include "game/menu/InstGemsAdd.h"
 #include "game/profile/PrefsManager.h"
 #include "game/profile/ProfileStartup.h"
+#include "game/core/MatchManager.h"
+#include "game/ui/UIManager.h"
 #include "game/hero/PlayerMoveController.h"
 #include "game/weapons/WeaponParent.h"
 #include "engine/core/Transform.h"
@@ -316,6 +318,37 @@ TEST_F(WeaponsManagerTest, TheHerosStartingWeaponIsOwnedFromTheStartAndFollowsHi
     runner.Frames(1);
     for (WeaponTypeParent* copy : manager->_copiesWeapons)
         EXPECT_EQ(copy->transform().position(), glm::vec3(-3.0f, 0.0f, 4.0f)) << copy->id;
+}
+
+TEST_F(WeaponsManagerTest, TheFirstMatchShowsTheLevelUpTutorialAtTheHerosSecondLevelOnly) {
+    auto* hero = runner.runtime().CreateObject("Player")->AddComponent<PlayerMoveController>();
+    Start({{"sword", true}, {"axe", true}, {"shield", true}, {"ring", false}});
+    // The match's two components, read here but not run: their object stays off.
+    GameObject* match = runner.runtime().CreateObject("Match");
+    match->SetActive(false);
+    auto* matchManager = match->AddComponent<MatchManager>();
+    auto* ui = match->AddComponent<UIManager>();
+    ui->_tutorLevelUpScreen = runner.runtime().CreateObject("TutorLevelUp");
+    ui->_tutorLevelUpScreen->SetActive(false);
+    manager->_matchManager = matchManager;
+    manager->_uiManager = ui;
+
+    struct Case {
+        bool needTutor;
+        float heroLevel;
+        bool shown;
+    };
+    for (const Case c : {Case{true, 2, true}, Case{true, 3, false}, Case{false, 2, false}}) {
+        matchManager->needTutor = c.needTutor;
+        hero->_level = c.heroLevel;
+        LevelUp(c.heroLevel);
+        ASSERT_TRUE(manager->isChoiceOpen());
+        EXPECT_EQ(ui->_tutorLevelUpScreen->activeSelf(), c.shown) << c.needTutor << " " << c.heroLevel;
+        EXPECT_EQ(Time::timeScale(), 0.0f);
+        ui->_tutorLevelUpScreen->SetActive(false);
+        manager->ChooseButton(manager->but1);
+        EXPECT_FALSE(manager->isChoiceOpen());
+    }
 }
 
 }  // namespace
