@@ -91,7 +91,7 @@ protected:
     void SetAnimatorTrigger(const char* name);
     void ApplyMultipliers();
 
-    // Engine seams: the body, the collider and the other side of a contact.
+    // The body, the collider, the other side of a contact and the look.
     void FindBody();
     void PushOwnFrame(float back, float up);
     void SleepBody();
@@ -103,7 +103,7 @@ protected:
     static bool OtherHasTag(Collider& other, const char* tag);
     void ShowModel(bool shown);
     void ApplyMainMaterial();
-    // The boss's death particles (third child of _deathPS) take the type's deathMat.
+    // The boss's death burst (third child of _deathPS) takes the type's deathMat.
     void ApplyDeathMaterial();
 
     // The other game areas this enemy talks to.
