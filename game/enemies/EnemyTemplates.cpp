@@ -72,15 +72,15 @@ void MakeWorldCanvas(GameObject& object, glm::vec2 size) {
 // Number and bar sit above the model; the controller finds both by type.
 void AddFeedback(GameObject& root, EnemyController& controller, float barHeight) {
     GameObject& number = Child(root, "DamageText");
-    MakeWorldCanvas(number, {240.0f, 130.0f});
-    GameObject* label = UiFactory::MakeLabel(number, "Text", Stretched(), "", 52.0f);
+    MakeWorldCanvas(number, {180.0f, 90.0f});
+    GameObject* label = UiFactory::MakeLabel(number, "Text", Stretched(), "", 30.0f);
     label->GetComponent<Label>()->outlineColor = glm::vec4(0.0f, 0.0f, 0.0f, 0.85f);
     number.AddComponent<DamageText>();
 
     GameObject& bar = Child(root, "HPBar");
     bar.transform().SetLocalPosition({0.0f, barHeight, 0.0f});
-    MakeWorldCanvas(bar, {100.0f, 14.0f});
-    UiFactory::MakeSlider(bar, "Slider", Centred({100.0f, 14.0f}), UiStyle::kRed, EnemyHPSlider::kMax);
+    MakeWorldCanvas(bar, {70.0f, 9.0f});
+    UiFactory::MakeSlider(bar, "Slider", Centred({70.0f, 9.0f}), UiStyle::kRed, EnemyHPSlider::kMax);
     controller._hpSlider = bar.AddComponent<EnemyHPSlider>();
     bar.SetActive(false);
 }
