@@ -60,6 +60,8 @@ float NearestOnSegmentToBox(const glm::vec3& p, const glm::vec3& u, float hs, co
     return bestT;
 }
 
+}  // namespace
+
 bool CollideRoundBox(const WorldShape& r, const WorldShape& box, float skin, ContactGeometry& out) {
     const glm::mat3& R = box.axes;
     const glm::vec3 d = r.center - box.center;
@@ -159,52 +161,6 @@ bool CollideBoxBox(const WorldShape& a, const WorldShape& b, float skin, Contact
     out.normal = bestN;
     out.depth = best;
     return true;
-}
-
-}  // namespace
-
-bool CollideRound(const glm::vec3& ca, float halfSegA, float radiusA, const glm::vec3& cb, float halfSegB,
-                  float radiusB, float skin, ContactGeometry& out) {
-    const float dx = cb.x - ca.x;
-    const float dz = cb.z - ca.z;
-    // Both segments are vertical: the nearest points differ in height only by
-    // the gap between the two height intervals.
-    float dy = 0.0f;
-    const float aTop = ca.y + halfSegA;
-    const float aBottom = ca.y - halfSegA;
-    const float bTop = cb.y + halfSegB;
-    const float bBottom = cb.y - halfSegB;
-    if (bBottom > aTop) {
-        dy = bBottom - aTop;
-    } else if (aBottom > bTop) {
-        dy = bTop - aBottom;
-    }
-    const float dist2 = dx * dx + dy * dy + dz * dz;
-    const float radii = radiusA + radiusB;
-    const float reach = radii + skin;
-    if (dist2 > reach * reach) return false;
-    if (dist2 > kTiny * kTiny) {
-        const float dist = std::sqrt(dist2);
-        out.normal = glm::vec3(dx, dy, dz) / dist;
-        out.depth = radii - dist;
-    } else {
-        // Coincident axes give no direction; pick a fixed one so runs repeat.
-        out.normal = glm::vec3(1.0f, 0.0f, 0.0f);
-        out.depth = radii;
-    }
-    return true;
-}
-
-bool Collide(const WorldShape& a, const WorldShape& b, float skin, ContactGeometry& out) {
-    if (a.round() && b.round())
-        return CollideRound(a.center, a.halfSegment, a.radius, b.center, b.halfSegment, b.radius, skin, out);
-    if (a.round()) return CollideRoundBox(a, b, skin, out);
-    if (b.round()) {
-        if (!CollideRoundBox(b, a, skin, out)) return false;
-        out.normal = -out.normal;
-        return true;
-    }
-    return CollideBoxBox(a, b, skin, out);
 }
 
 }  // namespace wg
