@@ -24,6 +24,7 @@ namespace {
 constexpr float kThreatRadius = 7.0f;  // enemies nearer than this push the hero away
 constexpr float kGemRadius = 18.0f;    // gems farther than this are left for later
 constexpr float kCalm = 0.35f;         // below this much threat, gems win
+constexpr float kStrikeRange = 1.8f;   // a hunted enemy this near is in the swing's reach
 
 bool Shown(const GameObject* o) { return o && o->activeInHierarchy(); }
 
@@ -37,7 +38,17 @@ glm::vec2 Clamp(glm::vec2 v) {
 }  // namespace
 
 glm::vec2 AutoPilot::Steer(const glm::vec3& hero, const std::vector<glm::vec3>& enemies,
-                           const std::vector<glm::vec3>& gems, float clock) {
+                           const std::vector<glm::vec3>& gems, float clock, bool hunt) {
+    if (hunt && !enemies.empty()) {
+        const glm::vec3* prey = &enemies.front();
+        for (const glm::vec3& enemy : enemies)
+            if (glm::length(Flat(enemy - hero)) < glm::length(Flat(*prey - hero))) prey = &enemy;
+        const glm::vec2 off = Flat(*prey - hero);
+        const float d = glm::length(off);
+        // Close enough for a swing: hold still and let the weapons work.
+        if (d <= kStrikeRange) return glm::vec2(0.0f);
+        return off / d;
+    }
     glm::vec2 away{0.0f};
     for (const glm::vec3& enemy : enemies) {
         const glm::vec2 off = Flat(hero - enemy);
@@ -90,6 +101,7 @@ void AutoPilot::OnFirstActive() {
     // On an object of its own: the hero hides his stick's object when he dies.
     _stick = runtime().CreateObject("AutoStick", &gameObject())->AddComponent<ScriptedStick>();
     if (PlayerMoveController* hero = PlayerMoveController::Instance) hero->_joystick = _stick;
+    _match = runtime().FindObjectOfType<MatchManager>(true);
 }
 
 void AutoPilot::OnFixedStep() {
@@ -111,7 +123,9 @@ void AutoPilot::OnFixedStep() {
         for (GameObject* gem : xp->listXP)
             if (Shown(gem)) gems.push_back(gem->transform().position());
 
-    const glm::vec2 stick = Steer(hero->transform().position(), enemies, gems, _clock);
+    const MatchManager* match = _match.get();
+    const bool hunt = match && match->_stage == MatchManager::Stage::KillThem;
+    const glm::vec2 stick = Steer(hero->transform().position(), enemies, gems, _clock, hunt);
     _stick->Set(stick.x, stick.y);
 }
 

@@ -6,10 +6,12 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 namespace wg {
 
 class Button;
+class MatchManager;
 class ScriptedStick;
 class WeaponsManager;
 
@@ -40,9 +42,11 @@ public:
     // The stick deflection (x right, y forward) for a hero at `hero` among
     // these enemies and gems: away from enemies within reach of him, the
     // nearer the stronger; toward the nearest gem when nothing presses; a
-    // slow circle when there is neither. Length at most 1.
+    // slow circle when there is neither. Hunting (the last enemies of a wave
+    // must die), it closes in on the nearest enemy to weapon range instead of
+    // fleeing. Length at most 1.
     static glm::vec2 Steer(const glm::vec3& hero, const std::vector<glm::vec3>& enemies,
-                           const std::vector<glm::vec3>& gems, float clock);
+                           const std::vector<glm::vec3>& gems, float clock, bool hunt = false);
     // The card to take from the three offered (index 0..2), or -1 when none is offered.
     static int PickCard(const WeaponsManager& manager);
 
@@ -56,6 +60,7 @@ private:
     static bool Press(Button* button);
 
     ScriptedStick* _stick = nullptr;
+    Ref<MatchManager> _match;
     float _clock = 0.0f;
     const void* _waitingOn = nullptr;
     float _waited = 0.0f;

@@ -34,6 +34,11 @@ TEST(AutoPilotSteer, KeepsAwayFromNearEnemiesAndWalksToGemsWhenCalm) {
     std::vector<glm::vec3> crowd;
     for (int i = 0; i < 12; ++i) crowd.push_back({std::cos(i * 0.5f), 0, std::sin(i * 0.5f) + 0.2f});
     EXPECT_LE(glm::length(AutoPilot::Steer(hero, crowd, {}, 0.0f)), 1.0f + 1e-5f);
+    // Hunting the last enemies it closes in on the nearest and holds still in reach.
+    const std::vector<glm::vec3> last{{6, 0, 0}, {0, 0, -3}};
+    EXPECT_GT(glm::dot(AutoPilot::Steer(hero, last, {}, 0.0f, true), glm::vec2(0, -1)), 0.99f);
+    EXPECT_EQ(AutoPilot::Steer(hero, {{1, 0, 1}}, {}, 0.0f, true), glm::vec2(0.0f));
+    EXPECT_GT(glm::dot(AutoPilot::Steer(hero, {}, {{0, 0, 5}}, 0.0f, true), glm::vec2(0, 1)), 0.7f);  // none left: gems
     // Alone on the field it keeps walking.
     EXPECT_GT(glm::length(AutoPilot::Steer(hero, {}, {}, 3.0f)), 0.1f);
 }
