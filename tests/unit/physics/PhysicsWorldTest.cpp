@@ -551,7 +551,8 @@ TEST_F(PhysicsWorldTest, CrowdPressedOnOnePointKeepsEveryOverlapSmall) {
     BuildCrowd(rt, kCrowd);
     Steps(300);
     std::vector<glm::vec3> p;
-    for (int i = 0; i < kCrowd; ++i) p.push_back(rt.Find(std::string("e").append(std::to_string(i)))->transform().position());
+    for (int i = 0; i < kCrowd; ++i)
+        p.push_back(rt.Find(std::string("e").append(std::to_string(i)))->transform().position());
     float worst = 0.0f;
     for (int i = 0; i < kCrowd; ++i) {
         EXPECT_NEAR(p[i].y, 1.0f, 0.1f) << "nobody is squeezed into the ground or up onto the others";
@@ -619,6 +620,11 @@ TEST_F(PhysicsWorldTest, RaycastReportsTheNearestSolidHit) {
     GameObject* veil = rt.CreateObject("veil");
     veil->transform().SetPosition({0, 1, 2});
     veil->AddComponent<BoxCollider>(glm::vec3(4, 4, 0.2f))->SetTrigger(true);
+    GameObject* crate = rt.CreateObject("crate");
+    crate->transform().SetPosition({5, 1, -20});
+    crate->transform().SetEulerAngles({0, 30, 0});
+    auto* crateCol = crate->AddComponent<BoxCollider>(glm::vec3(2));
+    const glm::vec3 crateFace = -(crate->transform().rotation() * axis::right);
     Steps(1);
     PhysicsWorld& w = rt.physics();
 
@@ -636,6 +642,8 @@ TEST_F(PhysicsWorldTest, RaycastReportsTheNearestSolidHit) {
         {{0, 5, 10}, {0, -1, 0}, 100, poleCol, 2.0f, {0, 1, 0}},    // onto the pole's top cap
         {{3, 5, 3}, {0, -1, 0}, 100, nullptr, 5.0f, {0, 1, 0}},     // the ground (checked by distance)
         {{0, 1, 5}, {1, 0, 0}, 100, ballCol, 0.0f, {-1, 0, 0}},     // starts inside
+        // Onto the turned box's face: its plane lies one unit from the centre, met at a slant.
+        {{0, 1, -20}, {1, 0, 0}, 100, crateCol, 5.0f - 1.0f / std::cos(glm::radians(30.0f)), crateFace},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.origin.x << "," << c.origin.y << "," << c.origin.z);
