@@ -34,7 +34,7 @@ wg::AutoplaySettings SettingsOf(const wg::AppOptions& o, float defaultMaxSeconds
     wg::AutoplaySettings s;
     s.seed = o.seed.value_or(1);
     s.chapter = o.chapter;
-    s.level = o.level > 0 ? o.level : 1;
+    s.level = o.level;
     s.maxSeconds = o.maxSeconds > 0.0f ? o.maxSeconds : defaultMaxSeconds;
     s.maxFrames = o.frames;
     return s;

@@ -57,7 +57,7 @@ AutoPilot* AutoplayMatch::Start(Runtime& runtime, std::shared_ptr<const GameCont
                                 const AutoplaySettings& settings, float answerDelay) {
     SceneList::Register(runtime, std::move(content));
     const int scene = std::clamp(settings.chapter, 1, std::max(1, runtime.sceneCount() - 1));
-    ChooseLevel(scene, settings.level);
+    if (settings.level > 0) ChooseLevel(scene, settings.level);
     runtime.LoadScene(scene);
     auto* pilot = runtime.CreateObject("AutoPilot")->AddComponent<AutoPilot>();
     pilot->answerDelay = answerDelay;
@@ -69,7 +69,7 @@ AutoplayReport AutoplayMatch::Report(Runtime& runtime, const AutoPilot& pilot, c
     AutoplayReport report;
     report.result = pilot.won() ? "win" : pilot.lost() ? "lose" : "timeout";
     report.chapter = std::clamp(settings.chapter, 1, std::max(1, runtime.sceneCount() - 1));
-    report.level = settings.level;
+    report.level = std::max(settings.level, 1);  // the match, when there is one, says which it played
     report.wavesWon = pilot.wavesWon;
     report.gameSeconds = runtime.clock().gameTime;
     report.ticks = ticks;

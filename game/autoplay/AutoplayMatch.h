@@ -13,7 +13,7 @@ class Runtime;
 struct AutoplaySettings {
     std::uint64_t seed = 1;
     int chapter = 1;  // 1 the first chapter's battle scene, 2 the second's
-    int level = 1;    // 1-based level of the chapter
+    int level = 0;    // 1-based level of the chapter; 0 plays the profile's chosen level
     float maxSeconds = 600.0f;  // game time before the run is called a timeout
     int maxFrames = 0;          // frames before the run is called a timeout; 0 for no limit
 };
@@ -39,7 +39,7 @@ struct AutoplayReport {
 // A whole match played by the autopilot without a window: fixed 1/60 s frames
 // and the given seed, so equal settings give equal reports. The profile in the
 // current data folder is used (and changed, as a played match changes it):
-// the chapter's chosen level is set to the one asked for, unlocking it first.
+// a level asked for becomes the chapter's chosen level, unlocked first.
 class AutoplayMatch {
 public:
     // Registers the game's scenes on `runtime`, prepares the profile and loads
