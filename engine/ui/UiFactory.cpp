@@ -4,16 +4,6 @@
 
 namespace wg::UiFactory {
 
-namespace {
-RectAnchoring Fill(float inset = 0.0f) {
-    RectAnchoring a;
-    a.anchorMin = {0, 0};
-    a.anchorMax = {1, 1};
-    a.sizeDelta = {-2 * inset, -2 * inset};
-    return a;
-}
-}  // namespace
-
 GameObject* MakeCanvas(Runtime& runtime, const std::string& name, GameObject* parent, glm::vec2 reference) {
     GameObject* o = runtime.CreateObject(name, parent);
     auto* canvas = o->AddComponent<Canvas>();
@@ -28,15 +18,16 @@ GameObject* MakeRect(GameObject& parent, const std::string& name, const RectAnch
     return o;
 }
 
-GameObject* MakePanel(GameObject& parent, const std::string& name, const RectAnchoring& anchoring, glm::vec4 color,
-                      float corner) {
+GameObject* MakePanel(GameObject& parent, const std::string& name, const RectAnchoring& anchoring,
+                      glm::vec4 color, float corner) {
     GameObject* o = MakeRect(parent, name, anchoring);
     auto* image = o->AddComponent<Image>(color, corner > 0 ? ImageShape::Rounded : ImageShape::Rect, corner);
     image->shadowColor = UiStyle::kShadow;
     return o;
 }
 
-GameObject* MakeImage(GameObject& parent, const std::string& name, const RectAnchoring& anchoring, Picture picture) {
+GameObject* MakeImage(GameObject& parent, const std::string& name, const RectAnchoring& anchoring,
+                      Picture picture) {
     GameObject* o = MakeRect(parent, name, anchoring);
     o->AddComponent<Image>(picture);
     return o;
@@ -59,7 +50,7 @@ GameObject* MakeButton(GameObject& parent, const std::string& name, const RectAn
     image->shadowColor = Shade(color, 0.6f);
     image->shadowOffset = {0.0f, -10.0f};
     o->AddComponent<Button>();
-    RectAnchoring labelArea = Fill(12.0f);
+    RectAnchoring labelArea = FillParent(12.0f);
     if (icon != Icon::None) {
         RectAnchoring iconArea;
         iconArea.anchorMin = {0, 0};
@@ -91,7 +82,7 @@ GameObject* MakeSlider(GameObject& parent, const std::string& name, const RectAn
     const float radius = anchoring.sizeDelta.y * 0.5f;
     o->AddComponent<Image>(UiStyle::kBarBack, ImageShape::Rounded, radius);
     auto* slider = o->AddComponent<Slider>();
-    GameObject* fill = MakeRect(*o, "Fill", Fill());
+    GameObject* fill = MakeRect(*o, "Fill", FillParent());
     fill->AddComponent<Image>(fillColor, ImageShape::Rounded, radius);
     slider->fillRect = fill->GetComponent<RectTransform>();
     slider->SetMaxValue(maxValue);

@@ -5,6 +5,22 @@
 
 namespace wg {
 
+RectAnchoring AnchoredBox(glm::vec2 anchor, glm::vec2 size, glm::vec2 offset) {
+    RectAnchoring a;
+    a.anchorMin = a.anchorMax = a.pivot = anchor;
+    a.sizeDelta = size;
+    a.anchoredPosition = offset;
+    return a;
+}
+
+RectAnchoring FillParent(float inset) {
+    RectAnchoring a;
+    a.anchorMin = {0.0f, 0.0f};
+    a.anchorMax = {1.0f, 1.0f};
+    a.sizeDelta = {-2.0f * inset, -2.0f * inset};
+    return a;
+}
+
 UiRect ResolveRect(const UiRect& parent, const RectAnchoring& a) {
     const glm::vec2 anchorLo = parent.min + parent.Size() * a.anchorMin;
     const glm::vec2 anchorHi = parent.min + parent.Size() * a.anchorMax;

@@ -13,7 +13,9 @@ struct UiRect {
     glm::vec2 Center() const { return (min + max) * 0.5f; }
     float Width() const { return max.x - min.x; }
     float Height() const { return max.y - min.y; }
-    bool Contains(const glm::vec2& p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    bool Contains(const glm::vec2& p) const {
+        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+    }
 };
 
 // Where a rectangle sits in its parent: anchors are fractions of the parent, the pivot a
@@ -27,10 +29,17 @@ struct RectAnchoring {
     glm::vec2 sizeDelta{100.0f};
 };
 
+// A rectangle of a fixed size whose pivot sits at `anchor` (fractions of the
+// parent), moved by `offset`.
+RectAnchoring AnchoredBox(glm::vec2 anchor, glm::vec2 size, glm::vec2 offset = glm::vec2(0.0f));
+// The whole parent, less `inset` on every side.
+RectAnchoring FillParent(float inset = 0.0f);
+
 UiRect ResolveRect(const UiRect& parent, const RectAnchoring& anchoring);
 
 // Scale from canvas units to screen pixels: the screen-to-reference ratios of width and
 // height blended in log space (match 0 follows the width, 1 the height).
-float CanvasScaleFactor(const glm::vec2& screenPixels, const glm::vec2& referenceResolution, float matchWidthOrHeight);
+float CanvasScaleFactor(const glm::vec2& screenPixels, const glm::vec2& referenceResolution,
+                        float matchWidthOrHeight);
 
 }  // namespace wg

@@ -36,14 +36,6 @@ RectAnchoring Centred(glm::vec2 size) {
     return a;
 }
 
-RectAnchoring Stretched() {
-    RectAnchoring a;
-    a.anchorMin = {0.0f, 0.0f};
-    a.anchorMax = {1.0f, 1.0f};
-    a.sizeDelta = {0.0f, 0.0f};
-    return a;
-}
-
 // A walk that loops while the enemy closes in and a flinch on each counted
 // hit ("GetHit"), posing the parts of `model`.
 void AddWalkAndFlinch(Animator& animator, GameObject& model) {
@@ -73,7 +65,7 @@ void MakeWorldCanvas(GameObject& object, glm::vec2 size) {
 void AddFeedback(GameObject& root, EnemyController& controller, float barHeight) {
     GameObject& number = Child(root, "DamageText");
     MakeWorldCanvas(number, {180.0f, 90.0f});
-    GameObject* label = UiFactory::MakeLabel(number, "Text", Stretched(), "", 30.0f);
+    GameObject* label = UiFactory::MakeLabel(number, "Text", FillParent(), "", 30.0f);
     label->GetComponent<Label>()->outlineColor = glm::vec4(0.0f, 0.0f, 0.0f, 0.85f);
     number.AddComponent<DamageText>();
 
@@ -105,45 +97,46 @@ Template Enemy() {
 }
 
 Template Boss(int index, std::shared_ptr<const EnemySO> type) {
-    return Template{std::string("Boss") + EnemyModels::BossName(index), [index, type](GameObject& root) {
-                        root.tag = "Enemy";
-                        AddBody(root, kBossMass, kBossRadius, kBossHeight);
-                        auto* boss = root.AddComponent<BossController>();
-                        boss->enemyData = type;
+    return Template{
+        std::string("Boss") + EnemyModels::BossName(index), [index, type](GameObject& root) {
+            root.tag = "Enemy";
+            AddBody(root, kBossMass, kBossRadius, kBossHeight);
+            auto* boss = root.AddComponent<BossController>();
+            boss->enemyData = type;
 
-                        GameObject& model = Child(root, "Model");
-                        GameObject& mesh = Child(model, "Mesh");
-                        EnemyModels::BuildBoss(mesh, index);
-                        boss->_meshObj = &mesh;
-                        auto* events = model.AddComponent<BossEvents>();
-                        auto* animator = model.AddComponent<Animator>();
-                        AddWalkAndFlinch(*animator, mesh);
-                        // The skill clip's two events switch the skill on and off.
-                        animator->AddState("Skill", ProceduralClips::BossSkill(kSkillClipLength));
-                        animator->AddTransition("Walk", "Skill", {Animator::Condition::Bool("Skill", true)}, 0.1f);
-                        animator->AddTransition("Hit", "Skill", {Animator::Condition::Bool("Skill", true)}, 0.1f);
-                        animator->AddTransition("Skill", "Walk", {Animator::Condition::Bool("Skill", false)}, 0.2f);
-                        animator->OnClipEvent("SkillStart", [events] { events->StartSkill(); });
-                        animator->OnClipEvent("SkillEnd", [events] { events->StopSkill(); });
+            GameObject& model = Child(root, "Model");
+            GameObject& mesh = Child(model, "Mesh");
+            EnemyModels::BuildBoss(mesh, index);
+            boss->_meshObj = &mesh;
+            auto* events = model.AddComponent<BossEvents>();
+            auto* animator = model.AddComponent<Animator>();
+            AddWalkAndFlinch(*animator, mesh);
+            // The skill clip's two events switch the skill on and off.
+            animator->AddState("Skill", ProceduralClips::BossSkill(kSkillClipLength));
+            animator->AddTransition("Walk", "Skill", {Animator::Condition::Bool("Skill", true)}, 0.1f);
+            animator->AddTransition("Hit", "Skill", {Animator::Condition::Bool("Skill", true)}, 0.1f);
+            animator->AddTransition("Skill", "Walk", {Animator::Condition::Bool("Skill", false)}, 0.2f);
+            animator->OnClipEvent("SkillStart", [events] { events->StartSkill(); });
+            animator->OnClipEvent("SkillEnd", [events] { events->StopSkill(); });
 
-                        GameObject& skill = Child(root, "Skill");
-                        // Its own body keeps its contacts its own, not the boss's.
-                        skill.AddComponent<Rigidbody>()->SetKinematic(true);
-                        skill.AddComponent<SphereCollider>(kSkillRadius)->SetTrigger(true);
-                        auto* area = skill.AddComponent<SkillArea>();
-                        area->_damage = kSkillDamage;
-                        skill.SetActive(false);
-                        boss->_skill = &skill;
+            GameObject& skill = Child(root, "Skill");
+            // Its own body keeps its contacts its own, not the boss's.
+            skill.AddComponent<Rigidbody>()->SetKinematic(true);
+            skill.AddComponent<SphereCollider>(kSkillRadius)->SetTrigger(true);
+            auto* area = skill.AddComponent<SkillArea>();
+            area->_damage = kSkillDamage;
+            skill.SetActive(false);
+            boss->_skill = &skill;
 
-                        GameObject& deathPS = Child(root, "DeathPS");
-                        Child(deathPS, "Flash");
-                        Child(deathPS, "Smoke");
-                        EnemyModels::BuildShards(Child(deathPS, "Shards"));
-                        deathPS.SetActive(false);
-                        boss->_deathPS = &deathPS;
+            GameObject& deathPS = Child(root, "DeathPS");
+            Child(deathPS, "Flash");
+            Child(deathPS, "Smoke");
+            EnemyModels::BuildShards(Child(deathPS, "Shards"));
+            deathPS.SetActive(false);
+            boss->_deathPS = &deathPS;
 
-                        AddFeedback(root, *boss, 6.0f);
-                    }};
+            AddFeedback(root, *boss, 6.0f);
+        }};
 }
 
 Template SpawnArea() {
@@ -153,7 +146,8 @@ Template SpawnArea() {
                         // with the hero) the volume would otherwise join the parent's body
                         // and hand him its contacts.
                         root.AddComponent<Rigidbody>()->SetKinematic(true);
-                        auto* box = root.AddComponent<BoxCollider>(glm::vec3(kSpawnAreaSize, 4.0f, kSpawnAreaSize));
+                        auto* box =
+                            root.AddComponent<BoxCollider>(glm::vec3(kSpawnAreaSize, 4.0f, kSpawnAreaSize));
                         box->SetCenter({0.0f, 2.0f, 0.0f});
                         box->SetTrigger(true);
                     }};

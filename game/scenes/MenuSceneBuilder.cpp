@@ -14,18 +14,11 @@ namespace wg {
 
 namespace {
 
-RectAnchoring Box(glm::vec2 anchor, glm::vec2 size, glm::vec2 offset = glm::vec2(0.0f)) {
-    RectAnchoring a;
-    a.anchorMin = a.anchorMax = a.pivot = anchor;
-    a.sizeDelta = size;
-    a.anchoredPosition = offset;
-    return a;
-}
-
 void Balance(GameObject& parent, const std::string& name, Icon icon, glm::vec4 tint, int amount, float x) {
-    GameObject* row = UiFactory::MakeRect(parent, name, Box({0.5f, 0.5f}, {300.0f, 90.0f}, {x, 0.0f}));
-    UiFactory::MakeImage(*row, "Icon", Box({0.0f, 0.5f}, {80.0f, 80.0f}), Picture{icon, tint});
-    UiFactory::MakeLabel(*row, "Text", Box({0.0f, 0.5f}, {200.0f, 90.0f}, {100.0f, 0.0f}),
+    GameObject* row =
+        UiFactory::MakeRect(parent, name, AnchoredBox({0.5f, 0.5f}, {300.0f, 90.0f}, {x, 0.0f}));
+    UiFactory::MakeImage(*row, "Icon", AnchoredBox({0.0f, 0.5f}, {80.0f, 80.0f}), Picture{icon, tint});
+    UiFactory::MakeLabel(*row, "Text", AnchoredBox({0.0f, 0.5f}, {200.0f, 90.0f}, {100.0f, 0.0f}),
                          std::to_string(amount), UiStyle::kFontTitle, TextAlign::MiddleLeft);
 }
 
@@ -52,23 +45,23 @@ void MenuSceneBuilder::Build(Runtime& runtime,
     Time::SetTimeScale(1.0f);
     AudioManager::Create(runtime);
     GameObject* canvas = UiFactory::MakeCanvas(runtime, "Canvas");
-    UiFactory::MakeLabel(*canvas, "Title", Box({0.5f, 1.0f}, {1000.0f, 200.0f}, {0.0f, -220.0f}), "WAVEGUARD",
-                         UiStyle::kFontTitle * 1.6f, TextAlign::MiddleCenter, UiStyle::kYellow);
+    UiFactory::MakeLabel(*canvas, "Title", AnchoredBox({0.5f, 1.0f}, {1000.0f, 200.0f}, {0.0f, -220.0f}),
+                         "WAVEGUARD", UiStyle::kFontTitle * 1.6f, TextAlign::MiddleCenter, UiStyle::kYellow);
 
-    GameObject* balances =
-        UiFactory::MakeRect(*canvas, "Balances", Box({0.5f, 1.0f}, {700.0f, 100.0f}, {0.0f, -420.0f}));
+    GameObject* balances = UiFactory::MakeRect(*canvas, "Balances",
+                                               AnchoredBox({0.5f, 1.0f}, {700.0f, 100.0f}, {0.0f, -420.0f}));
     Balance(*balances, "Coins", Icon::Coin, UiStyle::kYellow, PrefsManager::GetCoins(), -170.0f);
     Balance(*balances, "Gems", Icon::Gem, UiStyle::kBlue, PrefsManager::GetGems(), 170.0f);
 
     GameObject* list =
-        UiFactory::MakeRect(*canvas, "Battles", Box({0.5f, 0.5f}, {760.0f, 900.0f}, {0.0f, -100.0f}));
+        UiFactory::MakeRect(*canvas, "Battles", AnchoredBox({0.5f, 0.5f}, {760.0f, 900.0f}, {0.0f, -100.0f}));
     float y = 0.0f;
     for (const auto& battle : battles) {
         const std::string chapter = battle->charterData ? Upper(battle->charterData->id) : battle->name;
         const std::string text = chapter + "  LEVEL " + std::to_string(LevelShown(*battle));
         GameObject* button =
-            UiFactory::MakeButton(*list, battle->name, Box({0.5f, 1.0f}, {760.0f, 170.0f}, {0.0f, y}), text,
-                                  UiStyle::kGreen, Icon::Play);
+            UiFactory::MakeButton(*list, battle->name, AnchoredBox({0.5f, 1.0f}, {760.0f, 170.0f}, {0.0f, y}),
+                                  text, UiStyle::kGreen, Icon::Play);
         const std::string scene = battle->name;
         Runtime* rt = &runtime;
         button->GetComponent<Button>()->onClick.AddListener(*button, [rt, scene] { rt->LoadScene(scene); });
