@@ -71,6 +71,15 @@ protected:
     void OpenTimedStage() {
         ASSERT_TRUE(runner.Until([&] { return match()._stage == Stage::Main; }, 400));
     }
+    // The third wave of level 1, played as a boss wave, from its timed stage.
+    void StartAtBossWave() {
+        SetProfile("charter1ChosenLevel", 1);
+        SetProfile("charter1UnlockedLevel", 1);
+        Start();
+        match()._curWave = 2;
+        match()._bossLevel = true;
+        OpenTimedStage();
+    }
     // Ends the timed stage on the next tick.
     void RunOutTimer() {
         match()._elapsedTime = 0.01f;

@@ -110,12 +110,7 @@ TEST_F(MatchFlowTest, SecondChapterWinUsesItsOwnProgress) {
 }
 
 TEST_F(MatchFlowTest, BossDefeatedDuringTheLossWaitWins) {
-    SetProfile("charter1ChosenLevel", 1);
-    SetProfile("charter1UnlockedLevel", 1);
-    Start();
-    match()._curWave = 2;
-    match()._bossLevel = true;
-    OpenTimedStage();
+    StartAtBossWave();
     RunOutTimer();
     ASSERT_EQ(match()._stage, Stage::BossFight);
     EXPECT_EQ(Music(), test::Audio::Instance->_bossFight);
@@ -142,12 +137,7 @@ TEST_F(MatchFlowTest, BossDefeatedDuringTheLossWaitWins) {
 // Enemies left on the field after the boss's fall can still kill the hero
 // while the win sequence runs; the level is won and recorded, and stays won.
 TEST_F(MatchFlowTest, DeathDuringTheWinSequenceKeepsTheWin) {
-    SetProfile("charter1ChosenLevel", 1);
-    SetProfile("charter1UnlockedLevel", 1);
-    Start();
-    match()._curWave = 2;
-    match()._bossLevel = true;
-    OpenTimedStage();
+    StartAtBossWave();
     SetLiveEnemies(3);
     RunOutTimer();
     BossController::defeatBoss.Invoke();

@@ -135,12 +135,7 @@ TEST_F(MatchHudTest, KillPhaseSwapsTimerForEnemiesLeftAndShowsItsBanner) {
 }
 
 TEST_F(MatchHudTest, BossBannerComesForTwoSecondsAndTheTimerPanelStays) {
-    SetProfile("charter1ChosenLevel", 1);
-    SetProfile("charter1UnlockedLevel", 1);
-    Start();
-    match()._curWave = 2;
-    match()._bossLevel = true;
-    OpenTimedStage();
+    StartAtBossWave();
     RunOutTimer();
     EXPECT_TRUE(ui()._bossComeScreen->activeSelf());
     EXPECT_TRUE(TimerPanel()->activeSelf());
