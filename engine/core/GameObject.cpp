@@ -66,6 +66,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
 
     std::unique_ptr<GameObject> self = runtime_.Detach(*this);
     parent_ = newParent;
+    transform_.MarkWorldDirty();
     if (newParent)
         newParent->children_.push_back(std::move(self));
     else

@@ -11,30 +11,47 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-int Transform::childCount() const { return owner_.childCount(); }
+int Transform::childCount() const {
+    return owner_.childCount();
+}
 
-Transform& Transform::GetChild(int index) const { return owner_.GetChild(index)->transform(); }
+Transform& Transform::GetChild(int index) const {
+    return owner_.GetChild(index)->transform();
+}
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
     localPosition_ = p;
     ++changes_;
+    MarkWorldDirty();
 }
 
 void Transform::SetLocalRotation(const glm::quat& q) {
     localRotation_ = glm::normalize(q);
     ++changes_;
+    MarkWorldDirty();
 }
 
 void Transform::SetLocalScale(const glm::vec3& s) {
     localScale_ = s;
     ++changes_;
+    MarkWorldDirty();
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1.0f), localScale_);
-    Transform* p = parent();
-    return p ? p->localToWorldMatrix() * local : local;
+void Transform::MarkWorldDirty() {
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    for (int i = 0; i < childCount(); ++i) GetChild(i).MarkWorldDirty();
+}
+
+const glm::mat4& Transform::localToWorldMatrix() const {
+    if (worldDirty_) {
+        const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
+                                glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
+        Transform* p = parent();
+        world_ = p ? p->localToWorldMatrix() * local : local;
+        worldDirty_ = false;
+    }
+    return world_;
 }
 
 glm::vec3 Transform::position() const {

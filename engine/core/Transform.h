@@ -49,7 +49,9 @@ public:
     void Rotate(const glm::vec3& eulerDegrees, Space relativeTo = Space::Self);
     void LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = axis::up);
 
-    glm::mat4 localToWorldMatrix() const;
+    // Kept between calls and rebuilt only after this transform or one of its
+    // parents changed, so drawing a still crowd walks no parent chains.
+    const glm::mat4& localToWorldMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
     glm::vec3 TransformDirection(const glm::vec3& local) const { return rotation() * local; }
@@ -62,11 +64,18 @@ public:
     uint64_t changeCount() const { return changes_; }
 
 private:
+    friend class GameObject;
+    // A dirty transform has dirty descendants too (a clean one was computed
+    // from clean parents), so marking stops at the first dirty one.
+    void MarkWorldDirty();
+
     GameObject& owner_;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     uint64_t changes_ = 0;
+    mutable glm::mat4 world_{1.0f};
+    mutable bool worldDirty_ = true;
 };
 
 }  // namespace wg

@@ -10,9 +10,14 @@ MeshRenderer::MeshRenderer(PrimitiveShape shape, const Material& m)
 
 MeshRenderer::MeshRenderer(Mesh mesh, const Material& m) : material(m), _mesh(std::move(mesh)) {}
 
-void MeshRenderer::OnEnabled() { runtime().system<SceneRenderer>().Register(*this); }
+void MeshRenderer::OnEnabled() {
+    _drawsFrom = &transform().localToWorldMatrix();
+    runtime().system<SceneRenderer>().Register(*this);
+}
 
-void MeshRenderer::OnDisabled() { runtime().system<SceneRenderer>().Unregister(*this); }
+void MeshRenderer::OnDisabled() {
+    runtime().system<SceneRenderer>().Unregister(*this);
+}
 
 void MeshRenderer::Contribute(DrawList& list, const CameraView&) {
     if (!visible || !_mesh) return;

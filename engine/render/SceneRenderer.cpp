@@ -28,7 +28,9 @@ void SceneRenderer::Register(VirtualCamera& camera) {
     if (std::find(_cameras.begin(), _cameras.end(), &camera) == _cameras.end()) _cameras.push_back(&camera);
 }
 
-void SceneRenderer::Unregister(VirtualCamera& camera) { std::erase(_cameras, &camera); }
+void SceneRenderer::Unregister(VirtualCamera& camera) {
+    std::erase(_cameras, &camera);
+}
 
 VirtualCamera* SceneRenderer::activeCamera() const {
     VirtualCamera* best = nullptr;
@@ -56,7 +58,15 @@ void SceneRenderer::BuildFrame(int width, int height, RenderFrame& out) {
 
     _list.Clear();
     // By index: a contributor may not register others while drawing, but be safe anyway.
-    for (std::size_t i = 0; i < _contributors.size(); ++i) _contributors[i]->Contribute(_list, out.camera);
+    // Each contributor, and then what it reads, is fetched some places ahead.
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t i = 0; i < _contributors.size(); ++i) {
+        const std::size_t n = _contributors.size();
+        if (i + 2 * kAhead < n) __builtin_prefetch(_contributors[i + 2 * kAhead]);
+        if (i + kAhead < n && _contributors[i + kAhead]->_drawsFrom)
+            __builtin_prefetch(_contributors[i + kAhead]->_drawsFrom);
+        _contributors[i]->Contribute(_list, out.camera);
+    }
     out.batches = _list.Batches();
 
     UiSystem& ui = _runtime.system<UiSystem>();

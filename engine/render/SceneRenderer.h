@@ -20,6 +20,11 @@ public:
     virtual ~RenderContributor() = default;
     virtual void Contribute(DrawList& list, const CameraView& camera) = 0;
 
+protected:
+    // Memory Contribute reads besides the contributor itself (its transform, say);
+    // fetched ahead while earlier contributors draw, so large crowds do not wait on it.
+    const void* _drawsFrom = nullptr;
+
 private:
     friend class SceneRenderer;
     std::size_t _slot = static_cast<std::size_t>(-1);

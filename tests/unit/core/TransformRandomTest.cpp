@@ -1,4 +1,9 @@
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <array>
 
@@ -42,6 +47,59 @@ TEST_F(TransformTest, ReparentingKeepsTheWorldPlace) {
     EXPECT_EQ(b->GetChild(0), a);
     a->SetParent(nullptr, false);
     ExpectNear(a->transform().position(), a->transform().localPosition());
+}
+
+// The world matrix is kept between calls; every change above a transform must
+// reach it. Checked against the product of the local matrices up the chain.
+TEST_F(TransformTest, KeptWorldMatrixFollowsEveryChangeAbove) {
+    GameObject* root = rt.CreateObject("root");
+    GameObject* mid = rt.CreateObject("mid", root);
+    GameObject* leaf = rt.CreateObject("leaf", mid);
+    GameObject* other = rt.CreateObject("other");
+    other->transform().SetPosition({-3, 0, 7});
+    leaf->transform().SetLocalPosition({0, 0, 1});
+    auto local = [](const Transform& t) {
+        return glm::translate(glm::mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+               glm::scale(glm::mat4(1.0f), t.localScale());
+    };
+    auto expected = [&] {
+        glm::mat4 m = local(leaf->transform());
+        for (Transform* t = leaf->transform().parent(); t; t = t->parent()) m = local(*t) * m;
+        return m;
+    };
+    auto expectCurrent = [&](const char* after) {
+        const glm::mat4 want = expected();
+        const glm::mat4& got = leaf->transform().localToWorldMatrix();
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 4; ++r) EXPECT_NEAR(got[c][r], want[c][r], 1e-4f) << after;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"first read", [] {}},
+        {"root moved",
+         [&] {
+             root->transform().SetPosition({4, 0, 0});
+         }},
+        {"mid turned",
+         [&] {
+             mid->transform().SetEulerAngles({0, 90, 0});
+         }},
+        {"root scaled", [&] { root->transform().SetLocalScale(glm::vec3(2.0f)); }},
+        {"leaf translated",
+         [&] {
+             leaf->transform().Translate({1, 0, 0});
+         }},
+        {"mid moved under another parent", [&] { mid->SetParent(other, false); }},
+        {"the new parent moved",
+         [&] {
+             other->transform().SetPosition({0, 5, 0});
+         }},
+        {"leaf made a root", [&] { leaf->SetParent(nullptr, true); }},
+    };
+    for (const auto& [after, change] : changes) {
+        change();
+        expectCurrent(after);
+        expectCurrent(after);  // a second read gives the kept matrix
+    }
 }
 
 TEST_F(TransformTest, EulerDegreesRoundTrip) {
