@@ -77,8 +77,11 @@ void AudioManager::OnFirstActive() {
     }
     // The music starts after the volumes are set, so a player with the sound off never
     // hears its first moment.
+    // Every battle scene starts its music, the shipped ones ("BattleSceneForest 1",
+    // "BattleSceneIce 1") too; matching only "BattleScene" and "BattleSceneIce"
+    // would leave a match's first wave silent.
     const std::string& scene = runtime().activeSceneName();
-    if (scene == "BattleScene" || scene == "BattleSceneIce")
+    if (scene.starts_with("BattleScene"))
         StartBattle();
     else if (scene == "MenuScene")
         OnMenu();

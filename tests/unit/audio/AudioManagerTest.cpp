@@ -57,7 +57,8 @@ TEST_F(AudioManagerFixture, SceneNamePicksTheMusicAndSoundOnSetsVolumesAndCheckM
     };
     const Case cases[] = {
         {"BattleScene", 1, "music_battle"}, {"BattleSceneIce", 1, "music_battle"}, {"MenuScene", 1, "music_menu"},
-        {"BattleSceneForest 1", 1, ""},    {"MenuScene", 0, "music_menu"},
+        {"BattleSceneForest 1", 1, "music_battle"}, {"BattleSceneIce 1", 1, "music_battle"},
+        {"MenuScene", 0, "music_menu"}, {"Loading", 1, ""},
     };
     for (const Case& c : cases) {
         record.played.clear();
