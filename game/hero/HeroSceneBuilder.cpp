@@ -110,6 +110,8 @@ Template Gem() {
 PlayerMoveController* Build(Runtime& runtime, const GameContent& content) {
     auto* camera = runtime.CreateObject("Camera")->AddComponent<VirtualCamera>();
     camera->damping = 0.2f;
+    // High enough that a phone held upright sees the crowd coming a few steps off.
+    camera->followOffset = {0.0f, 22.0f, -14.0f};
 
     GameObject* holder = runtime.CreateObject("XPHolder");
     holder->transform().SetPosition(kGemHolder);
