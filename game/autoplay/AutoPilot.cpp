@@ -169,6 +169,12 @@ void AutoPilot::OnFrame() {
         }
     }
 
+    // The pilot plays on its own: a pause (the window lost its focus, say) is resumed at once.
+    if (ui && Shown(ui->_pauseScreen)) {
+        ui->UnmakePause();
+        return;
+    }
+
     if (WeaponsManager* weapons = WeaponsManager::Instance; weapons && weapons->isChoiceOpen()) {
         if (!Waited(weapons)) return;
         const int pick = PickCard(*weapons);

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
 #include "game/core/MatchManager.h"
 #include "game/core/RecordFormat.h"
 #include "game/enemies/EnemySpawner.h"
@@ -65,6 +67,7 @@ void UIManager::OnFirstActive() {
     bind(_finLevelButton, [this] { BackToMenu(); });
     bind(_backToMenuBut, [this] { BackToMenu(); });
     bind(_pauseBut, [this] { MakePause(); });
+    runtime().system<InputSystem>().onPauseRequested.AddListener(*this, [this] { OnPauseRequested(); });
     bind(_backToMenuButPauseMenu, [this] { BackToMenu(); });
     bind(_disactTutorKill, [this] { DisactTutor(_tutorKillScreen); });
     bind(_disactTutorLevel, [this] { DisactTutor(_tutorLevelUpScreen); });
@@ -194,6 +197,13 @@ void UIManager::MakePause() {
 void UIManager::UnmakePause() {
     Time::SetTimeScale(1.0f);
     Show(_pauseScreen, false);
+}
+
+void UIManager::OnPauseRequested() {
+    if (_pauseScreen != nullptr && _pauseScreen->activeSelf())
+        UnmakePause();
+    else if (Time::timeScale() == 1.0f)  // not under the level-up choice, a tutorial or the lose screen
+        MakePause();
 }
 
 void UIManager::BackToMenu() {

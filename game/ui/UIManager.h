@@ -82,6 +82,9 @@ public:
     // Freezes game time under the pause menu; resuming lets it flow again.
     void MakePause();
     void UnmakePause();
+    // Escape, the pad's Start or the window losing focus: pauses a match in
+    // play and resumes a paused one; ignored while another screen holds time.
+    void OnPauseRequested();
     // Time flows again and the menu scene loads.
     void BackToMenu();
     // Shows a tutorial panel and freezes game time.

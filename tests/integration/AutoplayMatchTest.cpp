@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/HeadlessRunner.h"
+#include "engine/input/InputSystem.h"
 #include "game/autoplay/AutoplayMatch.h"
+#include "game/core/MatchManager.h"
+#include "game/ui/UIManager.h"
 #include "game/content/ContentLoader.h"
 #include "support/DataFolderScope.h"
 
@@ -42,6 +46,26 @@ TEST(AutoplayMatch, StopsAtTheGameTimeLimitAsATimeout) {
     const AutoplayReport report = Play(7, 12.0f);
     EXPECT_EQ(report.result, "timeout") << report.ToJson();
     EXPECT_NEAR(report.gameSeconds, 12.0, 0.05);
+}
+
+// A window that loses its focus asks for a pause; the pilot plays on by itself.
+TEST(AutoplayMatch, ThePilotResumesAPauseAtOnce) {
+    test::DataFolderScope data;
+    HeadlessRunner runner;
+    AutoplaySettings settings;
+    settings.seed = 7;
+    AutoplayMatch::Start(runner.runtime(), ContentLoader::Load(ContentLoader::DefaultRoot()), settings);
+    UIManager* ui = runner.Find<UIManager>(true);
+    ASSERT_NE(ui, nullptr);
+    ASSERT_TRUE(runner.Until([&] { return ui->_matchManager->_stage == MatchManager::Stage::Main; }, 600));
+
+    runner.runtime().system<InputSystem>().RequestPause();
+    ASSERT_TRUE(ui->_pauseScreen->activeSelf());
+    runner.Frames(2);
+    EXPECT_FALSE(ui->_pauseScreen->activeSelf());
+    const double before = runner.runtime().clock().gameTime;
+    runner.Frames(10);
+    EXPECT_GT(runner.runtime().clock().gameTime, before);
 }
 
 }  // namespace

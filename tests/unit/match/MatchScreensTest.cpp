@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -63,6 +64,25 @@ TEST_F(MatchScreensTest, PauseFreezesTheWaveUntilResumed) {
     EXPECT_FALSE(ui()._pauseScreen->activeSelf());
     runner.GameSeconds(1.0f);
     EXPECT_LT(match()._elapsedTime, left - 0.9f);
+}
+
+// Escape, the pad's Start and a lost focus all arrive as pause requests.
+TEST_F(MatchScreensTest, APauseRequestPausesPlayResumesAPauseAndLeavesOtherScreensAlone) {
+    Start();
+    OpenTimedStage();
+    InputSystem& input = runner.runtime().system<InputSystem>();
+    input.RequestPause();
+    EXPECT_TRUE(ui()._pauseScreen->activeSelf());
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    input.RequestPause();
+    EXPECT_FALSE(ui()._pauseScreen->activeSelf());
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+
+    // A screen that froze time itself (the level-up choice, a tutorial) keeps it frozen.
+    Time::SetTimeScale(0.0f);
+    input.RequestPause();
+    EXPECT_FALSE(ui()._pauseScreen->activeSelf());
+    EXPECT_EQ(Time::timeScale(), 0.0f);
 }
 
 TEST_F(MatchScreensTest, WinScreenShowsTheResultsAndItsButtonStartsTheNextWave) {
