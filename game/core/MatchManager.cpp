@@ -284,6 +284,7 @@ void MatchManager::Revive() {
     hero->Revive();
     _stage = _prevStage;
     if (WeaponsManager::Instance) WeaponsManager::Instance->gameObject().SetActive(true);
+    hero->OpenWaitingLevelUps();
 
     if (_stage == Stage::Main) {
         EnemySpawner::Instance->AllowSpawn();

@@ -48,6 +48,7 @@ public:
     bool damagePause = false;
     Rigidbody* _rb = nullptr;
     bool _gravityBeforeDeath = false;  // restored by the revive
+    std::vector<float> _levelUpsWaiting;  // levels whose choice could not open yet
     static inline Event<> healthChange;
     float _elapsedTime = 0.0f;
     Material _tempMaterial;
@@ -121,6 +122,10 @@ public:
     void GetHit(glm::vec3 collision, glm::vec3 weapon, float force, float damage);
     void Vamp(float damage);
     void Revive();
+    // Opens the level-up choices of levels reached while the weapons were put
+    // away (a gem that landed after his fall); the match calls it once the
+    // weapons are back.
+    void OpenWaitingLevelUps();
 
     // Pickups: a pickup with one of the four tags that touches the hero flies
     // into him and is credited on arrival.

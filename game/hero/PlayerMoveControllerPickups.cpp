@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
@@ -121,11 +122,23 @@ Routine PlayerMoveController::LevelUp() {
     _level = oldLevel + 1.0f;
     levelUpChange.Invoke();
 
-    if (WeaponsManager* manager = WeaponsManager::Instance)
-        manager->StartRoutine(manager->ICreateScreenArray(_level));
+    if (WeaponsManager* manager = WeaponsManager::Instance) {
+        // Put away while he is down: the choice waits for the revive instead of being lost.
+        if (manager->isActiveAndEnabled())
+            manager->StartRoutine(manager->ICreateScreenArray(_level));
+        else
+            _levelUpsWaiting.push_back(_level);
+    }
 
     co_await WaitForSeconds{2.0f};
     if (levelUpEffect) levelUpEffect->SetActive(false);
+}
+
+void PlayerMoveController::OpenWaitingLevelUps() {
+    WeaponsManager* manager = WeaponsManager::Instance;
+    if (!manager || !manager->isActiveAndEnabled()) return;
+    for (float level : std::exchange(_levelUpsWaiting, {}))
+        manager->StartRoutine(manager->ICreateScreenArray(level));
 }
 
 void PlayerMoveController::OnTriggerEnter(Collider& other) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/hero/XPSpawner.h"
 #include "support/MatchScene.h"
 
 namespace wg {
@@ -153,6 +154,33 @@ TEST_F(WavePlaythroughTest, FatalHitLosesThenReviveResumesTheTimedStage) {
     const float before = spawner().curEnemy;
     runner.GameSeconds(3.0f);
     EXPECT_GT(spawner().curEnemy, before);
+}
+
+// A gem that lands after his fall still raises his level; the choice the
+// level brings waits for the revive instead of being lost.
+TEST_F(WavePlaythroughTest, ALevelReachedWhileDownOpensItsChoiceAfterTheRevive) {
+    Start();
+    OpenTimedStage();
+    const glm::vec3 at = hero().transform().position();
+    XPSpawner::Instance->SpawnXP(hero().transform());
+    GameObject* gem = XPSpawner::Instance->_tempXP;
+    ASSERT_NE(gem, nullptr);
+    hero().GetHit(at, at, 3.0f, 10.0f * hero()._maxHealth);
+    ASSERT_LE(hero()._curHealth, 0.0f);
+
+    const float level = hero()._level;
+    hero()._curXP = hero()._maxXP - 0.01f;
+    ASSERT_TRUE(hero().StartMagnit(*gem));
+    runner.GameSeconds(1.0f);
+    ASSERT_EQ(hero()._level, level + 1.0f) << "the gem never arrived";
+    EXPECT_FALSE(WeaponsManager::Instance->isChoiceOpen());
+
+    runner.GameSeconds(3.0f);
+    ASSERT_TRUE(ui()._loseScreen->activeSelf());
+    match().Revive();
+    runner.runtime().clock().timeScale = 1.0f;  // as the revive's screen leaves it
+    runner.GameSeconds(1.5f);                    // the choice opens a second after its level
+    EXPECT_TRUE(WeaponsManager::Instance->isChoiceOpen());
 }
 
 // A whole level of the first chapter played on game time with the real kill
