@@ -102,6 +102,7 @@ void AutoPilot::OnFirstActive() {
     _stick = runtime().CreateObject("AutoStick", &gameObject())->AddComponent<ScriptedStick>();
     if (PlayerMoveController* hero = PlayerMoveController::Instance) hero->_joystick = _stick;
     _match = runtime().FindObjectOfType<MatchManager>(true);
+    _ui = runtime().FindObjectOfType<UIManager>(true);
 }
 
 void AutoPilot::OnFixedStep() {
@@ -155,7 +156,7 @@ void AutoPilot::OnFrame() {
         }
     }
     if (finished()) return;
-    UIManager* ui = runtime().FindObjectOfType<UIManager>();
+    UIManager* ui = _ui && _ui->isActiveAndEnabled() ? _ui.get() : nullptr;
     MatchManager* match = ui ? ui->_matchManager : nullptr;
 
     // A tutorial panel freezes the game until it is dismissed.

@@ -13,6 +13,7 @@ namespace wg {
 class Button;
 class MatchManager;
 class ScriptedStick;
+class UIManager;
 class WeaponsManager;
 
 // Plays a match the way a player would, through the hero's stick and the
@@ -61,6 +62,7 @@ private:
 
     ScriptedStick* _stick = nullptr;
     Ref<MatchManager> _match;
+    Ref<UIManager> _ui;
     float _clock = 0.0f;
     const void* _waitingOn = nullptr;
     float _waited = 0.0f;

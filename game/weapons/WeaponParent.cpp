@@ -12,17 +12,12 @@
 #include "game/hero/PlayerMoveController.h"
 #include "game/profile/HeroData.h"
 #include "game/profile/ShopData.h"
+#include "game/profile/StatFormula.h"
 #include "game/profile/UpgradePerLevel.h"
 #include "game/weapons/Modifiers.h"
 #include "game/weapons/WeaponTypeParent.h"
 
 namespace wg {
-
-float WeaponParent::StatFormula(float base, float increment, float level, float basicModifier) {
-    if (level == 0.0f) return base;
-    if (level == 1.0f) return basicModifier * base;
-    return ((level - 1.0f) * increment + basicModifier) * base;
-}
 
 void WeaponParent::Init() {
     _parent = transform().parent();
@@ -73,7 +68,7 @@ void WeaponParent::Init() {
 
 void WeaponParent::InitSpecificParam(float& heroParam, float heroSOParam, float upgradePerLevel, float lvl) {
     const float basicModifier = upgradesData ? upgradesData->basicModifier : 1.0f;
-    heroParam = StatFormula(heroSOParam, upgradePerLevel, lvl, basicModifier);
+    heroParam = StatFormula::Compute(heroSOParam, upgradePerLevel, lvl, basicModifier);
 }
 
 void WeaponParent::InitChars(int row) {

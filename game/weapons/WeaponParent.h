@@ -76,9 +76,6 @@ public:
     void OnCreated() override { Init(); }
     void OnEnabled() override;
     void OnDisabled() override;
-
-    // The upgrade multiplier a bought level gives; the formula of InitSpecificParam.
-    static float StatFormula(float base, float increment, float level, float basicModifier);
 };
 
 }  // namespace wg

@@ -43,8 +43,8 @@ def main():
     colours = {px[k:k + 3] for k in range(0, len(px), 3 * 97)}
     if len(colours) < 8:
         failures.append(f"only {len(colours)} distinct colours sampled: a blank or flat frame")
-    for spec in sys.argv[4:]:
-        where, hex_colour = spec.split("=")
+    for probe in sys.argv[4:]:
+        where, hex_colour = probe.split("=")
         fx, fy = (float(v) for v in where.split(","))
         x, y = min(w - 1, int(fx * w)), min(h - 1, int(fy * h))
         k = (y * w + x) * 3

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "game/profile/StatFormula.h"
 #include "game/weapons/Modifiers.h"
 #include "game/weapons/WeaponInfo.h"
 #include "game/weapons/WeaponMelee.h"
@@ -73,7 +74,7 @@ TEST_F(WeaponParentTest, StatFormulaByBoughtLevel) {
     };
     const Case cases[] = {{0, 0.5f, 1.7f, 100.0f}, {1, 0.5f, 1.1f, 110.0f}, {3, 0.1f, 1.1f, 130.0f}, {2, 0.2f, 1.1f, 130.0f}};
     for (const Case& c : cases)
-        EXPECT_NEAR(WeaponParent::StatFormula(100.0f, c.increment, c.level, c.basic), c.expected, 1e-3f)
+        EXPECT_NEAR(StatFormula::Compute(100.0f, c.increment, c.level, c.basic), c.expected, 1e-3f)
             << "level " << c.level;
 }
 
