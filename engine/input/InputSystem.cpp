@@ -15,12 +15,13 @@ void InputSystem::SetGamepadConnected(bool connected) {
 }
 
 glm::vec2 InputSystem::KeyboardDeflection() const {
+    if (_held) return glm::vec2(0.0f);
     return StickMath::KeyboardDeflection(IsDown(Key::W) || IsDown(Key::Up), IsDown(Key::S) || IsDown(Key::Down),
                                          IsDown(Key::A) || IsDown(Key::Left), IsDown(Key::D) || IsDown(Key::Right));
 }
 
 glm::vec2 InputSystem::GamepadDeflection() const {
-    return _padConnected ? StickMath::ApplyRadialDeadZone(_pad, gamepadDeadZone) : glm::vec2(0.0f);
+    return _padConnected && !_held ? StickMath::ApplyRadialDeadZone(_pad, gamepadDeadZone) : glm::vec2(0.0f);
 }
 
 void InputSystem::RequestPause() {

@@ -32,6 +32,11 @@ public:
     glm::vec2 KeyboardDeflection() const;
     glm::vec2 GamepadDeflection() const;
 
+    // While the controls are held (a screen over play takes the input), both deflections read
+    // as centred; the keys themselves stay readable.
+    void SetControlsHeld(bool held) { _held = held; }
+    bool controlsHeld() const { return _held; }
+
     // Escape, the pad's Start and losing the window's focus ask the game to pause;
     // the match screens answer.
     Event<> onPauseRequested;
@@ -42,6 +47,7 @@ private:
     std::array<bool, static_cast<std::size_t>(Key::Count)> _keys{};
     glm::vec2 _pad{0.0f};
     bool _padConnected = false;
+    bool _held = false;
     int _pauseRequests = 0;
 };
 

@@ -20,6 +20,10 @@ public:
     glm::vec2 referenceResolution{1080.0f, 1920.0f};
     float matchWidthOrHeight = 0.5f;
     int sortingOrder = 0;
+    // A canvas nested in another is part of it, unless it sorts itself: then its tree is laid
+    // out in place but drawn and hit at its own sortingOrder among the screen canvases, so a
+    // panel can rise above widgets of other canvases without leaving its parent.
+    bool overrideSorting = false;
     // World canvases: world units per canvas unit (a 100-unit-wide bar with 0.02 is two
     // world units wide).
     float worldUnitsPerUnit = 0.02f;

@@ -65,7 +65,14 @@ std::vector<Canvas*> UiSystem::SortedRoots() const {
 
 void UiSystem::Layout() {
     _entries.clear();
+    _overridden = false;
     for (Canvas* canvas : SortedRoots()) LayoutCanvas(*canvas);
+    // Roots come sorted; only trees of nested canvases that sort themselves need moving.
+    if (_overridden)
+        std::stable_sort(_entries.begin(), _entries.end(), [](const Entry& a, const Entry& b) {
+            if (a.screenLayer != b.screenLayer) return !a.screenLayer;
+            return a.screenLayer && a.order < b.order;
+        });
 }
 
 void UiSystem::LayoutCanvas(Canvas& canvas) {
@@ -96,13 +103,19 @@ void UiSystem::LayoutCanvas(Canvas& canvas) {
         toPixels[1] = {0.0f, -k, 0.0f};
         toPixels[2] = {screen.x, screen.y, 1.0f};
     }
-    LayoutNode(canvas.gameObject(), canvas, root, toPixels, glm::vec4(1.0f));
+    LayoutNode(canvas.gameObject(), canvas, root, toPixels, glm::vec4(1.0f), canvas.sortingOrder);
 }
 
 void UiSystem::LayoutNode(GameObject& object, Canvas& canvas, const UiRect& parentRect,
-                          const glm::mat3& parentToPixels, glm::vec4 tint) {
+                          const glm::mat3& parentToPixels, glm::vec4 tint, int order) {
     const bool isRoot = &object == &canvas.gameObject();
     if (!isRoot && !object.activeSelf()) return;
+    if (!isRoot && canvas.mode == CanvasMode::Screen)
+        if (const Canvas* nested = object.GetComponent<Canvas>();
+            nested && nested->overrideSorting && nested->isActiveAndEnabled()) {
+            order = nested->sortingOrder;
+            _overridden = true;
+        }
     RectTransform* rt = object.GetComponent<RectTransform>();
     if (rt && !rt->isActiveAndEnabled()) rt = nullptr;
     const UiRect rect = (isRoot || !rt) ? parentRect : ResolveRect(parentRect, rt->anchoring);
@@ -136,12 +149,14 @@ void UiSystem::LayoutNode(GameObject& object, Canvas& canvas, const UiRect& pare
     entry.toPixels = m;
     entry.toCanvas = glm::inverse(m);
     entry.tint = tint;
+    entry.screenLayer = canvas.mode == CanvasMode::Screen;
+    entry.order = order;
     _entries.push_back(entry);
 
     for (const auto& c : object.components())
         if (c->isActiveAndEnabled())
             if (auto* hook = dynamic_cast<UiLayoutHook*>(c.get())) hook->OnLayout();
-    for (const auto& child : object.children()) LayoutNode(*child, canvas, rect, m, tint);
+    for (const auto& child : object.children()) LayoutNode(*child, canvas, rect, m, tint, order);
 }
 
 void UiSystem::Build(UiGeometry& out) {

@@ -59,6 +59,9 @@ private:
         glm::mat3 toPixels{1.0f};
         glm::mat3 toCanvas{1.0f};
         glm::vec4 tint{1.0f};
+        // Draw order: world canvases first, then screen layers by sorting order.
+        bool screenLayer = false;
+        int order = 0;
     };
     struct Press {
         int pointerId = 0;
@@ -70,8 +73,8 @@ private:
 
     std::vector<Canvas*> SortedRoots() const;
     void LayoutCanvas(Canvas& canvas);
-    void LayoutNode(GameObject& object, Canvas& canvas, const UiRect& parentRect, const glm::mat3& parentToPixels,
-                    glm::vec4 tint);
+    void LayoutNode(GameObject& object, Canvas& canvas, const UiRect& parentRect,
+                    const glm::mat3& parentToPixels, glm::vec4 tint, int order);
     PointerEventData MakeEvent(const Press& press, const glm::vec2& pixels) const;
     const Entry* Hit(const glm::vec2& pixels) const;
     Press* FindPress(int pointerId);
@@ -82,6 +85,7 @@ private:
     bool _hasCamera = false;
     std::vector<Canvas*> _canvases;
     std::vector<Entry> _entries;  // draw order
+    bool _overridden = false;     // a nested canvas sorted itself in the last layout
     std::vector<Press> _presses;
 };
 

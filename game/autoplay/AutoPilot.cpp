@@ -13,7 +13,9 @@
 #include "game/hero/PlayerMoveController.h"
 #include "game/hero/ScriptedStick.h"
 #include "game/hero/XPSpawner.h"
-#include "game/ui/UIManager.h"
+#include "game/ui/Screen.h"
+#include "game/ui/ScreenStack.h"
+#include "game/ui/screens/LevelUpScreen.h"
 #include "game/weapons/WeaponTypeParent.h"
 #include "game/weapons/WeaponsManager.h"
 
@@ -102,7 +104,14 @@ void AutoPilot::OnFirstActive() {
     _stick = runtime().CreateObject("AutoStick", &gameObject())->AddComponent<ScriptedStick>();
     if (PlayerMoveController* hero = PlayerMoveController::Instance) hero->_joystick = _stick;
     _match = runtime().FindObjectOfType<MatchManager>(true);
-    _ui = runtime().FindObjectOfType<UIManager>(true);
+    _screens = runtime().FindObjectOfType<ScreenStack>(true);
+    // The one screen it brings something to: its own choice of card.
+    if (auto* levelUp = runtime().FindObjectOfType<LevelUpScreen>(true))
+        levelUp->chooser = [pilot = Ref<AutoPilot>(this)](const WeaponsManager& manager) {
+            const int card = PickCard(manager);
+            if (AutoPilot* p = pilot.get(); p && card >= 0) ++p->cardsChosen;
+            return card;
+        };
 }
 
 void AutoPilot::OnFixedStep() {
@@ -141,12 +150,6 @@ bool AutoPilot::Waited(const void* screen) {
     return true;
 }
 
-bool AutoPilot::Press(Button* button) {
-    if (!button || !button->gameObject().activeInHierarchy() || !button->interactable) return false;
-    button->Click();
-    return true;
-}
-
 void AutoPilot::OnFrame() {
     if (quitWhenDone) {
         if (maxSeconds > 0.0f && Time::time() >= maxSeconds) runtime().RequestQuit();
@@ -156,51 +159,23 @@ void AutoPilot::OnFrame() {
         }
     }
     if (finished()) return;
-    UIManager* ui = _ui && _ui->isActiveAndEnabled() ? _ui.get() : nullptr;
-    MatchManager* match = ui ? ui->_matchManager : nullptr;
-
-    // A tutorial panel freezes the game until it is dismissed.
-    if (ui) {
-        for (GameObject* panel : {ui->_tutorGreetScreen, ui->_tutorMoveScreen, ui->_tutorKillScreen,
-                                  ui->_tutorKillScreen2, ui->_tutorSkillScreen, ui->_tutorLevelUpScreen}) {
-            if (!Shown(panel)) continue;
-            if (!Waited(panel)) return;
-            if (!Press(panel->GetComponentInChildren<Button>())) ui->DisactTutor(panel);
-            return;
-        }
+    const MatchManager* match = _match.get();
+    if (match) {
+        if (match->WaveWon() && !_waveWon) ++wavesWon;
+        _waveWon = match->WaveWon();
     }
 
-    // The pilot plays on its own: a pause (the window lost its focus, say) is resumed at once.
-    if (ui && Shown(ui->_pauseScreen)) {
-        ui->UnmakePause();
+    const ScreenStack* screens = _screens.get();
+    Screen* top = screens && screens->isActiveAndEnabled() ? screens->top() : nullptr;
+    if (!top) return;
+    const ScreenAction action = top->DefaultAction();
+    if (action.leavesScene) {
+        // Going on would leave the match: it is over, and the match says how it ended.
+        if (match) (match->_end == MatchManager::End::Win ? _won : _lost) = true;
         return;
     }
-
-    if (WeaponsManager* weapons = WeaponsManager::Instance; weapons && weapons->isChoiceOpen()) {
-        if (!Waited(weapons)) return;
-        const int pick = PickCard(*weapons);
-        Button* buttons[3] = {weapons->but1, weapons->but2, weapons->but3};
-        if (pick >= 0 && Press(buttons[pick])) ++cardsChosen;
-        return;
-    }
-
-    if (!ui || !match) return;
-    if (Shown(ui->_loseScreen)) {
-        _lost = true;
-        return;
-    }
-    const bool winShown = Shown(ui->_winScreen);
-    if (winShown && !_winShown) ++wavesWon;
-    _winShown = winShown;
-    if (!winShown) return;
-    if (Shown(ui->_finWaveObj)) {
-        _won = true;
-        return;
-    }
-    if (Shown(ui->_nextWaveObj)) {
-        if (!Waited(ui->_nextWaveObj)) return;
-        if (Press(ui->_nextWaveButton)) ++wavesStarted;
-    }
+    if (!action || !Waited(top)) return;
+    action.press();
 }
 
 }  // namespace wg

@@ -10,16 +10,18 @@
 
 namespace wg {
 
-class Button;
 class MatchManager;
+class ScreenStack;
 class ScriptedStick;
-class UIManager;
 class WeaponsManager;
 
 // Plays a match the way a player would, through the hero's stick and the
-// screens' buttons: it keeps away from the nearest enemies, walks to gems
-// lying about, picks a card at each level-up (the least grown item, a weapon
-// before a passive one), dismisses tutorial panels and starts the next wave.
+// screens: it keeps away from the nearest enemies and walks to gems lying
+// about, and whatever screen is on top of the scene's stack it answers with
+// that screen's default action (resume, dismiss, next wave...), taking at each
+// level-up the card its own policy picks (the least grown item, a weapon
+// before a passive one). A screen whose way on leaves the match ends its play:
+// the match has been won or lost.
 class AutoPilot : public Component {
 public:
     // Seconds of real time each screen stays up before the pilot answers it, so
@@ -30,10 +32,9 @@ public:
     bool quitWhenDone = false;
     float maxSeconds = 0.0f;
 
-    // What it has done, for the report.
+    // What it has seen and done, for the report.
     int cardsChosen = 0;
     int wavesWon = 0;
-    int wavesStarted = 0;
     std::uint64_t fixedSteps = 0;
 
     bool won() const { return _won; }
@@ -58,16 +59,15 @@ public:
 private:
     // True once the screen has been up for answerDelay.
     bool Waited(const void* screen);
-    static bool Press(Button* button);
 
     ScriptedStick* _stick = nullptr;
     Ref<MatchManager> _match;
-    Ref<UIManager> _ui;
+    Ref<ScreenStack> _screens;
     float _clock = 0.0f;
     const void* _waitingOn = nullptr;
     float _waited = 0.0f;
     float _doneFor = 0.0f;
-    bool _winShown = false;
+    bool _waveWon = false;
     bool _won = false;
     bool _lost = false;
 };

@@ -2,12 +2,17 @@
 
 #include "engine/core/GameObject.h"
 #include "game/profile/PrefsManager.h"
+#include "game/ui/screens/GetGemsScreen.h"
 
 namespace wg {
 
 bool InstGemsAdd::SpendGems(int price) {
-    if (PrefsManager::GetGems() < price) {
-        if (addGemsScreen) addGemsScreen->SetActive(true);
+    const int balance = PrefsManager::GetGems();
+    if (balance < price) {
+        if (auto* screen = addGemsScreen ? addGemsScreen->GetComponent<GetGemsScreen>() : nullptr)
+            screen->Offer(price, balance);
+        else if (addGemsScreen)
+            addGemsScreen->SetActive(true);
         return false;
     }
     PrefsManager::ChangeGems(-price);

@@ -10,7 +10,8 @@ public:
     GameObject* addGemsScreen = nullptr;
 
     // True, with the gems taken from the profile, when the balance is at least
-    // the price; otherwise shows addGemsScreen and returns false.
+    // the price; otherwise shows addGemsScreen (with the shortfall, when it is
+    // the get-gems screen) and returns false.
     bool SpendGems(int price);
 };
 

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/core/Runtime.h"
-#include "engine/core/Time.h"
 #include "engine/ui/UiFactory.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/MatchManager.h"
 #include "game/profile/PrefsManager.h"
+#include "game/ui/ScreenStack.h"
 
 namespace wg {
 
@@ -42,9 +42,10 @@ std::string Upper(std::string text) {
 
 void MenuSceneBuilder::Build(Runtime& runtime,
                              const std::vector<std::shared_ptr<const BattleSceneData>>& battles) {
-    Time::SetTimeScale(1.0f);
     AudioManager::Create(runtime);
     GameObject* canvas = UiFactory::MakeCanvas(runtime, "Canvas");
+    // The menu's panels open on its stack, which also lets game time flow on arrival.
+    ScreenStack::Of(*canvas);
     UiFactory::MakeLabel(*canvas, "Title", AnchoredBox({0.5f, 1.0f}, {1000.0f, 200.0f}, {0.0f, -220.0f}),
                          "WAVEGUARD", UiStyle::kFontTitle * 1.6f, TextAlign::MiddleCenter, UiStyle::kYellow);
 

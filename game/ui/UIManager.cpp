@@ -3,12 +3,13 @@
 #include <cmath>
 
 #include "engine/core/Runtime.h"
-#include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "game/core/MatchManager.h"
 #include "game/core/RecordFormat.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/hero/PlayerMoveController.h"
+#include "game/ui/Screen.h"
+#include "game/ui/ScreenStack.h"
 
 namespace wg {
 
@@ -18,6 +19,21 @@ using Hero = PlayerMoveController;
 
 void Show(GameObject* object, bool shown) {
     if (object != nullptr) object->SetActive(shown);
+}
+
+// A screen opens on its stack and closes from wherever it lies in it.
+void Open(GameObject* screen) {
+    if (Screen* s = screen != nullptr ? screen->GetComponent<Screen>() : nullptr)
+        s->Open();
+    else
+        Show(screen, true);
+}
+
+void Close(GameObject* screen) {
+    if (Screen* s = screen != nullptr ? screen->GetComponent<Screen>() : nullptr)
+        s->Close();
+    else
+        Show(screen, false);
 }
 
 }  // namespace
@@ -69,12 +85,9 @@ void UIManager::OnFirstActive() {
     bind(_pauseBut, [this] { MakePause(); });
     runtime().system<InputSystem>().onPauseRequested.AddListener(*this, [this] { OnPauseRequested(); });
     bind(_backToMenuButPauseMenu, [this] { BackToMenu(); });
-    bind(_disactTutorKill, [this] { DisactTutor(_tutorKillScreen); });
-    bind(_disactTutorLevel, [this] { DisactTutor(_tutorLevelUpScreen); });
 }
 
 Routine UIManager::StartGame() {
-    Time::SetTimeScale(1.0f);
     co_await WaitForSeconds{0.5f};
     _startText->text = "WAVE ";
     _startText->text += std::to_string(_matchManager->_curWave + 1);
@@ -119,8 +132,8 @@ GameObject* UIManager::EnemiesPanel() const {
 
 void UIManager::NewWave() {
     Show(_gameBlock, true);
-    Show(_winScreen, false);
-    Show(_loseScreen, false);
+    Close(_winScreen);
+    Close(_loseScreen);
     Show(_chestBlock, false);
     Show(_finWaveObj, false);
     Show(TimerPanel(), true);
@@ -167,58 +180,52 @@ Routine UIManager::WinCor() {
     while (_updateScreen != nullptr && _updateScreen->activeInHierarchy()) co_await NextFrame{};
     Show(_chestBlock, false);
     if (_matchManager->_end == MatchManager::End::Lose)
-        Show(_loseScreen, true);
+        Open(_loseScreen);
     else
         WinEnd();
 }
 
 void UIManager::WinEnd() {
-    Time::SetTimeScale(0.0f);
     const bool finished = _matchManager->needTutor || _matchManager->finalWave;
     Show(_finWaveObj, finished);
     Show(_nextWaveObj, !finished);
-    Show(_winScreen, true);
     if (_finTime != nullptr) _finTime->text = MatchManager::ConvertTime(_matchManager->_spentTimeTotal);
+    Open(_winScreen);
 }
 
 void UIManager::ShowLose() {
-    Time::SetTimeScale(0.1f);  // the field goes on in slow motion behind the screen
-    Show(_loseScreen, true);
+    Open(_loseScreen);
 }
 
 void UIManager::MakePause() {
-    // Not over the win or lose sequence and screens: resuming would let time
-    // run behind a screen that keeps it frozen or slowed.
+    // Once the wave is decided the win or lose sequence runs on to its own screen.
     if (_matchManager->_stage == MatchManager::Stage::Win || _matchManager->WaveWon()) return;
-    Time::SetTimeScale(0.0f);
-    Show(_pauseScreen, true);
+    if (_screenStack != nullptr && _screenStack->holdsTime()) return;
+    Open(_pauseScreen);
 }
 
 void UIManager::UnmakePause() {
-    Time::SetTimeScale(1.0f);
-    Show(_pauseScreen, false);
+    Close(_pauseScreen);
 }
 
 void UIManager::OnPauseRequested() {
-    if (_pauseScreen != nullptr && _pauseScreen->activeSelf())
+    const Screen* pause = _pauseScreen != nullptr ? _pauseScreen->GetComponent<Screen>() : nullptr;
+    if (pause != nullptr && _screenStack != nullptr && _screenStack->top() == pause)
         UnmakePause();
-    else if (Time::timeScale() == 1.0f)  // not under the level-up choice, a tutorial or the lose screen
+    else
         MakePause();
 }
 
 void UIManager::BackToMenu() {
-    Time::SetTimeScale(1.0f);
     _matchManager->GoHome();
 }
 
 void UIManager::ShowTutor(GameObject* panel) {
-    Show(panel, true);
-    Time::SetTimeScale(0.0f);
+    Open(panel);
 }
 
 void UIManager::DisactTutor(GameObject* panel) {
-    Show(panel, false);
-    Time::SetTimeScale(panel != nullptr && panel == _tutorLevelUpScreen ? 0.0f : 1.0f);
+    Close(panel);
 }
 
 }  // namespace wg

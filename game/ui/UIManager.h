@@ -13,14 +13,16 @@
 namespace wg {
 
 class MatchManager;
+class ScreenStack;
 
 // The match screen of a battle scene. During play: the banners that open each
 // wave and hand over to the timed stage, the wave timer, the progress bars,
 // the enemies-left counter, the kill and boss banners, the wave markers and
 // the kill, coin and gem counters. It sits on the match's own object, which
-// drives it. The screens around play are the plainest that let a match run:
-// a win banner and a win screen with the results, a lose screen, the pause
-// menu and the tutorial panels.
+// drives it. Around play it opens and closes the screens (each a Screen on the
+// scene's stack, which decides game time and input): a win banner and the win
+// screen with the results, the lose screen, the pause menu and the tutorial
+// panels.
 class UIManager : public Component {
 public:
     using TextLabel = Label;
@@ -35,7 +37,7 @@ public:
     GameObject* _loseScreen = nullptr;
     GameObject* _bossComeScreen = nullptr;
     TextLabel* _startText = nullptr;
-    // Tutorial panels. Showing one freezes game time until it is dismissed.
+    // Tutorial panels (TutorialScreen). Each freezes game time until it is dismissed.
     GameObject* _tutorGreetScreen = nullptr;
     GameObject* _tutorMoveScreen = nullptr;
     GameObject* _tutorKillScreen = nullptr;
@@ -60,8 +62,9 @@ public:
     Button* _backToMenuBut = nullptr;  // on the lose screen
     Button* _pauseBut = nullptr;
     Button* _backToMenuButPauseMenu = nullptr;
-    Button* _disactTutorKill = nullptr;
+    Button* _disactTutorKill = nullptr;  // the panels' own OK buttons
     Button* _disactTutorLevel = nullptr;
+    ScreenStack* _screenStack = nullptr;  // where the screens above open
 
     // Taken when first active.
     MatchManager* _matchManager = nullptr;
@@ -79,18 +82,20 @@ public:
 
     void ShowWin();
     void ShowLose();
-    // Freezes game time under the pause menu; resuming lets it flow again.
+    // Opens the pause menu over a match in play: not once the wave is decided,
+    // and never over a screen that holds game time (a resume would let it go).
     void MakePause();
+    // Closes it: game time goes back to what the screens left declare.
     void UnmakePause();
-    // Escape, the pad's Start or the window losing focus: pauses a match in
-    // play and resumes a paused one; ignored while another screen holds time.
+    // Escape, the pad's Start or the window losing focus: resumes the pause
+    // menu when it is the top screen, otherwise pauses as MakePause does.
     void OnPauseRequested();
-    // Time flows again and the menu scene loads.
+    // The menu scene loads; leaving the scene lets game time flow again.
     void BackToMenu();
-    // Shows a tutorial panel and freezes game time.
+    // Opens a tutorial panel (a screen that freezes game time) over the rest.
     void ShowTutor(GameObject* panel);
-    // Hides it; time flows again, except under the level-up panel, whose
-    // choice screen keeps the game frozen.
+    // Closes it wherever it lies; time follows the screens left (the level-up
+    // choice under the level-up panel keeps the game frozen).
     void DisactTutor(GameObject* panel);
 
     // Which child of a wave-marker group fits a level of this many waves; -1 for none.

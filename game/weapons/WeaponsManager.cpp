@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/MatchManager.h"
@@ -107,8 +106,8 @@ void WeaponsManager::CreateScreen() {
     CreateButton(but2);
     CreateButton(but3);
 
+    // Shown, the choice screen sits on the screen stack, which freezes game time under it.
     if (chooseScreen) chooseScreen->SetActive(true);
-    Time::SetTimeScale(0.0f);
 
     const PlayerMoveController* hero = PlayerMoveController::Instance;
     if (_matchManager && _matchManager->needTutor && _uiManager && hero && hero->_level == 2.0f)
@@ -183,7 +182,6 @@ void WeaponsManager::CreateButton(Button* button) {
 void WeaponsManager::ChooseButton(Button* button) {
     WeaponTypeParent* type = OfferedBy(button);
     if (!type || levelUpsToShow.empty()) return;
-    Time::SetTimeScale(1.0f);
     type->Upgrade();
     levelUpsToShow.erase(levelUpsToShow.begin());
     if (!levelUpsToShow.empty())

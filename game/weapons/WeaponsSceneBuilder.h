@@ -7,13 +7,11 @@ class Runtime;
 class WeaponsManager;
 struct WeaponsList;
 
-// Builds the level-up manager's object and its choice screen: three card
-// buttons, the owned-items row and the reroll buttons, under `canvas`.
+// Builds the level-up manager's object with its gem payments, and under `canvas`
+// (a canvas of its own when null) the choice screen and the screen for getting
+// gems, on the canvas's screen stack.
 class WeaponsSceneBuilder {
 public:
-    static constexpr int kActiveCells = 4;
-    static constexpr int kPassiveCells = 4;
-
     static WeaponsManager* Build(Runtime& runtime, GameObject* canvas, WeaponsList* weapons);
 };
 

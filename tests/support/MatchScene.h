@@ -9,6 +9,9 @@
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "game/audio/AudioManager.h"
 #include "game/content/ContentLoader.h"
 #include "game/core/MatchManager.h"
@@ -115,6 +118,22 @@ protected:
         for (const PlayRecord& p : record.played)
             if (p.clip == clip) return true;
         return false;
+    }
+    // Where a widget's centre lies on the screen, in window pixels (y down), as
+    // the interface has just laid it out.
+    glm::vec2 PixelOf(const GameObject& widget) {
+        UiSystem& screen = runner.runtime().system<UiSystem>();
+        screen.Layout();
+        const GameObject* canvas = &widget;
+        while (canvas->parent() != nullptr) canvas = canvas->parent();
+        const float scale = canvas->GetComponent<Canvas>()->scaleFactor();
+        const glm::vec2 centre = widget.GetComponent<RectTransform>()->rect().Center() * scale;
+        return {centre.x, screen.screenSize().y - centre.y};
+    }
+    // Whether a press there would land on this widget (or inside it) first.
+    bool TakesPresses(const GameObject& widget) {
+        GameObject* hit = runner.runtime().system<UiSystem>().Raycast(PixelOf(widget));
+        return hit != nullptr && (hit == &widget || hit->IsDescendantOf(widget));
     }
     void SetProfile(const char* key, int value) { Settings::SetInt(key, value); }
     int Profile(const char* key) { return Settings::GetInt(key); }

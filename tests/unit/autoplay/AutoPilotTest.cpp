@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/autoplay/AutoPilot.h"
+#include "game/profile/PrefsManager.h"
+#include "game/ui/Screen.h"
+#include "game/ui/ScreenStack.h"
+#include "game/weapons/WeaponTypeParent.h"
 #include "game/weapons/WeaponsList.h"
 #include "game/weapons/WeaponsManager.h"
 #include "game/weapons/WeaponsSceneBuilder.h"
+#include "support/MatchScene.h"
 #include "tests/unit/weapons/WeaponFixture.h"
 
 namespace wg {
@@ -79,6 +86,117 @@ TEST_F(AutoPilotCards, TakesTheLeastGrownItemAWeaponBeforeAPassive) {
             manager->Reroll();
             EXPECT_EQ(picked(), c.expected) << c.ring << c.sword << c.axe;  // wherever its card lies
         }
+    }
+}
+
+// The pilot knows no screen by name: it answers whatever is on top of the
+// stack with that screen's default action, one screen a frame.
+struct AutoPilotScreens : test::MatchScene {
+    AutoPilot* pilot = nullptr;
+    ScreenStack* stack = nullptr;
+
+    void Fly() {
+        pilot = runner.runtime().CreateObject("AutoPilot")->AddComponent<AutoPilot>();
+        stack = ui()._screenStack;
+        runner.Frames(1);
+    }
+    Screen& ScreenOn(GameObject* root) { return *root->GetComponent<Screen>(); }
+    WeaponsManager& weapons() { return *WeaponsManager::Instance; }
+    void DealCards() {
+        weapons().levelUpsToShow.push_back(hero()._level);
+        weapons().CreateScreen();
+    }
+};
+
+TEST_F(AutoPilotScreens, AnswersTheTopScreenWithItsDefaultAction) {
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        int frames;  // one answer a frame
+        std::function<void()> check;
+    };
+    WeaponTypeParent* pick = nullptr;
+    int pickLevel = 0;
+    auto dealAndNote = [&] {
+        DealCards();
+        Button* cards[3] = {weapons().but1, weapons().but2, weapons().but3};
+        pick = weapons().OfferedBy(cards[AutoPilot::PickCard(weapons())]);
+        pickLevel = pick->_level;
+    };
+    const Case cases[] = {
+        {"pause", [&] { ui().MakePause(); }, 1,
+         [&] {
+             EXPECT_FALSE(ui()._pauseScreen->activeSelf());
+             EXPECT_EQ(Time::timeScale(), 1.0f);
+         }},
+        {"the level-up tutorial over the choice",
+         [&] {
+             dealAndNote();
+             ui().ShowTutor(ui()._tutorLevelUpScreen);
+         },
+         2,
+         [&] {
+             EXPECT_FALSE(ui()._tutorLevelUpScreen->activeSelf());
+             EXPECT_FALSE(weapons().isChoiceOpen());
+             EXPECT_EQ(pick->_level, pickLevel + 1) << "the card of its own policy";
+             EXPECT_EQ(pilot->cardsChosen, 1);
+         }},
+        {"the get-gems screen over the choice",
+         [&] {
+             dealAndNote();
+             PrefsManager::ChangeGems(-PrefsManager::GetGems());
+             weapons()._rerollGems->Click();
+             ASSERT_NE(stack->top(), &ScreenOn(ui()._updateScreen));
+         },
+         2,
+         [&] {
+             EXPECT_TRUE(stack->screens().empty());
+             EXPECT_EQ(pick->_level, pickLevel + 1);
+             EXPECT_EQ(pilot->cardsChosen, 2);
+         }},
+        {"the skill tutorial, which has no button", [&] { ui().ShowTutor(ui()._tutorSkillScreen); }, 1,
+         [&] { EXPECT_FALSE(ui()._tutorSkillScreen->activeSelf()); }},
+    };
+    Start();
+    OpenTimedStage();
+    Fly();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        ASSERT_NE(stack->top(), nullptr);
+        runner.Frames(c.frames);
+        c.check();
+        EXPECT_EQ(stack->top(), nullptr);
+        EXPECT_FALSE(pilot->finished());
+    }
+}
+
+// A way on that leaves the match is not taken: the match is over, won or lost
+// as the match says, and the pilot stays on its last screen.
+TEST_F(AutoPilotScreens, StopsAtAScreenThatWouldLeaveTheMatch) {
+    struct Case {
+        const char* name;
+        bool won;
+    };
+    for (const Case c : {Case{"lose screen", false}, Case{"finished level", true}}) {
+        SCOPED_TRACE(c.name);
+        Start();
+        OpenTimedStage();
+        Fly();
+        if (c.won) {
+            WinWave();  // the first level has one wave
+            ReachWinScreen();
+        } else {
+            KillHero();
+            ASSERT_TRUE(runner.Until([&] { return ui()._loseScreen->activeSelf(); }, 2000));
+        }
+        runner.Frames(3);
+        EXPECT_TRUE(pilot->finished());
+        EXPECT_EQ(pilot->won(), c.won);
+        EXPECT_EQ(pilot->lost(), !c.won);
+        EXPECT_EQ(pilot->wavesWon, c.won ? 1 : 0);
+        EXPECT_EQ(runner.runtime().activeSceneName(), MatchManager::kForestScene);
+        EXPECT_NE(stack->top(), nullptr);
     }
 }
 

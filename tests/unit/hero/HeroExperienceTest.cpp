@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "engine/ui/UiFactory.h"
+#include "game/ui/ScreenStack.h"
+#include "game/ui/screens/LevelUpScreen.h"
 #include "game/weapons/WeaponTypeParent.h"
 #include "game/weapons/WeaponsManager.h"
 #include "tests/unit/hero/HeroField.h"
@@ -69,6 +72,8 @@ TEST(HeroExperience, LevelUpOpensTheChoiceAndShowsItsEffectForTwoSeconds) {
     HeroField field;
     Runtime& rt = field.runner.runtime();
     auto* manager = rt.CreateObject("WeaponsManager")->AddComponent<WeaponsManager>();
+    GameObject* canvas = UiFactory::MakeCanvas(rt, "Canvas");
+    LevelUpScreen* choice = LevelUpScreen::Build(*canvas, ScreenStack::Of(*canvas), *manager);
     // One weapon on offer, so the choice has a card to open with.
     manager->_copiesWeapons.push_back(rt.CreateObject("Sword")->AddComponent<WeaponTypeParent>());
     PlayerMoveController& hero = field.Make();
@@ -84,7 +89,7 @@ TEST(HeroExperience, LevelUpOpensTheChoiceAndShowsItsEffectForTwoSeconds) {
     // The effect's two seconds do not run while the choice is open.
     field.Steps(300);
     EXPECT_TRUE(field.levelUpEffect->activeSelf());
-    Time::SetTimeScale(1.0f);
+    choice->Close();
     field.runner.GameSeconds(0.8f);
     EXPECT_TRUE(field.levelUpEffect->activeSelf());
     field.runner.GameSeconds(0.2f);

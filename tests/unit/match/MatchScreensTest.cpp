@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "game/ui/Screen.h"
 #include "support/MatchScene.h"
 
 namespace wg {
@@ -30,16 +31,8 @@ protected:
     void Tap(Button* button) {
         ASSERT_NE(button, nullptr);
         UiSystem& screen = runner.runtime().system<UiSystem>();
-        screen.Layout();
-        GameObject* canvas = &button->gameObject();
-        while (canvas->parent() != nullptr) canvas = canvas->parent();
-        const float scale = canvas->GetComponent<Canvas>()->scaleFactor();
-        const glm::vec2 centre = button->GetComponent<RectTransform>()->rect().Center() * scale;
-        const glm::vec2 at{centre.x, screen.screenSize().y - centre.y};
-        GameObject* hit = screen.Raycast(at);
-        ASSERT_TRUE(hit != nullptr &&
-                    (hit == &button->gameObject() || hit->IsDescendantOf(button->gameObject())))
-            << button->gameObject().name << " is covered";
+        const glm::vec2 at = PixelOf(button->gameObject());
+        ASSERT_TRUE(TakesPresses(button->gameObject())) << button->gameObject().name << " is covered";
         screen.PointerDown(0, at);
         screen.PointerUp(0, at);
         runner.Frames(1);
@@ -78,11 +71,40 @@ TEST_F(MatchScreensTest, APauseRequestPausesPlayResumesAPauseAndLeavesOtherScree
     EXPECT_FALSE(ui()._pauseScreen->activeSelf());
     EXPECT_EQ(Time::timeScale(), 1.0f);
 
-    // A screen that froze time itself (the level-up choice, a tutorial) keeps it frozen.
-    Time::SetTimeScale(0.0f);
-    input.RequestPause();
+    // A screen that holds time itself keeps it: no pause comes over it, and
+    // closing it lets time flow again.
+    for (GameObject* screen : {ui()._updateScreen, ui()._tutorKillScreen, ui()._tutorLevelUpScreen}) {
+        SCOPED_TRACE(screen->name);
+        screen->GetComponent<Screen>()->Open();
+        input.RequestPause();
+        EXPECT_FALSE(ui()._pauseScreen->activeSelf());
+        EXPECT_EQ(Time::timeScale(), 0.0f);
+        screen->GetComponent<Screen>()->Close();
+        EXPECT_EQ(Time::timeScale(), 1.0f);
+    }
+}
+
+// The old way round: a pause button left uncovered beside the level-up choice
+// paused over it, and resuming let the battle run under the open cards.
+TEST_F(MatchScreensTest, NoPauseOverAScreenThatHoldsTimeAndResumingNeverReleasesIt) {
+    Start();
+    OpenTimedStage();
+    Screen& choice = *ui()._updateScreen->GetComponent<Screen>();
+    choice.Open();
+    EXPECT_FALSE(TakesPresses(ui()._pauseBut->gameObject()));
+    ui().MakePause();
+    EXPECT_FALSE(ui()._pauseScreen->activeSelf());
+
+    // Even a pause that got above it gives time back to the choice, not to play.
+    ui()._pauseScreen->GetComponent<Screen>()->Open();
+    ui().OnPauseRequested();
     EXPECT_FALSE(ui()._pauseScreen->activeSelf());
     EXPECT_EQ(Time::timeScale(), 0.0f);
+    const float left = match()._elapsedTime;
+    runner.Frames(20);
+    EXPECT_EQ(match()._elapsedTime, left);
+    choice.Close();
+    EXPECT_EQ(Time::timeScale(), 1.0f);
 }
 
 TEST_F(MatchScreensTest, WinScreenShowsTheResultsAndItsButtonStartsTheNextWave) {
@@ -153,13 +175,15 @@ TEST_F(MatchScreensTest, PauseIsRefusedOnceTheWaveIsDecided) {
 TEST_F(MatchScreensTest, WinScreenWaitsForAnOpenLevelUpChoice) {
     Start();
     OpenTimedStage();
-    ui()._updateScreen->SetActive(true);  // a level-up from the pulled gems
     WinWave();
-    runner.GameSeconds(5.0f);
+    runner.GameSeconds(1.5f);  // the banner is gone, the pulled gems are on their way
+    Screen& choice = *ui()._updateScreen->GetComponent<Screen>();
+    choice.Open();  // the level-up they bring
+    runner.RealSeconds(5.0f);
     EXPECT_FALSE(ui()._winScreen->activeSelf());
-    ui()._updateScreen->SetActive(false);
-    runner.Frames(2);
-    EXPECT_TRUE(ui()._winScreen->activeSelf());
+    choice.Close();
+    ASSERT_TRUE(runner.Until([&] { return ui()._winScreen->activeSelf(); }, 100));
+    EXPECT_EQ(Time::timeScale(), 0.0f);
 }
 
 TEST_F(MatchScreensTest, MenuButtonsLeaveTheMatchWithTimeFlowing) {
@@ -212,10 +236,13 @@ TEST_F(MatchScreensTest, TutorialButtonsResumeTimeExceptUnderTheLevelUpChoice) {
     Click(ButtonUnder(ui()._tutorKillScreen2, "Ok"));
     EXPECT_EQ(Time::timeScale(), 1.0f);
 
+    ui()._updateScreen->GetComponent<Screen>()->Open();
     ui().ShowTutor(ui()._tutorLevelUpScreen);
     Click(ui()._disactTutorLevel);
     EXPECT_FALSE(ui()._tutorLevelUpScreen->activeSelf());
     EXPECT_EQ(Time::timeScale(), 0.0f);  // the choice beneath keeps the game frozen
+    ui()._updateScreen->GetComponent<Screen>()->Close();
+    EXPECT_EQ(Time::timeScale(), 1.0f);
 }
 
 TEST_F(MatchScreensTest, ButtonsTakeTapsOnPortraitAndLandscapeScreens) {

@@ -146,6 +146,45 @@ TEST_F(CanvasFixture, LaterSiblingsAndHigherSortingOrdersAreOnTop) {
     EXPECT_EQ(ui.Raycast({540, 960}), under) << "a graphic that ignores presses lets them through";
 }
 
+// A nested canvas that sorts itself is laid out inside its parent but drawn and hit at its
+// own order among the screen canvases; without the flag it stays part of its parent.
+TEST_F(CanvasFixture, ANestedCanvasThatSortsItselfRisesAboveOtherCanvases) {
+    ui.SetScreenSize({1080, 1920});
+    const RectAnchoring middle = Corner({0.5f, 0.5f}, {400, 400}, {0, 0});
+    GameObject* raised = UiFactory::MakePanel(*canvas, "Raised", middle);
+    GameObject* inner = UiFactory::MakePanel(*raised, "Inner", Corner({0, 0}, {100, 100}, {0, 0}));
+    GameObject* after = UiFactory::MakePanel(*canvas, "After", middle);
+    GameObject* popup = UiFactory::MakeCanvas(rt, "Popup");
+    popup->GetComponent<Canvas>()->sortingOrder = 10;
+    GameObject* dialog = UiFactory::MakePanel(*popup, "Dialog", middle);
+    auto* own = raised->AddComponent<Canvas>();
+    struct Case {
+        bool sortsItself;
+        int order;
+        bool popupShown;
+        GameObject* top;
+    };
+    const Case cases[] = {
+        {false, 20, true, dialog}, {true, 20, true, raised}, {true, 5, true, dialog},
+        {false, 20, false, after}, {true, 1, false, raised}, {true, -1, false, after},
+    };
+    for (const Case& c : cases) {
+        own->overrideSorting = c.sortsItself;
+        own->sortingOrder = c.order;
+        popup->SetActive(c.popupShown);
+        EXPECT_EQ(ui.Raycast({540 + 150, 960}), c.top)
+            << c.sortsItself << " " << c.order << " " << c.popupShown;
+    }
+    // Laid out in place: the inner panel sits in the raised panel's lower left corner.
+    own->overrideSorting = true;
+    own->sortingOrder = 20;
+    EXPECT_EQ(ui.Raycast({540 - 150, 960 + 150}), inner);
+    UiGeometry geometry;
+    ui.Build(geometry);
+    EXPECT_EQ(geometry.indices.size() % 6, 0u);
+    EXPECT_GT(geometry.indices.size(), 0u);
+}
+
 TEST_F(CanvasFixture, LayoutGroupRowSkipsHiddenChildren) {
     ui.SetScreenSize({1080, 1920});
     RectAnchoring rowArea = Corner({0.5f, 0.5f}, {1000, 200}, {0, 0});

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/ui/UiGraphic.h"
+#include "game/ui/ScreenStack.h"
+
+namespace wg {
+
+class Button;
+
+// What a player would press to go on from a screen.
+struct ScreenAction {
+    std::function<void()> press;  // does what that press does
+    // The press leaves the scene (a finished or lost match goes back to the menu).
+    bool leavesScene = false;
+
+    explicit operator bool() const { return static_cast<bool>(press); }
+    // Clicking `button`, as a tap would (nothing when it is missing or hidden).
+    static ScreenAction Pressing(Button* button, bool leavesScene = false);
+};
+
+// The component on a screen's root object. A screen is on its stack exactly while
+// its root is shown: Open shows it and puts it on top, Close hides it wherever it
+// lies in the stack; hiding the root, or a parent of it, any other way takes it off
+// too. Each kind of screen declares what it does to game time and input while it
+// is the top, and what a player would press to go on.
+//
+// It is also the screen's input trap: as the root's graphic it draws nothing and,
+// when the screen traps input, takes every press that none of its widgets takes,
+// wherever it lands, so nothing below reacts.
+class Screen : public UiGraphic {
+public:
+    // Declares no time scale: the screen leaves game time as the screens below it set it.
+    static constexpr float kLeavesTime = -1.0f;
+
+    float timeScale = kLeavesTime;  // 0 freezes game time, 0.1 slows it, kLeavesTime leaves it
+    bool trapsInput = true;         // the stick, the HUD and the screens below stop reacting
+
+    // Adds a screen of kind T to `root` (with the canvas that lets the stack raise it
+    // over the others), on `stack`; `root` stays as it is, shown or hidden.
+    template <class T>
+    static T* Make(GameObject& root, ScreenStack& stack);
+
+    ScreenStack* stack() const { return _stack.get(); }
+    bool isOpen() const;
+    void Open();
+    void Close();
+
+    virtual ScreenAction DefaultAction() { return {}; }
+    bool holdsTime() const { return timeScale >= 0.0f; }
+
+    void Draw(UiDrawContext&, const UiRect&) const override {}
+    bool Hit(const UiRect&, const glm::vec2&) const override { return trapsInput; }
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    static void Prepare(GameObject& root);
+
+    Ref<ScreenStack> _stack;
+};
+
+template <class T>
+T* Screen::Make(GameObject& root, ScreenStack& stack) {
+    Prepare(root);
+    T* screen = root.AddComponent<T>();
+    screen->_stack = Ref<ScreenStack>(&stack);
+    return screen;
+}
+
+}  // namespace wg

@@ -1,0 +1,89 @@
+#include "game/ui/ScreenStack.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
+#include "game/ui/Screen.h"
+
+namespace wg {
+
+ScreenStack& ScreenStack::Of(GameObject& canvas) {
+    if (auto* stack = canvas.GetComponent<ScreenStack>()) return *stack;
+    return *canvas.AddComponent<ScreenStack>();
+}
+
+std::vector<Screen*> ScreenStack::screens() const {
+    std::vector<Screen*> shown;
+    for (const Ref<Screen>& screen : _screens)
+        if (Screen* s = screen.get()) shown.push_back(s);
+    return shown;
+}
+
+Screen* ScreenStack::top() const {
+    for (auto it = _screens.rbegin(); it != _screens.rend(); ++it)
+        if (Screen* s = it->get()) return s;
+    return nullptr;
+}
+
+bool ScreenStack::Contains(const Screen& screen) const {
+    return std::any_of(_screens.begin(), _screens.end(),
+                       [&](const Ref<Screen>& s) { return s.get() == &screen; });
+}
+
+float ScreenStack::timeScale() const {
+    for (auto it = _screens.rbegin(); it != _screens.rend(); ++it)
+        if (const Screen* s = it->get(); s && s->holdsTime()) return s->timeScale;
+    return 1.0f;
+}
+
+bool ScreenStack::holdsTime() const {
+    return std::any_of(_screens.begin(), _screens.end(),
+                       [](const Ref<Screen>& s) { return s && s->holdsTime(); });
+}
+
+bool ScreenStack::trapsInput() const {
+    return std::any_of(_screens.begin(), _screens.end(),
+                       [](const Ref<Screen>& s) { return s && s->trapsInput; });
+}
+
+void ScreenStack::Push(Screen& screen) {
+    if (Contains(screen)) return;
+    _screens.emplace_back(&screen);
+    Apply();
+}
+
+void ScreenStack::Remove(Screen& screen) {
+    std::erase_if(_screens, [&](const Ref<Screen>& s) { return !s || s.get() == &screen; });
+    Apply();
+}
+
+void ScreenStack::Apply() {
+    if (!isActiveAndEnabled()) return;
+    Time::SetTimeScale(timeScale());
+    int order = kFirstSortingOrder;
+    for (Screen* screen : screens())
+        if (auto* canvas = screen->GetComponent<Canvas>()) canvas->sortingOrder = order++;
+
+    InputSystem& input = runtime().system<InputSystem>();
+    const bool trap = trapsInput();
+    // A thumb already on the stick (or a button held) when a trap opens lets go, as
+    // if lifted: nothing under the screen may go on reacting to it.
+    if (trap && !input.controlsHeld()) runtime().system<UiSystem>().CancelPointers();
+    input.SetControlsHeld(trap);
+}
+
+void ScreenStack::OnEnabled() {
+    Apply();
+}
+
+void ScreenStack::OnDisabled() {
+    Time::SetTimeScale(1.0f);
+    runtime().system<InputSystem>().SetControlsHeld(false);
+}
+
+}  // namespace wg

@@ -1,0 +1,34 @@
+#include "game/ui/screens/ScreenWidgets.h"
+
+#include "engine/core/GameObject.h"
+
+namespace wg::ScreenWidgets {
+
+GameObject* Hidden(GameObject* object) {
+    object->SetActive(false);
+    return object;
+}
+
+Button* ButtonOf(GameObject* object) {
+    return object->GetComponent<Button>();
+}
+
+Label* Text(GameObject& parent, const std::string& name, const RectAnchoring& at, const std::string& text,
+            float size, TextAlign align, glm::vec4 color) {
+    return UiFactory::MakeLabel(parent, name, at, text, size, align, color)->GetComponent<Label>();
+}
+
+Label* Title(GameObject& screen, float width, const std::string& text, glm::vec4 color) {
+    return Text(screen, "Title", AnchoredBox({0.5f, 1.0f}, {width, 140.0f}, {0.0f, -40.0f}), text,
+                UiStyle::kFontTitle * 1.2f, TextAlign::MiddleCenter, color);
+}
+
+Label* Counter(GameObject& parent, const std::string& name, Icon icon, glm::vec4 tint, float y) {
+    GameObject* row =
+        UiFactory::MakeRect(parent, name, AnchoredBox({0.0f, 1.0f}, {320.0f, 80.0f}, {0.0f, y}));
+    UiFactory::MakeImage(*row, "Icon", AnchoredBox({0.0f, 0.5f}, {70.0f, 70.0f}), Picture{icon, tint});
+    return Text(*row, "Text", AnchoredBox({0.0f, 0.5f}, {230.0f, 80.0f}, {90.0f, 0.0f}), "0",
+                UiStyle::kFontBody * 1.2f, TextAlign::MiddleLeft);
+}
+
+}  // namespace wg::ScreenWidgets

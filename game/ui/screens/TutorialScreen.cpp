@@ -1,0 +1,32 @@
+#include "game/ui/screens/TutorialScreen.h"
+
+#include "game/ui/screens/ScreenWidgets.h"
+
+namespace wg {
+
+using namespace ScreenWidgets;
+
+TutorialScreen* TutorialScreen::Build(GameObject& parent, ScreenStack& stack, const std::string& name,
+                                      const std::string& text, bool withButton) {
+    GameObject* root =
+        UiFactory::MakePanel(parent, name, AnchoredBox({0.5f, 0.5f}, {900.0f, 520.0f}, {0.0f, -300.0f}));
+    auto* screen = Screen::Make<TutorialScreen>(*root, stack);
+    Label* body = Text(*root, "Text", AnchoredBox({0.5f, 1.0f}, {820.0f, 300.0f}, {0.0f, -40.0f}), text);
+    body->autoShrink = true;
+    if (withButton) {
+        screen->ok = ButtonOf(UiFactory::MakeButton(
+            *root, "Ok", AnchoredBox({0.5f, 0.0f}, {360.0f, 120.0f}, {0.0f, 50.0f}), "OK"));
+        screen->ok->onClick.AddListener(*screen, [screen] { screen->Close(); });
+    }
+    Hidden(root);
+    return screen;
+}
+
+ScreenAction TutorialScreen::DefaultAction() {
+    if (ok) return ScreenAction::Pressing(ok);
+    ScreenAction dismiss;
+    dismiss.press = [this] { Close(); };
+    return dismiss;
+}
+
+}  // namespace wg
