@@ -23,9 +23,9 @@ struct ScreenAction {
 };
 
 // The component on a screen's root object. A screen is on its stack exactly while
-// its root is shown: Open shows it and puts it on top, Close hides it wherever it
-// lies in the stack; hiding the root, or a parent of it, any other way takes it off
-// too. Each kind of screen declares what it does to game time and input while it
+// its root is shown: Open shows it on top (a screen already open keeps its place),
+// Close hides it wherever it lies in the stack; hiding the root, or a parent of it,
+// any other way takes it off too. Each kind of screen declares what it does to game time and input while it
 // is the top, and what a player would press to go on.
 //
 // It is also the screen's input trap: as the root's graphic it draws nothing and,
@@ -44,7 +44,6 @@ public:
     template <class T>
     static T* Make(GameObject& root, ScreenStack& stack);
 
-    ScreenStack* stack() const { return _stack.get(); }
     bool isOpen() const;
     void Open();
     void Close();

@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
@@ -64,7 +63,7 @@ void ScreenStack::Remove(Screen& screen) {
 
 void ScreenStack::Apply() {
     if (!isActiveAndEnabled()) return;
-    Time::SetTimeScale(timeScale());
+    runtime().clock().timeScale = timeScale();
     int order = kFirstSortingOrder;
     for (Screen* screen : screens())
         if (auto* canvas = screen->GetComponent<Canvas>()) canvas->sortingOrder = order++;
@@ -82,7 +81,7 @@ void ScreenStack::OnEnabled() {
 }
 
 void ScreenStack::OnDisabled() {
-    Time::SetTimeScale(1.0f);
+    runtime().clock().timeScale = 1.0f;
     runtime().system<InputSystem>().SetControlsHeld(false);
 }
 

@@ -207,5 +207,30 @@ TEST_F(ScreenStackTest, TheGetGemsScreenSaysWhatIsMissingAndClosesBackToTheChoic
     EXPECT_EQ(GetGemsScreen::Shortfall(1, 0), "This costs 1 gem; you have 0.");
 }
 
+// The menu scene carries a stack of its own: a screen opened there traps the
+// menu's buttons under it, and time flows on arrival whatever the match left.
+using MenuScreens = test::MatchScene;
+
+TEST_F(MenuScreens, TheMenuHostsAStackToo) {
+    Start(SceneList::kMenuScene);
+    GameObject* canvas = runner.runtime().Find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    ScreenStack* stack = canvas->GetComponent<ScreenStack>();
+    ASSERT_NE(stack, nullptr);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    GameObject* battle = runner.runtime().Find("Battles")->GetChild(0);
+    ASSERT_TRUE(TakesPresses(*battle));
+
+    GetGemsScreen* gems = GetGemsScreen::Build(*canvas, *stack);
+    gems->Offer(10, 3);
+    EXPECT_EQ(stack->top(), gems);
+    EXPECT_EQ(Time::timeScale(), 1.0f);  // it leaves time alone
+    EXPECT_FALSE(TakesPresses(*battle));
+    EXPECT_TRUE(TakesPresses(gems->close->gameObject()));
+    gems->DefaultAction().press();
+    EXPECT_EQ(stack->top(), nullptr);
+    EXPECT_TRUE(TakesPresses(*battle));
+}
+
 }  // namespace
 }  // namespace wg
