@@ -20,7 +20,7 @@ GameObject* Hidden(GameObject* o) {
 
 GameObject* Star(GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 offset, float size) {
     return Hidden(UiFactory::MakeImage(parent, name, AnchoredBox(anchor, {size, size}, offset),
-                                       Picture{Icon::Star, UiStyle::kYellow}));
+                                       Picture{Icon::Named("star"), UiStyle::kYellow}));
 }
 
 constexpr glm::vec2 kCardSize{920.0f, 300.0f};
@@ -95,12 +95,12 @@ WeaponsManager* WeaponsSceneBuilder::Build(Runtime& runtime, GameObject* canvas,
 
     manager->_rerollGems = UiFactory::MakeButton(*screen, "RerollGems",
                                                  AnchoredBox({0.5f, 0.0f}, {420.0f, 130.0f}, {0.0f, 150.0f}),
-                                                 "Reroll 10", UiStyle::kPurple, Icon::Gem)
+                                                 "Reroll 10", UiStyle::kPurple, Icon::Named("gem"))
                                ->GetComponent<Button>();
     manager->_rerollVideo =
         Hidden(UiFactory::MakeButton(*screen, "RerollVideo",
                                      AnchoredBox({0.5f, 0.0f}, {420.0f, 130.0f}, {0.0f, 10.0f}), "Reroll",
-                                     UiStyle::kBlue, Icon::Play))
+                                     UiStyle::kBlue, Icon::Named("play")))
             ->GetComponent<Button>();
     gems->addGemsScreen = Hidden(UiFactory::MakeLabel(
         *screen, "NotEnoughGems", AnchoredBox({0.5f, 0.0f}, {700.0f, 80.0f}, {0.0f, 250.0f}),
