@@ -13,6 +13,10 @@ Icon Icon::Named(std::string_view name) {
     return icon;
 }
 
+Icon Icon::Find(std::string_view name) {
+    return IconRegistry::Find(name);
+}
+
 std::string_view Icon::name() const {
     return IconRegistry::NameOf(*this);
 }

@@ -25,18 +25,18 @@ const Entry* EntryOf(Icon icon) {
 
 }  // namespace
 
-Icon Icon::Find(std::string_view name) {
-    const std::ptrdiff_t index = Entries().IndexOf(name);
-    return index < 0 ? Icon() : Icon(static_cast<std::uint16_t>(index + 1));
-}
-
 Icon IconRegistry::Add(std::string_view name, IconDrawing drawing, glm::vec4 tint) {
     return Icon(static_cast<std::uint16_t>(Entries().Add(std::string(name), {drawing, tint}) + 1));
 }
 
+Icon IconRegistry::Find(std::string_view name) {
+    const std::ptrdiff_t index = Entries().IndexOf(name);
+    return index < 0 ? Icon() : Icon(static_cast<std::uint16_t>(index + 1));
+}
+
 std::vector<Icon> IconRegistry::All() {
     std::vector<Icon> icons;
-    for (const std::string& name : Entries().Names()) icons.push_back(Icon::Find(name));
+    for (const std::string& name : Entries().Names()) icons.push_back(Find(name));
     return icons;
 }
 
@@ -50,7 +50,7 @@ glm::vec4 IconRegistry::TintOf(Icon icon) {
 }
 
 std::string_view IconRegistry::NameOf(Icon icon) {
-    return icon ? std::string_view(Entries().NameAt(icon.id() - 1u)) : std::string_view();
+    return EntryOf(icon) ? std::string_view(Entries().NameAt(icon.id() - 1u)) : std::string_view();
 }
 
 std::uint16_t IconRegistry::MaxId() {

@@ -24,6 +24,8 @@ using IconDrawing = void (*)(IconPainter& painter);
 class IconRegistry {
 public:
     static Icon Add(std::string_view name, IconDrawing drawing, glm::vec4 tint = glm::vec4(1.0f));
+    // The picture of that name, or no picture.
+    static Icon Find(std::string_view name);
 
     // Every registered picture, in name order.
     static std::vector<Icon> All();
