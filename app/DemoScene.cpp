@@ -7,7 +7,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/ProceduralClips.h"
 #include "engine/audio/SoundSource.h"
-#include "engine/audio/SynthClips.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -18,6 +17,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/UiFactory.h"
+#include "game/audio/SoundRegistry.h"
 
 namespace wg {
 
@@ -94,7 +94,7 @@ void DemoScene::Build(Runtime& rt) {
     animator->AddTransition("Walk", "Idle", {Animator::Condition::Below("MoveSpeed", 0.05f)}, 0.2f);
     animator->Bind(*model);
     auto* steps = hero->AddComponent<SoundSource>();
-    animator->OnClipEvent("Step", [steps] { steps->PlayOneShot(SynthClips::Get(Sound::Step), 0.6f); });
+    animator->OnClipEvent("Step", [steps] { steps->PlayOneShot(SoundRegistry::Get("step"), 0.6f); });
 
     GameObject* cameraObject = rt.CreateObject("Camera");
     auto* camera = cameraObject->AddComponent<VirtualCamera>();
@@ -126,7 +126,7 @@ void DemoScene::Build(Runtime& rt) {
     heroControl->stick = stick;
     heroControl->animator = animator;
 
-    auto* music = rt.CreateObject("Music")->AddComponent<SoundSource>(SynthClips::Get(Sound::MusicMenu), true);
+    auto* music = rt.CreateObject("Music")->AddComponent<SoundSource>(SoundRegistry::Get("music_menu"), true);
     music->group = AudioGroup::Music;
     music->SetVolume(0.5f);
     music->Play();
@@ -165,14 +165,15 @@ void DemoScene::Build(Runtime& rt) {
     RectAnchoring buttonAt;
     buttonAt.anchorMin = buttonAt.anchorMax = {kButtonX, 1.0f - kButtonY};
     buttonAt.sizeDelta = {560, 170};
-    GameObject* button = UiFactory::MakeButton(*canvas, "Colour", buttonAt, "Colour", UiStyle::kGreen, Icon::Star);
+    GameObject* button =
+        UiFactory::MakeButton(*canvas, "Colour", buttonAt, "Colour", UiStyle::kGreen, Icon::Named("star"));
     Image* swatchImage = swatch->GetComponent<Image>();
     button->GetComponent<Button>()->onClick.AddListener(*button->GetComponent<Button>(), [swatchImage, burst, tap] {
         const bool isBlue = swatchImage->color == UiStyle::kBlue;
         swatchImage->color = isBlue ? UiStyle::kYellow : UiStyle::kBlue;
         burst->Play();
-        tap->PlayOneShot(SynthClips::Get(Sound::ButtonTap));
-        tap->PlayOneShot(SynthClips::Get(Sound::Star), 0.7f);
+        tap->PlayOneShot(SoundRegistry::Get("button_tap"));
+        tap->PlayOneShot(SoundRegistry::Get("star"), 0.7f);
     });
 
     RectAnchoring barAt;

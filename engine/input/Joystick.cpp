@@ -2,9 +2,19 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
+#include "engine/ui/IconRegistry.h"
 #include "engine/ui/UiFactory.h"
 
 namespace wg {
+
+namespace {
+// The stick's ring: the engine's only picture of its own, since nothing else in the
+// engine shows one. The game can name it too ("ring").
+void PaintRing(IconPainter& p) {
+    p.Ring({0.5f, 0.5f}, 0.48f, 0.07f, Rgb(0xFFFFFF));
+}
+const Icon kRing = IconRegistry::Add("ring", PaintRing);
+}  // namespace
 
 Joystick* Joystick::Make(GameObject& canvas, const std::string& name) {
     RectAnchoring full;
@@ -23,7 +33,7 @@ Joystick* Joystick::Make(GameObject& canvas, const std::string& name) {
     GameObject* base = UiFactory::MakeRect(*area, "Base", dot);
     auto* disc = base->AddComponent<Image>(Rgb(0x1C1733, 0.35f), ImageShape::Circle);
     disc->raycastTarget = false;
-    auto* ring = base->AddComponent<Image>(Picture{Icon::Ring, Rgb(0xFFFFFF, 0.8f)});
+    auto* ring = base->AddComponent<Image>(Picture{kRing, Rgb(0xFFFFFF, 0.8f)});
     ring->raycastTarget = false;
     dot.sizeDelta = glm::vec2(r * 0.9f);
     GameObject* knob = UiFactory::MakeRect(*area, "Knob", dot);

@@ -5,18 +5,32 @@
 
 namespace wg {
 
-// The built-in pictures, drawn in code into the interface atlas. Each has its own
-// silhouette, so none depends on colour alone.
-enum class Icon : std::uint8_t {
-    None,
-    Coin, Gem, Heart, Star, StarEmpty, Energy, Xp,
-    Pause, Play, SoundOn, SoundOff, Home, Check, Cross, Plus, ArrowLeft, ArrowRight, Lock, Clock,
-    Sword, Axe, Bow, Shield, Magic, Magnet, Boot, Potion, Burst, Skull, Chest, Trophy, Hero, Ring, Circle,
-    Count
-};
+// A picture drawn in code and baked into the interface atlas, known by the name
+// it was registered under (IconRegistry). The engine draws none of the game's
+// pictures; the game registers each of its own. The default value is no picture.
+class Icon {
+public:
+    constexpr Icon() = default;
 
-std::string_view IconName(Icon icon);
-// Icon::None when the name is unknown.
-Icon IconFromName(std::string_view name);
+    // The picture registered under that name; no picture, with a warning in the
+    // log, when there is none: code names only pictures that exist.
+    static Icon Named(std::string_view name);
+    // The same without the warning, for names that come from content.
+    static Icon Find(std::string_view name);
+
+    explicit operator bool() const { return _id != 0; }
+    // 0 for no picture, then 1, 2, ... in the order the pictures were registered.
+    std::uint16_t id() const { return _id; }
+    // "" for no picture.
+    std::string_view name() const;
+
+    friend bool operator==(Icon, Icon) = default;
+
+private:
+    friend class IconRegistry;
+    constexpr explicit Icon(std::uint16_t id) : _id(id) {}
+
+    std::uint16_t _id = 0;
+};
 
 }  // namespace wg

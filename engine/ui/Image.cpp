@@ -2,9 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/ui/IconRegistry.h"
 #include "engine/ui/UiResources.h"
 
 namespace wg {
+
+Picture Picture::Named(std::string_view name) {
+    const Icon icon = Icon::Find(name);
+    return {icon, IconRegistry::TintOf(icon)};
+}
 
 void Image::SetFillAmount(float amount) { fillAmount = std::clamp(amount, 0.0f, 1.0f); }
 
@@ -26,7 +32,7 @@ float Image::Radius(const UiRect& rect) const {
 
 void Image::Draw(UiDrawContext& ctx, const UiRect& rect) const {
     const FillSpec f = fill();
-    if (picture.icon != Icon::None) {
+    if (picture.icon) {
         const glm::vec4 c = color * picture.tint * ctx.tint;
         ctx.builder.Picture(PictureRect(rect), ctx.resources.IconUv(picture.icon), c, f);
         return;
@@ -50,7 +56,7 @@ void Image::Draw(UiDrawContext& ctx, const UiRect& rect) const {
 }
 
 bool Image::Hit(const UiRect& rect, const glm::vec2& point) const {
-    const UiRect r = picture.icon != Icon::None ? PictureRect(rect) : rect;
+    const UiRect r = picture.icon ? PictureRect(rect) : rect;
     return r.Contains(point);
 }
 

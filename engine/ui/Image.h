@@ -6,10 +6,15 @@
 
 namespace wg {
 
-// What an image shows: a built-in icon, tinted.
+// What an image shows: a registered picture, tinted.
 struct Picture {
-    Icon icon = Icon::None;
+    Icon icon;
     glm::vec4 tint{1.0f};
+
+    // The picture of that name in the tint it was registered with; no picture when
+    // the name is unknown.
+    static Picture Named(std::string_view name);
+
     friend bool operator==(const Picture&, const Picture&) = default;
 };
 

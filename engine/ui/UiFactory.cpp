@@ -51,7 +51,7 @@ GameObject* MakeButton(GameObject& parent, const std::string& name, const RectAn
     image->shadowOffset = {0.0f, -10.0f};
     o->AddComponent<Button>();
     RectAnchoring labelArea = FillParent(12.0f);
-    if (icon != Icon::None) {
+    if (icon) {
         RectAnchoring iconArea;
         iconArea.anchorMin = {0, 0};
         iconArea.anchorMax = {0, 1};

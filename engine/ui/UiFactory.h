@@ -32,7 +32,7 @@ GameObject* MakeLabel(GameObject& parent, const std::string& name, const RectAnc
                       TextAlign align = TextAlign::MiddleCenter, glm::vec4 color = UiStyle::kText);
 // A rounded button with a label child ("Label") and an optional icon child ("Icon").
 GameObject* MakeButton(GameObject& parent, const std::string& name, const RectAnchoring& anchoring,
-                       const std::string& text, glm::vec4 color = UiStyle::kGreen, Icon icon = Icon::None);
+                       const std::string& text, glm::vec4 color = UiStyle::kGreen, Icon icon = {});
 // A horizontal bar: background, fill child "Fill"; range 0..max.
 GameObject* MakeSlider(GameObject& parent, const std::string& name, const RectAnchoring& anchoring,
                        glm::vec4 fillColor = UiStyle::kGreen, float maxValue = 1.0f);

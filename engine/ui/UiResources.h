@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "engine/ui/Font.h"
 #include "engine/ui/Icon.h"
@@ -8,16 +8,19 @@
 
 namespace wg {
 
-// The interface's shared pictures: the font and the icons baked into one atlas. Baking
-// takes a moment, so it happens once per process and every runtime shares the result.
+// The interface's shared pictures: the font and every registered picture baked into
+// one atlas. Baking takes a moment, so it happens once per process and every runtime
+// shares the result.
 class UiResources {
 public:
     static const UiResources& Shared();
 
     const UiAtlas& atlas() const { return _atlas; }
     const Font& font() const { return _font; }
-    // (u0, v0, u1, v1) of an icon, v0 at its top.
-    glm::vec4 IconUv(Icon icon) const { return _icons[static_cast<std::size_t>(icon)]; }
+    // (u0, v0, u1, v1) of a picture, v0 at its top; all zero for no picture.
+    glm::vec4 IconUv(Icon icon) const {
+        return icon.id() < _icons.size() ? _icons[icon.id()] : glm::vec4(0.0f);
+    }
     static constexpr int kIconSize = 96;
 
 private:
@@ -25,7 +28,7 @@ private:
 
     UiAtlas _atlas;
     Font _font;
-    std::array<glm::vec4, static_cast<std::size_t>(Icon::Count)> _icons{};
+    std::vector<glm::vec4> _icons;  // by icon id
 };
 
 }  // namespace wg

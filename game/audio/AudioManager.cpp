@@ -1,13 +1,13 @@
 #include "game/audio/AudioManager.h"
 
 #include "engine/audio/SoundSource.h"
-#include "engine/audio/SynthClips.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "game/audio/SoundRegistry.h"
 #include "game/enemies/EnemySounds.h"
 #include "game/hero/HeroSounds.h"
 #include "game/profile/PrefsManager.h"
@@ -28,22 +28,22 @@ AudioManager* AudioManager::Create(Runtime& runtime, GameObject* parent) {
 }
 
 void AudioManager::UseBuiltInClips() {
-    using SynthClips::Get;
-    _startBattle = Get(Sound::MusicBattle);
-    _bossFight = Get(Sound::MusicBoss);
-    _lose = Get(Sound::MusicLose);
-    _win = Get(Sound::WinJingle);
-    _menu = Get(Sound::MusicMenu);
-    _takeXP = Get(Sound::Pickup);
-    _takeSpecial = Get(Sound::SpecialPickup);
-    _levelUp = Get(Sound::LevelUp);
-    _skill = Get(Sound::Skill);
-    _baseAttack = Get(Sound::Attack);
-    _buttonTap = Get(Sound::ButtonTap);
-    _steps = {Get(Sound::Step)};
-    _getHit = {Get(Sound::Hit)};
-    _enemyGetHit = {Get(Sound::EnemyHit)};
-    _starAppear = Get(Sound::Star);
+    const auto get = &SoundRegistry::Get;
+    _startBattle = get("music_battle");
+    _bossFight = get("music_boss");
+    _lose = get("music_lose");
+    _win = get("win_jingle");
+    _menu = get("music_menu");
+    _takeXP = get("pickup");
+    _takeSpecial = get("special_pickup");
+    _levelUp = get("level_up");
+    _skill = get("skill");
+    _baseAttack = get("attack");
+    _buttonTap = get("button_tap");
+    _steps = {get("step")};
+    _getHit = {get("hit")};
+    _enemyGetHit = {get("enemy_hit")};
+    _starAppear = get("star");
 }
 
 // Reachable from the moment it exists, so objects of the same scene set up before it

@@ -43,10 +43,10 @@ public:
     bool _soundOff = false;
     Transform* _musicCheck = nullptr;
 
-    // A manager with its two sources on a new object and every clip made in code, as
-    // the scenes use it.
+    // A manager with its two sources on a new object and every clip from the game's
+    // registered sounds, as the scenes use it.
     static AudioManager* Create(Runtime& runtime, GameObject* parent = nullptr);
-    // Fills every clip from the synthesized sounds.
+    // Fills every clip from the game's registered sounds (game/audio/sounds/).
     void UseBuiltInClips();
 
     void StartBattle();

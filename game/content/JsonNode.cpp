@@ -54,6 +54,10 @@ JsonNode JsonNode::Field(std::string_view name) const {
 
 void JsonNode::ExpectObject(std::initializer_list<std::string_view> known,
                             const std::string& expected) const {
+    ExpectObject(std::vector<std::string_view>(known), expected);
+}
+
+void JsonNode::ExpectObject(const std::vector<std::string_view>& known, const std::string& expected) const {
     RequirePresent(expected);
     if (!_value->is_object()) Fail("is " + Describe(*_value), expected);
     for (const auto& [name, member] : _value->items()) {

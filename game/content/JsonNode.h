@@ -37,6 +37,8 @@ public:
     // misspelt name is reported instead of silently ignored. Names starting
     // with "//" are designers' comments and always allowed.
     void ExpectObject(std::initializer_list<std::string_view> known, const std::string& expected) const;
+    // The same with a list made at run time (shared fields plus a kind's own).
+    void ExpectObject(const std::vector<std::string_view>& known, const std::string& expected) const;
 
     std::int32_t Int(std::int64_t min = std::numeric_limits<std::int32_t>::min(),
                      std::int64_t max = std::numeric_limits<std::int32_t>::max()) const;

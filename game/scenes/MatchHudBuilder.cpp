@@ -30,7 +30,7 @@ GameObject* MarkerLayout(GameObject& group, int waves) {
     for (int i = 1; i <= waves; ++i) {
         const float at = static_cast<float>(i) / static_cast<float>(waves);
         UiFactory::MakeImage(*layout, "Marker " + std::to_string(i), AnchoredBox({at, 0.5f}, {44.0f, 44.0f}),
-                             Picture{Icon::Circle, i == waves ? UiStyle::kYellow : UiStyle::kText});
+                             Picture{Icon::Named("circle"), i == waves ? UiStyle::kYellow : UiStyle::kText});
     }
     return Hidden(layout);
 }
@@ -57,25 +57,25 @@ void BuildPlay(GameObject& canvas, UIManager& ui) {
     const RectAnchoring plate = AnchoredBox({0.5f, 1.0f}, {340.0f, 100.0f}, {0.0f, -130.0f});
     GameObject* timerPanel = UiFactory::MakePanel(*game, "TimerPanel", plate);
     UiFactory::MakeImage(*timerPanel, "Icon", AnchoredBox({0.0f, 0.5f}, {64.0f, 64.0f}, {20.0f, 0.0f}),
-                         Picture{Icon::Clock, UiStyle::kText});
+                         Picture{Icon::Named("clock"), UiStyle::kText});
     ui._timeText = Text(*timerPanel, "TimeText", AnchoredBox({1.0f, 0.5f}, {230.0f, 90.0f}, {-20.0f, 0.0f}),
                         "00:00", UiStyle::kFontTitle);
     GameObject* enemiesPanel = Hidden(UiFactory::MakePanel(*game, "EnemiesPanel", plate, UiStyle::kRed));
     UiFactory::MakeImage(*enemiesPanel, "Icon", AnchoredBox({0.0f, 0.5f}, {64.0f, 64.0f}, {20.0f, 0.0f}),
-                         Picture{Icon::Skull, UiStyle::kText});
+                         Picture{Icon::Named("skull"), UiStyle::kText});
     GameObject* enemiesBox = UiFactory::MakeRect(*enemiesPanel, "EnemiesBox",
                                                  AnchoredBox({1.0f, 0.5f}, {230.0f, 90.0f}, {-20.0f, 0.0f}));
     ui._enemiesRemain = Text(*enemiesBox, "EnemiesRemain", FillParent(), "0", UiStyle::kFontTitle);
 
     GameObject* counters =
         UiFactory::MakeRect(*game, "Counters", AnchoredBox({0.0f, 1.0f}, {320.0f, 260.0f}, {40.0f, -200.0f}));
-    ui._coins.push_back(Counter(*counters, "Coins", Icon::Coin, UiStyle::kYellow, 0.0f));
-    ui._gems.push_back(Counter(*counters, "Gems", Icon::Gem, UiStyle::kBlue, -90.0f));
-    ui._killTexts.push_back(Counter(*counters, "Kills", Icon::Skull, UiStyle::kText, -180.0f));
+    ui._coins.push_back(Counter(*counters, "Coins", Icon::Named("coin"), UiStyle::kYellow, 0.0f));
+    ui._gems.push_back(Counter(*counters, "Gems", Icon::Named("gem"), UiStyle::kBlue, -90.0f));
+    ui._killTexts.push_back(Counter(*counters, "Kills", Icon::Named("skull"), UiStyle::kText, -180.0f));
 
     ui._pauseBut = ButtonOf(UiFactory::MakeButton(
         *game, "PauseButton", AnchoredBox({1.0f, 1.0f}, {110.0f, 110.0f}, {-40.0f, -180.0f}), "",
-        UiStyle::kPanelLight, Icon::Pause));
+        UiStyle::kPanelLight, Icon::Named("pause")));
 
     ui._startText = LabelOf(Banner(*game, "StartText", "", UiStyle::kText, 300.0f));
     ui._killThemText = Banner(*game, "KillThemText", "KILL THEM ALL!", UiStyle::kRed, 120.0f);

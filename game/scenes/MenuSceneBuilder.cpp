@@ -51,8 +51,8 @@ void MenuSceneBuilder::Build(Runtime& runtime,
 
     GameObject* balances = UiFactory::MakeRect(*canvas, "Balances",
                                                AnchoredBox({0.5f, 1.0f}, {700.0f, 100.0f}, {0.0f, -420.0f}));
-    Balance(*balances, "Coins", Icon::Coin, UiStyle::kYellow, PrefsManager::GetCoins(), -170.0f);
-    Balance(*balances, "Gems", Icon::Gem, UiStyle::kBlue, PrefsManager::GetGems(), 170.0f);
+    Balance(*balances, "Coins", Icon::Named("coin"), UiStyle::kYellow, PrefsManager::GetCoins(), -170.0f);
+    Balance(*balances, "Gems", Icon::Named("gem"), UiStyle::kBlue, PrefsManager::GetGems(), 170.0f);
 
     GameObject* list =
         UiFactory::MakeRect(*canvas, "Battles", AnchoredBox({0.5f, 0.5f}, {760.0f, 900.0f}, {0.0f, -100.0f}));
@@ -62,7 +62,7 @@ void MenuSceneBuilder::Build(Runtime& runtime,
         const std::string text = chapter + "  LEVEL " + std::to_string(LevelShown(*battle));
         GameObject* button =
             UiFactory::MakeButton(*list, battle->name, AnchoredBox({0.5f, 1.0f}, {760.0f, 170.0f}, {0.0f, y}),
-                                  text, UiStyle::kGreen, Icon::Play);
+                                  text, UiStyle::kGreen, Icon::Named("play"));
         const std::string scene = battle->name;
         Runtime* rt = &runtime;
         button->GetComponent<Button>()->onClick.AddListener(*button, [rt, scene] { rt->LoadScene(scene); });

@@ -1,7 +1,8 @@
 #include "game/weapons/WeaponContentReader.h"
 
-#include "engine/audio/SynthClips.h"
 #include "engine/ui/Icon.h"
+#include "game/audio/SoundRegistry.h"
+#include "game/weapons/WeaponKind.h"
 #include "game/weapons/WeaponKindData.h"
 
 namespace wg {
@@ -14,15 +15,15 @@ std::string Text(const JsonNode& node) {
     return node.json().get<std::string>();
 }
 
-WeaponKind ReadKind(const JsonNode& node) {
-    const std::string expected = "one of \"melee\", \"axe\", \"shield\"";
+const WeaponKind& ReadKind(const JsonNode& node) {
+    std::string kinds;
+    for (const std::string& name : WeaponKinds::Names())
+        kinds += (kinds.empty() ? "\"" : ", \"") + name + "\"";
+    const std::string expected = "one of the weapon kinds " + kinds;
     if (node.missing()) node.Fail("is missing", expected);
-    if (node.json().is_string()) {
-        const std::string& kind = node.json().get_ref<const std::string&>();
-        if (kind == "melee") return WeaponKind::Melee;
-        if (kind == "axe") return WeaponKind::Axe;
-        if (kind == "shield") return WeaponKind::Shield;
-    }
+    if (node.json().is_string())
+        if (const WeaponKind* kind = WeaponKinds::Find(node.json().get_ref<const std::string&>()))
+            return *kind;
     node.Fail("is " + JsonNode::Describe(node.json()), expected);
 }
 
@@ -37,10 +38,12 @@ ActiveChar ReadRow(const JsonNode& node) {
     return row;
 }
 
-WeaponLevelData ReadLevel(const JsonNode& node) {
-    node.ExpectObject({"damage", "hitForce", "upForce", "frequency", "rotateSpeed", "slowEffect", "flySpeed",
-                       "reach", "attackAudio", "name", "descr", "image", "level"},
-                      "a weapon level object");
+WeaponLevelData ReadLevel(const JsonNode& node, const WeaponKind& kind) {
+    std::vector<std::string_view> known = {"damage",     "hitForce", "upForce", "frequency",   "rotateSpeed",
+                                           "slowEffect", "flySpeed", "reach",   "attackAudio", "name",
+                                           "descr",      "image",    "level"};
+    known.insert(known.end(), kind.fields.begin(), kind.fields.end());
+    node.ExpectObject(known, "a weapon level object");
     WeaponLevelData data;
     data.damage = node.Field("damage").Float(0.0f);
     data.hitForce = node.Field("hitForce").Float(0.0f);
@@ -51,16 +54,18 @@ WeaponLevelData ReadLevel(const JsonNode& node) {
     data.flySpeed = node.Field("flySpeed").Float(0.0f);
     data.reach = node.Field("reach").PositiveFloat();
     data.attackAudio = Text(node.Field("attackAudio"));
-    if (!SynthClips::Find(data.attackAudio))
+    if (!SoundRegistry::Has(data.attackAudio))
         node.Field("attackAudio").Fail("names the sound \"" + data.attackAudio + "\", which the game does not have",
                                        "the name of one of the game's sounds, such as \"attack\"");
     data.info.Name = Text(node.Field("name"));
     data.info.Descr = Text(node.Field("descr"));
     data.info.Image = node.Field("image").Id();
-    if (IconFromName(data.info.Image) == Icon::None)
-        node.Field("image").Fail("names the picture \"" + data.info.Image + "\", which the game does not draw",
-                                 "the name of a built-in icon, such as \"sword\"");
+    if (!Icon::Find(data.info.Image))
+        node.Field("image").Fail(
+            "names the picture \"" + data.info.Image + "\", which the game does not draw",
+            "the name of one of the game's pictures, such as \"sword\"");
     data.info.Level = node.Field("level").Int(0, 3);
+    if (kind.readFields) data.kindFields = kind.readFields(node);
     return data;
 }
 
@@ -85,7 +90,8 @@ void WeaponContentReader::Read(const JsonNode& document, ContentRegistry& regist
         node.ExpectObject({"id", "kind", "active", "levelTable", "levels"}, "a weapon type object");
         auto weapon = std::make_shared<WeaponKindData>();
         weapon->id = node.Field("id").Id();
-        weapon->kind = ReadKind(node.Field("kind"));
+        const WeaponKind& kind = ReadKind(node.Field("kind"));
+        weapon->kind = &kind;
         weapon->active = node.Field("active").Bool();
         const JsonNode table = node.Field("levelTable");
         if (table.missing()) table.Fail("is missing", "a list of 3 level table rows, or null for none");
@@ -101,7 +107,7 @@ void WeaponContentReader::Read(const JsonNode& document, ContentRegistry& regist
         const auto levelNodes = levels.Items(3, "weapon levels");
         if (levelNodes.size() != 3)
             levels.Fail("has " + std::to_string(levelNodes.size()) + " levels", "exactly 3 levels");
-        for (size_t i = 0; i < 3; ++i) weapon->levels[i] = ReadLevel(levelNodes[i]);
+        for (size_t i = 0; i < 3; ++i) weapon->levels[i] = ReadLevel(levelNodes[i], kind);
         list->allWeapons.push_back(weapon->id);
         registry.Add<WeaponKindData>("weapon", weapon->id, weapon, node.Field("id"));
     }

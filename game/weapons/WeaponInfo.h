@@ -9,7 +9,7 @@ namespace wg {
 struct WeaponInfo {
     std::string Name;
     std::string Descr;  // each "___" stands for a line break when shown
-    std::string Image;  // icon id of a picture made in code (WeaponIcons)
+    std::string Image;  // the name of a registered picture (game/ui/icons/)
     std::int32_t Level = 0;
 
     // Descr as shown: every "___" replaced by a line break.

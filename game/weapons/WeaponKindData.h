@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <array>
 #include <memory>
 #include <string>
@@ -10,8 +11,7 @@
 
 namespace wg {
 
-// Which component a weapon type's level objects carry.
-enum class WeaponKind { Melee, Axe, Shield };
+struct WeaponKind;
 
 // The values a designer sets on one level object, and its card.
 struct WeaponLevelData {
@@ -25,12 +25,13 @@ struct WeaponLevelData {
     float reach = 1.0f;  // radius of the hit zone (swing, shield, thrown axe)
     std::string attackAudio;
     WeaponInfo info;
+    std::any kindFields;  // the record of the kind's own fields, when it has any
 };
 
 // One weapon type of the content (kind "weapon").
 struct WeaponKindData {
     std::string id;
-    WeaponKind kind = WeaponKind::Melee;
+    const WeaponKind* kind = nullptr;  // which component its level objects carry
     bool active = true;
     std::shared_ptr<const ActiveItemSO> levelTable;  // may be absent
     std::array<WeaponLevelData, 3> levels;

@@ -1,14 +1,35 @@
 #include "game/weapons/WeaponMelee.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/Collider.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Color.h"
+#include "game/weapons/WeaponKind.h"
+#include "game/weapons/WeaponKindData.h"
+#include "game/weapons/WeaponPrefabs.h"
 
 namespace wg {
 
 namespace {
+
 constexpr float kHitWindow = 0.2f;
 constexpr float kVisualTime = 0.4f;
+
+void Build(GameObject& levelObject, const WeaponKindData& type, int level) {
+    auto* melee = levelObject.AddComponent<WeaponMelee>();
+    WeaponPrefabs::ApplyLevelValues(*melee, type, level);
+    const float r = WeaponPrefabs::LevelValues(type, level).reach;
+    melee->_mainCollider = WeaponPrefabs::HitZone(levelObject, r);
+    // Child 0: the swing's visual, a flat bright ring at the zone's edge, hidden until a swing shows it.
+    GameObject* swing = levelObject.runtime().CreateObject("Swing", &levelObject);
+    WeaponPrefabs::Part(*swing, "Arc", PrimitiveShape::Cylinder, {0.0f, 0.8f, 0.0f},
+                        {2.0f * r, 0.05f, 2.0f * r}, WeaponPrefabs::Glow(Rgb(0xFFF4C2, 0.45f)));
+    swing->SetActive(false);
+}
+
+[[maybe_unused]] const bool kRegistered = WeaponKinds::Add({.name = "melee", .build = Build});
+
 }  // namespace
 
 void WeaponMelee::Init() {

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/weapons/WeaponIcons.h"
 
 namespace wg {
 
@@ -14,7 +13,7 @@ void Show(GameObject* o, bool shown) {
 }  // namespace
 
 void WeaponPanel::UpdateCard(const WeaponInfo& info) {
-    if (_image) _image->picture = WeaponIcons::PictureOf(info.Image);
+    if (_image) _image->picture = Picture::Named(info.Image);
     if (_name) _name->SetText(info.Name);
     if (_descr) _descr->SetText(WeaponInfo::ShownText(info.Descr));
     Show(_star1, false);

@@ -2,10 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/audio/SynthClips.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/SoundRegistry.h"
 #include "game/core/Ticker.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemySpawner.h"
@@ -26,7 +26,7 @@ void WeaponParent::Init() {
     if (typeParent && typeParent->isBaseWeapon) {
         // The starting weapon's sound is the hero's attack sound; his skills reach the weapon through weaponParent.
         if (AudioManager* audio = AudioManager::Instance)
-            if (AudioClipRef clip = SynthClips::Find(_attackAudio)) audio->_baseAttack = std::move(clip);
+            if (AudioClipRef clip = SoundRegistry::Get(_attackAudio)) audio->_baseAttack = std::move(clip);
         if (player) player->weaponParent = this;
     }
 

@@ -2,19 +2,40 @@
 
 #include <memory>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/PrimitiveMeshes.h"
 
 namespace wg {
 
+class SphereCollider;
+class WeaponParent;
 class WeaponTypeParent;
 struct WeaponKindData;
+struct WeaponLevelData;
 
-// Builders of weapon-type objects: the type object with its three level
-// objects, each carrying the kind's component, hit zone and model.
+// Builders of weapon-type objects: the type object with its three level objects,
+// each built by the type's kind (WeaponKind::build); and the pieces the kinds'
+// builders share.
 class WeaponPrefabs {
 public:
-    static Template TypeTemplate(std::shared_ptr<const WeaponKindData> data, const WeaponTypeParent* prototype);
+    static Template TypeTemplate(std::shared_ptr<const WeaponKindData> data,
+                                 const WeaponTypeParent* prototype);
     static void BuildType(GameObject& root, const WeaponKindData& data, const WeaponTypeParent* prototype);
+
+    // The designer's values of one level (1 to 3).
+    static const WeaponLevelData& LevelValues(const WeaponKindData& data, int level);
+    // Puts them, the level table and the level number on the level's component.
+    static void ApplyLevelValues(WeaponParent& weapon, const WeaponKindData& data, int level);
+    // A trigger sphere around the level object, the hero's height up.
+    static SphereCollider* HitZone(GameObject& object, float radius);
+    // A child showing a primitive shape.
+    static GameObject* Part(GameObject& parent, const char* name, PrimitiveShape shape,
+                            const glm::vec3& position, const glm::vec3& size, const Material& material);
+    // An unlit material that glows in its colour, see-through below full alpha.
+    static Material Glow(glm::vec4 color);
 };
 
 }  // namespace wg

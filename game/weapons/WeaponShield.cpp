@@ -1,11 +1,33 @@
 #include "game/weapons/WeaponShield.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/Collider.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Color.h"
 #include "game/hero/PlayerMoveController.h"
+#include "game/weapons/WeaponKind.h"
+#include "game/weapons/WeaponKindData.h"
+#include "game/weapons/WeaponPrefabs.h"
 
 namespace wg {
+
+namespace {
+
+// The hit zone and, as `_particle`, a see-through bubble of the same size.
+void Build(GameObject& levelObject, const WeaponKindData& type, int level) {
+    auto* shield = levelObject.AddComponent<WeaponShield>();
+    WeaponPrefabs::ApplyLevelValues(*shield, type, level);
+    const float r = WeaponPrefabs::LevelValues(type, level).reach;
+    shield->_mainCollider = WeaponPrefabs::HitZone(levelObject, r);
+    shield->_particle = levelObject.runtime().CreateObject("ShieldBubble", &levelObject);
+    WeaponPrefabs::Part(*shield->_particle, "Bubble", PrimitiveShape::Sphere, {0.0f, 0.9f, 0.0f},
+                        glm::vec3(2.0f * r), WeaponPrefabs::Glow(Rgb(0x7FC8FF, 0.3f)));
+}
+
+[[maybe_unused]] const bool kRegistered = WeaponKinds::Add({.name = "shield", .build = Build});
+
+}  // namespace
 
 void WeaponShield::Init() {
     WeaponParent::Init();

@@ -15,7 +15,6 @@
 #include "game/weapons/BoughtCell.h"
 #include "game/weapons/Modifiers.h"
 #include "game/weapons/ParentConstraint.h"
-#include "game/weapons/WeaponIcons.h"
 #include "game/weapons/WeaponPanel.h"
 #include "game/weapons/WeaponTypeParent.h"
 #include "game/weapons/WeaponsList.h"
@@ -96,7 +95,7 @@ void WeaponsManager::CreateScreen() {
             break;
         }
         if (auto* cell = cells[static_cast<size_t>(index)]->GetComponent<BoughtCell>()) {
-            if (cell->image) cell->image->picture = WeaponIcons::PictureOf(type->curInfo.Image);
+            if (cell->image) cell->image->picture = Picture::Named(type->curInfo.Image);
             cell->ShowLevel(type->curInfo.Level);
         }
         ++index;

@@ -16,7 +16,7 @@ namespace {
 GameObject* Star(GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 offset,
                  float size) {
     return Hidden(UiFactory::MakeImage(parent, name, AnchoredBox(anchor, {size, size}, offset),
-                                       Picture{Icon::Star, UiStyle::kYellow}));
+                                       Picture{Icon::Named("star"), UiStyle::kYellow}));
 }
 
 constexpr glm::vec2 kCardSize{920.0f, 300.0f};
@@ -81,10 +81,10 @@ LevelUpScreen* LevelUpScreen::Build(GameObject& parent, ScreenStack& stack, Weap
 
     manager._rerollGems = ButtonOf(UiFactory::MakeButton(
         *root, "RerollGems", AnchoredBox({0.5f, 0.0f}, {420.0f, 130.0f}, {0.0f, 150.0f}), "Reroll 10",
-        UiStyle::kPurple, Icon::Gem));
+        UiStyle::kPurple, Icon::Named("gem")));
     manager._rerollVideo = ButtonOf(Hidden(UiFactory::MakeButton(
         *root, "RerollVideo", AnchoredBox({0.5f, 0.0f}, {420.0f, 130.0f}, {0.0f, 10.0f}), "Reroll",
-        UiStyle::kBlue, Icon::Play)));
+        UiStyle::kBlue, Icon::Named("play"))));
     Hidden(root);
     return screen;
 }

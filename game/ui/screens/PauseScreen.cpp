@@ -13,11 +13,11 @@ PauseScreen* PauseScreen::Build(GameObject& parent, ScreenStack& stack) {
     Title(*root, 720.0f, "PAUSE");
     screen->resume = ButtonOf(
         UiFactory::MakeButton(*root, "Resume", AnchoredBox({0.5f, 0.5f}, {560.0f, 150.0f}, {0.0f, 20.0f}),
-                              "RESUME", UiStyle::kGreen, Icon::Play));
+                              "RESUME", UiStyle::kGreen, Icon::Named("play")));
     screen->resume->onClick.AddListener(*screen, [screen] { screen->Close(); });
     screen->menu = ButtonOf(UiFactory::MakeButton(*root, "BackToMenu",
                                                   AnchoredBox({0.5f, 0.0f}, {560.0f, 150.0f}, {0.0f, 60.0f}),
-                                                  "MENU", UiStyle::kBlue, Icon::Home));
+                                                  "MENU", UiStyle::kBlue, Icon::Named("home")));
     return screen;
 }
 

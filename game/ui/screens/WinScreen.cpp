@@ -13,11 +13,11 @@ WinScreen* WinScreen::Build(GameObject& parent, ScreenStack& stack) {
     Title(*root, 820.0f, "VICTORY!", UiStyle::kYellow);
     GameObject* results =
         UiFactory::MakeRect(*root, "Results", AnchoredBox({0.5f, 1.0f}, {320.0f, 360.0f}, {0.0f, -220.0f}));
-    screen->finTime = Counter(*results, "Time", Icon::Clock, UiStyle::kText, 0.0f);
+    screen->finTime = Counter(*results, "Time", Icon::Named("clock"), UiStyle::kText, 0.0f);
     screen->finTime->text = "00:00";
-    screen->kills = Counter(*results, "Kills", Icon::Skull, UiStyle::kText, -90.0f);
-    screen->coins = Counter(*results, "Coins", Icon::Coin, UiStyle::kYellow, -180.0f);
-    screen->gems = Counter(*results, "Gems", Icon::Gem, UiStyle::kBlue, -270.0f);
+    screen->kills = Counter(*results, "Kills", Icon::Named("skull"), UiStyle::kText, -90.0f);
+    screen->coins = Counter(*results, "Coins", Icon::Named("coin"), UiStyle::kYellow, -180.0f);
+    screen->gems = Counter(*results, "Gems", Icon::Named("gem"), UiStyle::kBlue, -270.0f);
 
     const RectAnchoring group = AnchoredBox({0.5f, 0.0f}, {600.0f, 160.0f}, {0.0f, 60.0f});
     screen->nextWaveObj = UiFactory::MakeRect(*root, "NextWave", group);

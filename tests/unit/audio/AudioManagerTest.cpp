@@ -5,11 +5,11 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundSource.h"
-#include "engine/audio/SynthClips.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UiFactory.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/SoundRegistry.h"
 #include "game/enemies/EnemySounds.h"
 #include "game/hero/HeroSounds.h"
 #include "game/profile/PrefsManager.h"
@@ -136,7 +136,7 @@ TEST_F(AudioManagerFixture, BossFadeWaitsWhileSoundIsOffThenFadesOutAndIn) {
 TEST_F(AudioManagerFixture, RandomVariantsAreChosenUniformly) {
     Load("BattleScene", 1);
     auto variant = [](const char* name) {
-        auto c = std::make_shared<AudioClip>(*SynthClips::Get(Sound::Step));
+        auto c = std::make_shared<AudioClip>(*SoundRegistry::Get("step"));
         c->name = name;
         return AudioClipRef(c);
     };

@@ -5,8 +5,8 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundSource.h"
-#include "engine/audio/SynthClips.h"
 #include "engine/core/HeadlessRunner.h"
+#include "game/audio/SoundRegistry.h"
 #include "platform/headless/NullAudioBackend.h"
 
 namespace wg {
@@ -81,12 +81,12 @@ struct SourceFixture : ::testing::Test {
 };
 
 TEST_F(SourceFixture, OneShotsPlayOverTheClipAndPlayRestartsIt) {
-    music->clip = SynthClips::Get(Sound::MusicBattle);
+    music->clip = SoundRegistry::Get("music_battle");
     music->loop = true;
     music->group = AudioGroup::Music;
     music->SetVolume(0.6f);
     music->Play();
-    music->PlayOneShot(SynthClips::Get(Sound::EnemyHit), 0.5f);
+    music->PlayOneShot(SoundRegistry::Get("enemy_hit"), 0.5f);
     EXPECT_TRUE(music->isPlaying());
     EXPECT_EQ(audio.mixer().voiceCount(), 2);
     runner.RealSeconds(0.5f);
@@ -108,7 +108,7 @@ TEST_F(SourceFixture, OneShotsPlayOverTheClipAndPlayRestartsIt) {
 }
 
 TEST_F(SourceFixture, ClipWithoutLoopEndsAndMutingSilencesButStillRecords) {
-    music->clip = SynthClips::Get(Sound::Star);
+    music->clip = SoundRegistry::Get("star");
     music->Play();
     EXPECT_TRUE(music->isPlaying());
     runner.RealSeconds(static_cast<float>(music->clip->seconds()) + 0.1f);
@@ -125,36 +125,6 @@ TEST_F(SourceFixture, ClipWithoutLoopEndsAndMutingSilencesButStillRecords) {
     float peak = 0;
     for (float v : out) peak = std::max(peak, std::abs(v));
     EXPECT_GT(peak, 0.0f) << "unmuting brings the sound back at its volume";
-}
-
-TEST(SynthClips, UnknownNamesFindNothing) {
-    for (const char* name : {"", "Attack", "attack ", "music"}) EXPECT_EQ(SynthClips::Find(name), nullptr) << name;
-}
-
-TEST(SynthClips, EverySoundIsAudibleInRangeAndMusicLoops) {
-    for (int i = 0; i < static_cast<int>(Sound::Count); ++i) {
-        const Sound s = static_cast<Sound>(i);
-        const AudioClipRef c = SynthClips::Get(s);
-        ASSERT_TRUE(c) << i;
-        EXPECT_EQ(c, SynthClips::Get(s)) << "made once, then shared";
-        EXPECT_EQ(c->name, SynthClips::Name(s));
-        EXPECT_EQ(SynthClips::Find(c->name), c);
-        float peak = 0.0f;
-        for (float v : c->samples) {
-            ASSERT_TRUE(std::isfinite(v)) << c->name;
-            peak = std::max(peak, std::abs(v));
-        }
-        EXPECT_LE(peak, 1.0f) << c->name;
-        EXPECT_GT(peak, 0.2f) << c->name;
-        if (SynthClips::IsMusic(s)) {
-            EXPECT_GE(c->seconds(), 5.0) << c->name;
-            // The join of a loop is as smooth as the music itself: no click.
-            EXPECT_LT(std::abs(c->samples.back() - c->samples.front()), 0.05f) << c->name;
-        } else {
-            EXPECT_LE(c->seconds(), 2.5) << c->name;
-            EXPECT_LT(std::abs(c->samples.back()), 0.02f) << c->name << " ends at rest";
-        }
-    }
 }
 
 }  // namespace

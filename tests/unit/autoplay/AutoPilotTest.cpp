@@ -55,7 +55,7 @@ struct AutoPilotCards : ::testing::Test, test::WeaponFixture {};
 TEST_F(AutoPilotCards, TakesTheLeastGrownItemAWeaponBeforeAPassive) {
     WeaponsList list;
     for (auto [id, active] : {std::pair{"ring", false}, {"sword", true}, {"axe", true}})
-        list.availableWeapons.push_back(Prototype(Kind(id, WeaponKind::Melee, active)));
+        list.availableWeapons.push_back(Prototype(Kind(id, "melee", active)));
     WeaponsManager* manager = WeaponsSceneBuilder::Build(runner.runtime(), nullptr, &list);
     runner.Frames(1);
     EXPECT_EQ(AutoPilot::PickCard(*manager), -1);  // nothing offered yet

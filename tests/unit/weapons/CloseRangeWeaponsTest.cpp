@@ -35,7 +35,7 @@ struct CloseRangeWeaponsTest : ::testing::Test, WeaponFixture {
 };
 
 TEST_F(CloseRangeWeaponsTest, SwingOpensAfterThePeriodForTwoTenthsAndComesBackAboutOnePointTwoLater) {
-    auto* type = Copy(Prototype(Kind("sword", WeaponKind::Melee)));
+    auto* type = Copy(Prototype(Kind("sword", "melee")));
     type->Upgrade();
     auto* melee = type->level1->GetComponent<WeaponMelee>();
     ASSERT_NE(melee->_mainCollider, nullptr);
@@ -65,7 +65,7 @@ TEST_F(CloseRangeWeaponsTest, SwingOpensAfterThePeriodForTwoTenthsAndComesBackAb
 }
 
 TEST_F(CloseRangeWeaponsTest, SwingVisualShowsForFourTenths) {
-    auto* type = Copy(Prototype(Kind("sword", WeaponKind::Melee)));
+    auto* type = Copy(Prototype(Kind("sword", "melee")));
     type->Upgrade();
     GameObject* visual = type->level1->GetChild(0);
     EXPECT_FALSE(visual->activeSelf());
@@ -76,7 +76,7 @@ TEST_F(CloseRangeWeaponsTest, SwingVisualShowsForFourTenths) {
 }
 
 TEST_F(CloseRangeWeaponsTest, AxeThrowsEverySixSecondsWhateverItsTableSays) {
-    auto data = Kind("axe", WeaponKind::Axe);
+    auto data = Kind("axe", "axe");
     auto table = std::make_shared<ActiveItemSO>();
     table->activeItemData = {{0, 3, 0, 0, 0}, {0, 3, 0, 0, 0}, {0, 3, 0, 0, 0}};
     data->levelTable = table;
@@ -98,7 +98,7 @@ TEST_F(CloseRangeWeaponsTest, AxeThrowsEverySixSecondsWhateverItsTableSays) {
 }
 
 TEST_F(CloseRangeWeaponsTest, AxeWithAttackSpeedOnePointFiveThrowsEveryFourSeconds) {
-    auto* type = Copy(Prototype(Kind("axe", WeaponKind::Axe)));
+    auto* type = Copy(Prototype(Kind("axe", "axe")));
     type->Upgrade();
     auto* axe = type->level1->GetComponent<WeaponAxe>();
     axe->weapAttackSpeedModif = 1.5f;
@@ -109,7 +109,7 @@ TEST_F(CloseRangeWeaponsTest, AxeWithAttackSpeedOnePointFiveThrowsEveryFourSecon
 }
 
 TEST_F(CloseRangeWeaponsTest, ThrowWhileInFlightRestartsTheFlightAtTheLevelObject) {
-    auto* type = Copy(Prototype(Kind("axe", WeaponKind::Axe)));
+    auto* type = Copy(Prototype(Kind("axe", "axe")));
     type->Upgrade();
     auto* axe = type->level1->GetComponent<WeaponAxe>();
     axe->weapAttackSpeedModif = 6.0f / 1.5f;  // a 1.5 s period, shorter than the 2 s flight
@@ -120,7 +120,7 @@ TEST_F(CloseRangeWeaponsTest, ThrowWhileInFlightRestartsTheFlightAtTheLevelObjec
 }
 
 TEST_F(CloseRangeWeaponsTest, ShieldUpForItsTimeThenUpAgainOnTheNextStepWhenLongerThanThePeriod) {
-    auto data = Kind("shield", WeaponKind::Shield);
+    auto data = Kind("shield", "shield");
     for (auto& level : data->levels) {
         level.frequency = 2.0f;
         level.flySpeed = 3.0f;
@@ -146,7 +146,7 @@ TEST_F(CloseRangeWeaponsTest, ShieldUpForItsTimeThenUpAgainOnTheNextStepWhenLong
 }
 
 TEST_F(CloseRangeWeaponsTest, ShieldNotUpAgainBeforeThePeriodWhenShorter) {
-    auto data = Kind("shield", WeaponKind::Shield);
+    auto data = Kind("shield", "shield");
     for (auto& level : data->levels) {
         level.frequency = 3.0f;
         level.flySpeed = 1.0f;
@@ -161,7 +161,7 @@ TEST_F(CloseRangeWeaponsTest, ShieldNotUpAgainBeforeThePeriodWhenShorter) {
 }
 
 TEST_F(CloseRangeWeaponsTest, TimersStandStillAtTimeScaleZero) {
-    auto* type = Copy(Prototype(Kind("sword", WeaponKind::Melee)));
+    auto* type = Copy(Prototype(Kind("sword", "melee")));
     type->Upgrade();
     auto* melee = type->level1->GetComponent<WeaponMelee>();
     runner.Frames(10);
@@ -174,13 +174,13 @@ TEST_F(CloseRangeWeaponsTest, TimersStandStillAtTimeScaleZero) {
 
 TEST_F(CloseRangeWeaponsTest, SwitchedOffMidShotEachKindStartsCleanWhenOnAgain) {
     GameObject* holder = runner.runtime().CreateObject("WeaponsManager");
-    auto shieldData = Kind("shield", WeaponKind::Shield);
+    auto shieldData = Kind("shield", "shield");
     for (auto& level : shieldData->levels) {
         level.frequency = 1.0f;
         level.flySpeed = 3.0f;
     }
-    auto* sword = Copy(Prototype(Kind("sword", WeaponKind::Melee)), holder);
-    auto* axe = Copy(Prototype(Kind("axe", WeaponKind::Axe)), holder);
+    auto* sword = Copy(Prototype(Kind("sword", "melee")), holder);
+    auto* axe = Copy(Prototype(Kind("axe", "axe")), holder);
     auto* shieldType = Copy(Prototype(shieldData), holder);
     for (WeaponTypeParent* t : {sword, axe, shieldType}) t->Upgrade();
     auto* melee = sword->level1->GetComponent<WeaponMelee>();

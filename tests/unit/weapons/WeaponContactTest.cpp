@@ -43,7 +43,7 @@ struct WeaponContactTest : ::testing::Test, WeaponFixture {
         o->AddComponent<SphereCollider>(0.5f)->SetCenter({0.0f, 0.8f, 0.0f});
         return enemy ? o->AddComponent<RecordingEnemy>() : nullptr;
     }
-    WeaponTypeParent* Owned(WeaponKind kind, const char* id, float period = 1.0f) {
+    WeaponTypeParent* Owned(const char* kind, const char* id, float period = 1.0f) {
         auto data = Kind(id, kind);
         for (auto& level : data->levels) {
             level.damage = 7.0f;
@@ -64,7 +64,7 @@ TEST_F(WeaponContactTest, SwingHitsAnEnemyStandingInItsZoneOncePerSwingWithTheHi
     RecordingEnemy* outside = Target({4.0f, 0.0f, 0.0f});
     Target({-1.0f, 0.0f, 0.0f}, false);  // a body without a controller is ignored
     Modifiers::multiplDamage = 2.0f;
-    auto* melee = Owned(WeaponKind::Melee, "sword")->level1->GetComponent<WeaponMelee>();
+    auto* melee = Owned("melee", "sword")->level1->GetComponent<WeaponMelee>();
     ASSERT_TRUE(melee->_mainCollider->isTrigger());
 
     runner.GameSeconds(0.9f);
@@ -97,7 +97,7 @@ TEST_F(WeaponContactTest, HeroUpgradesScaleTheHitAndTheStartingWeaponBecomesHisW
     hero->_upgradesData = &upgrades;
     runner.Frames(1);
 
-    auto* type = Copy(Prototype(Kind("sword", WeaponKind::Melee)));
+    auto* type = Copy(Prototype(Kind("sword", "melee")));
     type->SetAsBase();
     auto* melee = type->level1->GetComponent<WeaponMelee>();
     EXPECT_EQ(melee->player, hero);
@@ -110,7 +110,7 @@ TEST_F(WeaponContactTest, HeroUpgradesScaleTheHitAndTheStartingWeaponBecomesHisW
 TEST_F(WeaponContactTest, ThrownAxeHitsWhatLiesOnItsPathOncePerThrow) {
     RecordingEnemy* ahead = Target({0.0f, 0.0f, 4.0f});
     RecordingEnemy* behind = Target({0.0f, 0.0f, -4.0f});
-    WeaponTypeParent* type = Owned(WeaponKind::Axe, "axe");
+    WeaponTypeParent* type = Owned("axe", "axe");
     auto* axe = type->level1->GetComponent<WeaponAxe>();
     ASSERT_NE(axe->son, nullptr);
 
@@ -130,7 +130,7 @@ TEST_F(WeaponContactTest, ShieldKeepsTheHeroSafeWhileUpAndPushesWhatTouchesIt) {
     auto* hero = heroObject->AddComponent<PlayerMoveController>();
     runner.Frames(1);
     RecordingEnemy* close = Target({1.0f, 0.0f, 0.0f});
-    WeaponTypeParent* type = Owned(WeaponKind::Shield, "shield", 3.0f);
+    WeaponTypeParent* type = Owned("shield", "shield", 3.0f);
     auto* shield = type->level1->GetComponent<WeaponShield>();
 
     runner.GameSeconds(2.9f);

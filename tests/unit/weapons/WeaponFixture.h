@@ -3,10 +3,13 @@
 #include <memory>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/HeadlessRunner.h"
 #include "game/core/Ticker.h"
 #include "game/weapons/Modifiers.h"
 #include "game/weapons/WeaponCatalog.h"
+#include "game/weapons/WeaponKind.h"
 #include "game/weapons/WeaponKindData.h"
 #include "game/weapons/WeaponTypeParent.h"
 
@@ -25,10 +28,12 @@ struct WeaponFixture {
         Modifiers::Reset();
     }
 
-    static std::shared_ptr<WeaponKindData> Kind(const std::string& id, WeaponKind kind, bool active = true) {
+    // `kind` names a registered weapon kind ("melee", "axe", "shield").
+    static std::shared_ptr<WeaponKindData> Kind(const std::string& id, const char* kind, bool active = true) {
         auto data = std::make_shared<WeaponKindData>();
         data->id = id;
-        data->kind = kind;
+        data->kind = WeaponKinds::Find(kind);
+        EXPECT_NE(data->kind, nullptr) << "no weapon kind " << kind;
         data->active = active;
         for (int i = 0; i < 3; ++i) {
             auto& level = data->levels[static_cast<size_t>(i)];
@@ -39,7 +44,7 @@ struct WeaponFixture {
             level.reach = 1.5f;
             level.info.Name = id + " " + std::to_string(i + 1);
             level.info.Descr = "level " + std::to_string(i + 1);
-            level.info.Image = id;  // ids that name a built-in icon get its picture
+            level.info.Image = id;  // ids that name a registered picture get it
             level.info.Level = i + 1;
         }
         return data;

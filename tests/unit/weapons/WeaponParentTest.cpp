@@ -15,7 +15,7 @@ using test::WeaponFixture;
 struct WeaponParentTest : ::testing::Test, WeaponFixture {};
 
 TEST_F(WeaponParentTest, EffectivePeriodScalesWithBothAttackSpeedFactors) {
-    auto* type = Copy(Prototype(Kind("sword", WeaponKind::Melee)));
+    auto* type = Copy(Prototype(Kind("sword", "melee")));
     type->Upgrade();
     auto* weapon = type->level1->GetComponent<WeaponParent>();
     weapon->frequency = 2.0f;
@@ -25,7 +25,7 @@ TEST_F(WeaponParentTest, EffectivePeriodScalesWithBothAttackSpeedFactors) {
 }
 
 TEST_F(WeaponParentTest, LevelComesFromPositionAndItsTableRowIsAddedToTheSceneValues) {
-    auto data = Kind("sword", WeaponKind::Melee);
+    auto data = Kind("sword", "melee");
     auto table = std::make_shared<ActiveItemSO>();
     table->activeItemData = {{1, 0.1f, 2, 3, 4}, {10, -0.25f, 20, 30, 40}, {100, -0.5f, 200, 300, 400}};
     data->levelTable = table;
@@ -48,7 +48,7 @@ TEST_F(WeaponParentTest, LevelComesFromPositionAndItsTableRowIsAddedToTheSceneVa
 }
 
 TEST_F(WeaponParentTest, WithoutATableTheSceneValuesStay) {
-    auto* type = Copy(Prototype(Kind("sword", WeaponKind::Melee)));
+    auto* type = Copy(Prototype(Kind("sword", "melee")));
     type->Upgrade();
     auto* weapon = type->level1->GetComponent<WeaponParent>();
     EXPECT_FLOAT_EQ(weapon->_damage, 5.0f);
@@ -56,7 +56,7 @@ TEST_F(WeaponParentTest, WithoutATableTheSceneValuesStay) {
 }
 
 TEST_F(WeaponParentTest, HitValuesReadTheMultipliersAtTheMomentOfUse) {
-    auto* type = Copy(Prototype(Kind("sword", WeaponKind::Melee)));
+    auto* type = Copy(Prototype(Kind("sword", "melee")));
     type->Upgrade();
     auto* weapon = type->level1->GetComponent<WeaponParent>();
     weapon->hitForceModif = 2.0f;
@@ -79,7 +79,7 @@ TEST_F(WeaponParentTest, StatFormulaByBoughtLevel) {
 }
 
 TEST_F(WeaponParentTest, ASwitchedOffLevelObjectStopsTicking) {
-    auto* type = Copy(Prototype(Kind("sword", WeaponKind::Melee)));
+    auto* type = Copy(Prototype(Kind("sword", "melee")));
     type->Upgrade();
     auto* first = type->level1->GetComponent<WeaponParent>();
     runner.Frames(5);

@@ -12,7 +12,7 @@ using test::WeaponFixture;
 struct WeaponTypeParentTest : ::testing::Test, WeaponFixture {};
 
 TEST_F(WeaponTypeParentTest, ACopyStartsUnownedWithItsLevelsOff) {
-    auto* type = Copy(Prototype(Kind("axe", WeaponKind::Axe)));
+    auto* type = Copy(Prototype(Kind("axe", "axe")));
     EXPECT_EQ(type->_level, 0);
     EXPECT_FALSE(type->isBaseWeapon);
     for (GameObject* level : {type->level1, type->level2, type->level3}) EXPECT_FALSE(level->activeSelf());
@@ -21,7 +21,7 @@ TEST_F(WeaponTypeParentTest, ACopyStartsUnownedWithItsLevelsOff) {
 }
 
 TEST_F(WeaponTypeParentTest, UpgradesStepThroughTheLevelsAndAFourthChangesNothing) {
-    auto* type = Copy(Prototype(Kind("axe", WeaponKind::Axe)));
+    auto* type = Copy(Prototype(Kind("axe", "axe")));
     LogCapture log;
     GameObject* levels[] = {type->level1, type->level2, type->level3};
     for (int taken = 1; taken <= 3; ++taken) {
@@ -40,7 +40,7 @@ TEST_F(WeaponTypeParentTest, UpgradesStepThroughTheLevelsAndAFourthChangesNothin
 }
 
 TEST_F(WeaponTypeParentTest, ReturnInfoDescribesTheNextLevel) {
-    auto* type = Copy(Prototype(Kind("axe", WeaponKind::Axe)));
+    auto* type = Copy(Prototype(Kind("axe", "axe")));
     type->weaponsLevels[1].Level = 0;
     type->Upgrade();
     const WeaponInfo next = type->ReturnInfo();
@@ -51,7 +51,7 @@ TEST_F(WeaponTypeParentTest, ReturnInfoDescribesTheNextLevel) {
 }
 
 TEST_F(WeaponTypeParentTest, SetAsBaseOwnsItAtLevelOne) {
-    auto* type = Copy(Prototype(Kind("sword", WeaponKind::Melee)));
+    auto* type = Copy(Prototype(Kind("sword", "melee")));
     type->SetAsBase();
     EXPECT_TRUE(type->isBaseWeapon);
     EXPECT_EQ(type->_level, 1);

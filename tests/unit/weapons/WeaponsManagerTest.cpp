@@ -35,7 +35,7 @@ struct WeaponsManagerTest : ::testing::Test, WeaponFixture {
 
     // The battle's manager with copies of these types, set up.
     void Start(std::initializer_list<std::pair<const char*, bool>> types) {
-        for (auto [id, active] : types) list.availableWeapons.push_back(Prototype(Kind(id, WeaponKind::Melee, active)));
+        for (auto [id, active] : types) list.availableWeapons.push_back(Prototype(Kind(id, "melee", active)));
         manager = WeaponsSceneBuilder::Build(runner.runtime(), nullptr, &list);
         runner.Frames(1);
         ASSERT_EQ(manager->_copiesWeapons.size(), list.availableWeapons.size());
@@ -178,7 +178,8 @@ TEST_F(WeaponsManagerTest, OwnedRowShowsEachItemInItsKindsCellsAndStopsWhenTheyR
     EXPECT_EQ(log.Count("Error, too many weapons for cells;"), 1);
     EXPECT_TRUE(manager->isChoiceOpen());
     const char* shown[] = {"sword", "axe", "bow", "shield"};
-    const Icon shownIcon[] = {Icon::Sword, Icon::Axe, Icon::Bow, Icon::Shield};
+    const Icon shownIcon[] = {Icon::Named("sword"), Icon::Named("axe"), Icon::Named("bow"),
+                              Icon::Named("shield")};
     for (int i = 0; i < 4; ++i) {
         const BoughtCell& cell = *manager->_boughtActives[static_cast<size_t>(i)]->GetComponent<BoughtCell>();
         EXPECT_TRUE(cell.image->gameObject().activeSelf());
@@ -191,7 +192,7 @@ TEST_F(WeaponsManagerTest, OwnedRowShowsEachItemInItsKindsCellsAndStopsWhenTheyR
     EXPECT_EQ(manager->_pasIndex, 1);
     const BoughtCell& ring = *manager->_boughtPassives[0]->GetComponent<BoughtCell>();
     EXPECT_TRUE(ring.image->gameObject().activeSelf());
-    EXPECT_EQ(ring.image->picture.icon, Icon::Ring);
+    EXPECT_EQ(ring.image->picture.icon, Icon::Named("ring"));
     EXPECT_FALSE(manager->_boughtPassives[1]->GetComponent<BoughtCell>()->image->gameObject().activeSelf());
 }
 
@@ -234,7 +235,7 @@ TEST_F(WeaponsManagerTest, TakingTheLastItemOfThePoolClosesTheChoiceWithLevelUps
 
 TEST_F(WeaponsManagerTest, UnlockedWeaponJoinsTheListForLaterBattlesOnly) {
     Start({{"sword", true}});
-    WeaponTypeParent* axe = Prototype(Kind("axe", WeaponKind::Axe));
+    WeaponTypeParent* axe = Prototype(Kind("axe", "axe"));
     manager->UnlockWeapon(axe);
     EXPECT_EQ(list.availableWeapons.back(), axe);
     EXPECT_EQ(manager->_availWeapons->back(), axe);
@@ -301,8 +302,8 @@ TEST_F(WeaponsManagerTest, APoolDroppingToTwoStopsTheHerosLevellingAndOneOfThree
 TEST_F(WeaponsManagerTest, TheHerosStartingWeaponIsOwnedFromTheStartAndFollowsHim) {
     auto* hero = runner.runtime().CreateObject("Player")->AddComponent<PlayerMoveController>();
     hero->transform().SetPosition({5.0f, 0.0f, -2.0f});
-    list.availableWeapons.push_back(Prototype(Kind("sword", WeaponKind::Melee)));
-    list.availableWeapons.push_back(Prototype(Kind("axe", WeaponKind::Axe)));
+    list.availableWeapons.push_back(Prototype(Kind("sword", "melee")));
+    list.availableWeapons.push_back(Prototype(Kind("axe", "axe")));
     hero->_baseWeapon = list.availableWeapons[1];
     manager = WeaponsSceneBuilder::Build(runner.runtime(), nullptr, &list);
     runner.Frames(1);

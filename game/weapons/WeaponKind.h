@@ -1,0 +1,42 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wg {
+
+class GameObject;
+class JsonNode;
+struct WeaponKindData;
+
+// One kind of weapon ("melee", "axe", ...) as the content names it: how its level
+// objects are built and which fields of their own its levels carry. Each kind
+// registers itself from its own file with WeaponKinds::Add, so a new kind is a new
+// file pair and its content, and no list anywhere grows.
+struct WeaponKind {
+    std::string name;
+    // Puts the kind's component, hit zone and model on the object of one level
+    // (1 to 3) of a weapon type.
+    std::function<void(GameObject& levelObject, const WeaponKindData& type, int level)> build;
+    // Fields of a level object that only this kind reads, beside the shared ones,
+    // and their reader; what it returns is the level's `kindFields`.
+    std::vector<std::string> fields = {};
+    std::function<std::any(const JsonNode& level)> readFields = {};
+};
+
+// Every weapon kind by name.
+class WeaponKinds {
+public:
+    // For a namespace-scope initialiser in the kind's file:
+    //     [[maybe_unused]] const bool kRegistered = WeaponKinds::Add({.name = "melee", .build = Build});
+    static bool Add(WeaponKind kind);
+    // The kind of that name, or null.
+    static const WeaponKind* Find(std::string_view name);
+    // Every kind's name, in alphabetical order.
+    static std::vector<std::string> Names();
+};
+
+}  // namespace wg
