@@ -17,6 +17,7 @@
 #include "game/hero/HeroSceneBuilder.h"
 #include "game/hero/PlayerMoveController.h"
 #include "game/scenes/MatchHudBuilder.h"
+#include "game/skills/SkillsSceneBuilder.h"
 #include "game/ui/UIManager.h"
 #include "game/weapons/StartingWeapon.h"
 #include "game/weapons/WeaponCatalog.h"
@@ -84,6 +85,7 @@ void BattleSceneBuilder::Build(Runtime& runtime, const BattleSceneData& scene,
     GameObject* canvas = UiFactory::MakeCanvas(runtime, "Canvas");
     HeroSceneBuilder::BuildHud(*canvas, *hero);
     MatchHudBuilder::Build(*canvas, *ui);
+    SkillsSceneBuilder::Build(*canvas, *hero, *matchManager, *ui, *content);
 
     WeaponCatalog& catalog = WeaponCatalog::For(content);
     StartingWeapon::Choose(*hero, catalog);

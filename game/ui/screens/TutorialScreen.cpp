@@ -17,6 +17,10 @@ TutorialScreen* TutorialScreen::Build(GameObject& parent, ScreenStack& stack, co
         screen->ok = ButtonOf(UiFactory::MakeButton(
             *root, "Ok", AnchoredBox({0.5f, 0.0f}, {360.0f, 120.0f}, {0.0f, 50.0f}), "OK"));
         screen->ok->onClick.AddListener(*screen, [screen] { screen->Close(); });
+    } else {
+        // What closes it lies under it (the skill button): the panel freezes the game but
+        // leaves that control, and the keys that press it, to the player.
+        screen->trapsInput = false;
     }
     Hidden(root);
     return screen;
@@ -25,7 +29,11 @@ TutorialScreen* TutorialScreen::Build(GameObject& parent, ScreenStack& stack, co
 ScreenAction TutorialScreen::DefaultAction() {
     if (ok) return ScreenAction::Pressing(ok);
     ScreenAction dismiss;
-    dismiss.press = [this] { Close(); };
+    // Using what it teaches closes it; when that cannot answer now, the panel still goes.
+    dismiss.press = [this, use = ScreenAction::Pressing(dismissedBy)] {
+        if (use) use.press();
+        Close();
+    };
     return dismiss;
 }
 
