@@ -38,6 +38,27 @@ bool ParseClick(const std::string& text, InjectedClick& click) {
     return ParseFloat(pos.substr(0, comma), click.x) && ParseFloat(pos.substr(comma + 1), click.y);
 }
 
+// NAME or NAME@FRAME, NAME one of the keys the game reads.
+bool ParseKey(const std::string& text, InjectedKey& key) {
+    std::string name = text;
+    const auto at = text.find('@');
+    if (at != std::string::npos) {
+        name = text.substr(0, at);
+        if (!ParseInt(text.substr(at + 1), key.frame) || key.frame < 1) return false;
+    }
+    static const std::pair<const char*, Key> kNames[] = {
+        {"w", Key::W},       {"a", Key::A},         {"s", Key::S},         {"d", Key::D},
+        {"up", Key::Up},     {"down", Key::Down},   {"left", Key::Left},   {"right", Key::Right},
+        {"space", Key::Space}, {"escape", Key::Escape}, {"enter", Key::Enter},
+    };
+    for (const auto& [known, k] : kNames)
+        if (name == known) {
+            key.key = k;
+            return true;
+        }
+    return false;
+}
+
 }  // namespace
 
 std::string AppUsage() {
@@ -48,6 +69,8 @@ std::string AppUsage() {
            "  --screenshot FILE      write the last frame to FILE (.png or .ppm)\n"
            "  --size WxH             window size in screen coordinates (default 540x960)\n"
            "  --click X,Y[@FRAME]    press and release the pointer at X,Y on FRAME (default 1)\n"
+           "  --key NAME[@FRAME]     press and release a key on FRAME (default 1): space, escape,\n"
+           "                         enter, w, a, s, d, up, down, left or right\n"
            "  --mute                 no sound output\n"
            "  --data-dir DIR         keep the profile and settings in DIR instead of\n"
            "                         $XDG_DATA_HOME/waveguard (or ~/.local/share/waveguard)\n"
@@ -63,7 +86,8 @@ std::string AppUsage() {
            "\n"
            "With --headless, or on a host without a display, the autopilot plays one match\n"
            "without a window and prints one JSON line: result (win, lose or timeout), chapter,\n"
-           "level, waves_won, kills, coins, gems, hero_level, game_seconds, ticks, state_hash.\n"
+           "level, waves_won, kills, coins, gems, hero_level, skills_used, game_seconds, ticks,\n"
+           "state_hash.\n"
            "A played match changes the profile; from a fresh --data-dir a seed repeats exactly.\n";
 }
 
@@ -108,6 +132,12 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             if (!value(v) || !ParseClick(v, click))
                 return fail("--click expects X,Y or X,Y@FRAME in window coordinates, such as 270,480@5");
             o.clicks.push_back(click);
+        } else if (arg == "--key") {
+            InjectedKey key;
+            if (!value(v) || !ParseKey(v, key))
+                return fail("--key expects NAME or NAME@FRAME, NAME one of space, escape, enter, w, a, s, d, up, "
+                            "down, left, right, such as space@30");
+            o.keys.push_back(key);
         } else if (arg == "--data-dir") {
             if (!value(v) || v.empty()) return fail("--data-dir expects a folder name");
             o.dataDir = v;

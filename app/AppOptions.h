@@ -5,12 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/InputSystem.h"
+
 namespace wg {
 
 // A pointer press and release injected into the window's event queue at a frame.
 struct InjectedClick {
     float x = 0.0f;  // window coordinates
     float y = 0.0f;
+    int frame = 1;
+};
+
+// A key press and release injected into the window's event queue at a frame.
+struct InjectedKey {
+    Key key = Key::Space;
     int frame = 1;
 };
 
@@ -23,6 +31,7 @@ struct AppOptions {
     int width = 540;
     int height = 960;
     std::vector<InjectedClick> clicks;
+    std::vector<InjectedKey> keys;
     bool mute = false;
     std::string dataDir;         // the player's data folder instead of the XDG one
     std::optional<uint64_t> seed;  // the match's random seed; a fresh one when absent

@@ -13,6 +13,7 @@
 #include "game/hero/PlayerMoveController.h"
 #include "game/hero/ScriptedStick.h"
 #include "game/hero/XPSpawner.h"
+#include "game/skills/SkillController.h"
 #include "game/ui/Screen.h"
 #include "game/ui/ScreenStack.h"
 #include "game/ui/screens/LevelUpScreen.h"
@@ -105,6 +106,7 @@ void AutoPilot::OnFirstActive() {
     if (PlayerMoveController* hero = PlayerMoveController::Instance) hero->_joystick = _stick;
     _match = runtime().FindObjectOfType<MatchManager>(true);
     _screens = runtime().FindObjectOfType<ScreenStack>(true);
+    _skill = runtime().FindObjectOfType<SkillController>(true);
     // The one screen it brings something to: its own choice of card.
     if (auto* levelUp = runtime().FindObjectOfType<LevelUpScreen>(true))
         levelUp->chooser = [pilot = Ref<AutoPilot>(this)](const WeaponsManager& manager) {
@@ -139,6 +141,13 @@ void AutoPilot::OnFixedStep() {
     _stick->Set(stick.x, stick.y);
 }
 
+void AutoPilot::UseSkill() {
+    SkillController* skill = _skill.get();
+    if (!skill || !skill->CanUse() || !skill->_skillButton) return;
+    // Through the button, as a tap would.
+    skill->_skillButton->Click();
+}
+
 bool AutoPilot::Waited(const void* screen) {
     if (_waitingOn != screen) {
         _waitingOn = screen;
@@ -167,7 +176,10 @@ void AutoPilot::OnFrame() {
 
     const ScreenStack* screens = _screens.get();
     Screen* top = screens && screens->isActiveAndEnabled() ? screens->top() : nullptr;
-    if (!top) return;
+    if (!top) {
+        UseSkill();
+        return;
+    }
     const ScreenAction action = top->DefaultAction();
     if (action.leavesScene) {
         // Going on would leave the match: it is over, and the match says how it ended.

@@ -14,6 +14,7 @@
 #include "game/hero/PlayerMoveController.h"
 #include "game/profile/PrefsManager.h"
 #include "game/scenes/SceneList.h"
+#include "game/skills/SkillController.h"
 
 namespace wg {
 
@@ -27,9 +28,9 @@ std::string AutoplayReport::ToJson() const {
     char text[512];
     std::snprintf(text, sizeof text,
                   "{\"result\": \"%s\", \"chapter\": %d, \"level\": %d, \"waves_won\": %d, \"kills\": %d, "
-                  "\"coins\": %d, \"gems\": %d, \"hero_level\": %d, \"game_seconds\": %.3f, \"ticks\": %llu, "
+                  "\"coins\": %d, \"gems\": %d, \"hero_level\": %d, \"skills_used\": %d, \"game_seconds\": %.3f, \"ticks\": %llu, "
                   "\"state_hash\": \"%016llx\"}",
-                  result.c_str(), chapter, level, wavesWon, kills, coins, gems, heroLevel, gameSeconds,
+                  result.c_str(), chapter, level, wavesWon, kills, coins, gems, heroLevel, skillsUsed, gameSeconds,
                   static_cast<unsigned long long>(ticks), static_cast<unsigned long long>(stateHash));
     return text;
 }
@@ -97,6 +98,10 @@ AutoplayReport AutoplayMatch::Report(Runtime& runtime, const AutoPilot& pilot, c
         hash.Add(hero->_level);
         hash.Add(hero->coins);
         hash.Add(hero->gems);
+    }
+    if (const SkillController* skill = runtime.FindObjectOfType<SkillController>(true)) {
+        report.skillsUsed = skill->uses;
+        hash.Add(skill->uses);
     }
     hash.Add(report.result);
     hash.Add(pilot.cardsChosen);

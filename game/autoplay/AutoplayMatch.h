@@ -28,6 +28,7 @@ struct AutoplayReport {
     int coins = 0;
     int gems = 0;
     int heroLevel = 1;
+    int skillsUsed = 0;
     double gameSeconds = 0.0;
     std::uint64_t ticks = 0;
     std::uint64_t stateHash = 0;

@@ -9,6 +9,7 @@
 #include "game/hero/PlayerMoveController.h"
 #include "game/skills/SkillData.h"
 #include "game/skills/SkillKind.h"
+#include "game/skills/SkillPrefabs.h"
 
 namespace wg {
 
@@ -25,15 +26,17 @@ SkillParent* Build(GameObject& skillObject, const SkillData& data) {
     skill->duration = f.duration;
     skill->speedBonus = f.speedBonus;
     skill->healPerSecond = f.healPerSecond;
+    skill->_aura = SkillPrefabs::ZoneLook(skillObject, PrimitiveShape::Sphere, {0.0f, 1.0f, 0.0f},
+                                          {1.8f, 2.4f, 1.8f}, data.color);
     if (ParticleSystem* trail = skill->Effect()) {
         trail->loop = true;
         trail->duration = 0.5f;
-        trail->bursts = {{0.0f, 30}};
-        trail->rateOverTime = 90.0f;
-        trail->lifetime = {0.4f, 0.8f};
+        trail->bursts = {{0.0f, 40}};
+        trail->rateOverTime = 150.0f;
+        trail->lifetime = {0.5f, 1.0f};
         trail->speed = {0.3f, 1.5f};
-        trail->size = {0.35f, 0.6f};
-        trail->emitRadius = 0.6f;
+        trail->size = {0.5f, 0.9f};
+        trail->emitRadius = 0.9f;
         trail->upwardBias = 0.3f;
         trail->gravity = {0.0f, 0.5f, 0.0f};
         skillObject.GetChild(0)->transform().SetLocalPosition({0.0f, 0.9f, 0.0f});
@@ -58,6 +61,7 @@ Routine SkillAssasin::SkillEffect() {
     PlayerMoveController* hero = Hero();
     if (hero == nullptr) co_return;
     Begin();
+    if (_aura) _aura->SetActive(true);
     hero->Protect(*this);
     _bonusGiven = speedBonus;
     hero->_bonusSpeed += _bonusGiven;
@@ -74,6 +78,7 @@ Routine SkillAssasin::SkillEffect() {
 
 void SkillAssasin::Undo() {
     StopEffect();
+    if (_aura) _aura->SetActive(false);
     if (PlayerMoveController* hero = Hero()) {
         hero->Unprotect(*this);
         hero->_bonusSpeed -= _bonusGiven;

@@ -4,6 +4,8 @@
 
 namespace wg {
 
+class GameObject;
+
 // A burst of speed: for `duration` seconds the hero runs speedBonus faster, takes
 // no damage and heals at healPerSecond, never past his maximum.
 class SkillAssasin : public SkillParent {
@@ -11,6 +13,7 @@ public:
     float duration = 3.0f;
     float speedBonus = 6.0f;
     float healPerSecond = 12.0f;
+    GameObject* _aura = nullptr;  // the shimmer round him while nothing can hurt him
 
     Routine SkillEffect() override;
 

@@ -118,6 +118,7 @@ void SkillController::ActivateSkill() {
     if (_skillSystem) _skillSystem->Play();
     SetLoader(1.0f);
     _active = false;
+    ++uses;
     _skillAction->Action();
     StartRoutine(CorReload());
 }

@@ -32,6 +32,7 @@ public:
     MatchManager* _matchManager = nullptr;
     UIManager* _uiManager = nullptr;
     bool tutorShown = false;
+    int uses = 0;  // in this match
     // The heroes' skills at the position of each hero's id; a gap is null.
     std::vector<SkillParent*> skills;
 

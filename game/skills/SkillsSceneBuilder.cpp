@@ -21,7 +21,7 @@ namespace {
 // Canvas units of the 1080 x 1920 portrait reference: a thumb-sized button in the
 // lower right, clear of the health bar.
 constexpr float kButtonSize = 230.0f;
-const glm::vec2 kButtonAt{-170.0f, 340.0f};
+const glm::vec2 kButtonAt{-40.0f, 300.0f};
 // The loader darkens what is still reloading.
 constexpr glm::vec4 kLoaderShade = Rgb(0x120F24, 0.75f);
 
