@@ -75,7 +75,7 @@ Routine SkillSkeleton::SkillEffect() {
         Hero()->Heal(healPerSecond * std::min(dt, duration - elapsed));
         elapsed += dt;
         // Switched on again, the zone meets the enemies in it anew: one hit each a second.
-        SetZone(std::fmod(elapsed, 1.0f) <= 0.5f);
+        SetZone(elapsed < duration && std::fmod(elapsed, 1.0f) <= 0.5f);
         co_await NextFrame{};
     }
     Finish();
