@@ -29,9 +29,13 @@ constexpr float kGemRadius = 18.0f;    // gems farther than this are left for la
 constexpr float kCalm = 0.35f;         // below this much threat, gems win
 constexpr float kStrikeRange = 1.8f;   // a hunted enemy this near is in the swing's reach
 
-bool Shown(const GameObject* o) { return o && o->activeInHierarchy(); }
+bool Shown(const GameObject* o) {
+    return o && o->activeInHierarchy();
+}
 
-glm::vec2 Flat(const glm::vec3& v) { return {v.x, v.z}; }
+glm::vec2 Flat(const glm::vec3& v) {
+    return {v.x, v.z};
+}
 
 glm::vec2 Clamp(glm::vec2 v) {
     const float length = glm::length(v);
@@ -136,7 +140,10 @@ void AutoPilot::OnFixedStep() {
             if (Shown(gem)) gems.push_back(gem->transform().position());
 
     const MatchManager* match = _match.get();
-    const bool hunt = match && match->_stage == MatchManager::Stage::KillThem;
+    // The last enemies of a wave must die; and while a shield or a skill keeps him
+    // safe (not his own short pause after a hit) he may as well go at them.
+    const bool safe = hero->IsProtected() && !hero->damagePause;
+    const bool hunt = safe || (match && match->_stage == MatchManager::Stage::KillThem);
     const glm::vec2 stick = Steer(hero->transform().position(), enemies, gems, _clock, hunt);
     _stick->Set(stick.x, stick.y);
 }

@@ -24,7 +24,8 @@ WeaponShield* Shield(SkillField& field, float upTime) {
         level.frequency = 100.0f;
     }
     field.prototypes.push_back(WeaponCatalog::MakePrototype(data));
-    auto* type = field.runner.runtime().Instantiate(field.prototypes.back()->prefab)->GetComponent<WeaponTypeParent>();
+    auto* type =
+        field.runner.runtime().Instantiate(field.prototypes.back()->prefab)->GetComponent<WeaponTypeParent>();
     type->Upgrade();
     auto* shield = type->level1->GetComponent<WeaponShield>();
     shield->elapsedTime = 1000.0f;  // up on the next step
@@ -106,7 +107,8 @@ TEST_F(ShieldedHeroInACrowd, TakesNoDamageWhileTheShieldIsUpThoughHisHitPauseEnd
             shield = type->level1->GetComponent<WeaponShield>();
         }
     ASSERT_NE(shield, nullptr);
-    ASSERT_TRUE(runner.Until([&] { return EnemiesTouching() >= 3 && !shield->_mainCollider->enabled(); }, 3000));
+    ASSERT_TRUE(
+        runner.Until([&] { return EnemiesTouching() >= 3 && !shield->_mainCollider->enabled(); }, 3000));
 
     // A fresh hit: his pause starts now. The shield goes up a step later.
     float before = hero()._curHealth;

@@ -106,7 +106,8 @@ struct Cut {
 TEST(SkillEffect, AUseCutShortUndoesEverythingItChanged) {
     const Cut cuts[] = {
         {"the hero dies", [](SkillField& f, SkillParent&) { f.hero->_curHealth = 0.0f; }},
-        {"the skill object is switched off", [](SkillField&, SkillParent& s) { s.gameObject().SetActive(false); }},
+        {"the skill object is switched off",
+         [](SkillField&, SkillParent& s) { s.gameObject().SetActive(false); }},
         {"the skills follow a scene that unloads",
          [](SkillField& f, SkillParent&) { f.skillsRoot->SetActive(false); }},
         {"a new use replaces it", [](SkillField&, SkillParent& s) { s.Action(); }},
@@ -270,8 +271,10 @@ TEST(SkillEffect, WizardBlastStrikesHalfASecondAfterThePressForAboutATenth) {
 }
 
 TEST(SkillEffect, EachSkillPlaysItsOwnSoundOncePerUse) {
-    const std::pair<int, const char*> sounds[] = {
-        {kAssassin, "skill_dash"}, {kBarbarian, "skill_roar"}, {kSkeleton, "skill_bones"}, {kWizard, "skill_blast"}};
+    const std::pair<int, const char*> sounds[] = {{kAssassin, "skill_dash"},
+                                                  {kBarbarian, "skill_roar"},
+                                                  {kSkeleton, "skill_bones"},
+                                                  {kWizard, "skill_blast"}};
     for (const auto& [heroId, sound] : sounds) {
         SCOPED_TRACE(sound);
         SkillField field;

@@ -84,7 +84,8 @@ struct SkillField : HeroField {
     // The hero's starting weapon: a swing of period 1 s, at level 1.
     WeaponTypeParent* BaseWeapon() {
         prototypes.push_back(WeaponCatalog::MakePrototype(WeaponFixture::Kind("sword", "melee")));
-        auto* type = runner.runtime().Instantiate(prototypes.back()->prefab)->GetComponent<WeaponTypeParent>();
+        auto* type =
+            runner.runtime().Instantiate(prototypes.back()->prefab)->GetComponent<WeaponTypeParent>();
         type->SetAsBase();
         runner.Frames(1);
         return type;
