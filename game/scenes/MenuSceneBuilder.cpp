@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/UiFactory.h"
 #include "game/audio/AudioManager.h"
-#include "game/core/MatchManager.h"
+#include "game/match/MatchManager.h"
 #include "game/profile/PrefsManager.h"
 
 namespace wg {

@@ -5,10 +5,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
-#include "game/core/MatchManager.h"
 #include "game/core/RecordFormat.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/hero/PlayerMoveController.h"
+#include "game/match/MatchManager.h"
 
 namespace wg {
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/audio/SynthClips.h"
 #include "engine/core/HeadlessRunner.h"
-#include "platform/headless/NullAudioBackend.h"
 
 namespace wg {
 namespace {
