@@ -94,7 +94,7 @@ void BM_BattleTick1000(benchmark::State& state) {
 // measured steps, untimed, so the crowd keeps pressing as it does in battle.
 void BM_PhysicsStep1000(benchmark::State& state) {
     Battle& b = Shared();
-    PhysicsWorld& physics = b.runner.runtime().physics();
+    PhysicsWorld& physics = b.runner.runtime().system<PhysicsWorld>();
     for (auto _ : state) {
         state.PauseTiming();
         Ticker::Dispatch();
@@ -113,7 +113,7 @@ BENCHMARK(BM_PhysicsStep1000)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 // steps, untimed, so the crowd presses the same way in both.
 std::pair<double, double> InterleavedTimes(int rounds, int steps) {
     Battle& b = Shared();
-    PhysicsWorld& physics = b.runner.runtime().physics();
+    PhysicsWorld& physics = b.runner.runtime().system<PhysicsWorld>();
     double battle = 1e9, alone = 1e9;
     using Clock = std::chrono::steady_clock;
     for (int r = 0; r < rounds; ++r) {

@@ -11,8 +11,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/NullRenderDevice.h"
 #include "engine/render/SceneRenderer.h"
-#include "platform/headless/NullRenderDevice.h"
 
 namespace {
 

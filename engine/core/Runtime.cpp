@@ -6,7 +6,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/StateHash.h"
-#include "engine/physics/PhysicsWorld.h"
 
 namespace wg {
 
@@ -17,7 +16,6 @@ Runtime* currentRuntime = nullptr;
 Runtime::Runtime(uint64_t seed)
     : previous_(currentRuntime), random_(seed), scheduler_(*this), platform_(std::make_unique<Platform>()) {
     currentRuntime = this;
-    physics_ = std::make_unique<PhysicsWorld>(*this);
 }
 
 Runtime::~Runtime() {
@@ -28,7 +26,6 @@ Runtime::~Runtime() {
     for (auto& root : persistentRoots_) CallDestroyed(*root);
     persistentRoots_.clear();
     scheduler_.Clear();
-    physics_.reset();
     currentRuntime = previous_;
 }
 
@@ -302,6 +299,14 @@ void Runtime::CompactLive() {
 
 // Frames ---------------------------------------------------------------------
 
+void Runtime::AddFixedStepHook(const void* owner, FixedStepHook hook) {
+    fixedStepHooks_.emplace_back(owner, std::move(hook));
+}
+
+void Runtime::RemoveFixedStepHooks(const void* owner) {
+    std::erase_if(fixedStepHooks_, [owner](const auto& entry) { return entry.first == owner; });
+}
+
 void Runtime::RunFixedStep() {
     clock_.inFixedStep = true;
     clock_.deltaTime = clock_.fixedDeltaTime;
@@ -309,7 +314,11 @@ void Runtime::RunFixedStep() {
     size_t count = live_.size();
     for (size_t i = 0; i < count; ++i)
         if (Component* c = live_[i]) Call(*c, &Component::OnFixedStep, "OnFixedStep");
-    physics_->Step(clock_.fixedDeltaTime);
+    // By index: a hook may add another (a system made by a contact callback).
+    for (size_t i = 0; i < fixedStepHooks_.size(); ++i) {
+        FixedStepHook hook = fixedStepHooks_[i].second;  // a copy: the hook may remove itself
+        if (hook) hook(clock_.fixedDeltaTime);
+    }
     ++clock_.stepCount;
     clock_.inFixedStep = false;
     clock_.deltaTime = clock_.frameDeltaTime;

@@ -16,8 +16,6 @@
 
 namespace wg {
 
-class PhysicsWorld;
-
 // Progress of an asynchronous scene load; done once the new scene is in.
 class SceneLoad {
 public:
@@ -30,7 +28,7 @@ private:
 };
 
 // The world the components live in: objects and their lifecycle, scenes,
-// time, routines, randomness, physics and the platform. Exactly one runtime
+// time, routines, randomness and the platform. Exactly one runtime
 // is current at a time; game code reaches it through Runtime::Current().
 class Runtime {
 public:
@@ -46,7 +44,6 @@ public:
     const Clock& clock() const { return clock_; }
     RandomSource& random() { return random_; }
     Scheduler& scheduler() { return scheduler_; }
-    PhysicsWorld& physics() { return *physics_; }
     Platform& platform() { return *platform_; }
     void SetPlatform(std::unique_ptr<Platform> platform);
 
@@ -124,6 +121,13 @@ public:
         return ref;
     }
 
+    // Work of an engine system once per fixed step, after every component's OnFixedStep
+    // (the physics world steps and delivers its contacts here). Hooks run in the order
+    // they were added; one added during a step runs from that step on.
+    using FixedStepHook = std::function<void(float fixedDeltaTime)>;
+    void AddFixedStepHook(const void* owner, FixedStepHook hook);
+    void RemoveFixedStepHooks(const void* owner);
+
 private:
     friend class GameObject;
     friend class Component;
@@ -158,7 +162,6 @@ private:
     Clock clock_;
     RandomSource random_;
     Scheduler scheduler_;
-    std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<Platform> platform_;
 
     std::vector<std::unique_ptr<GameObject>> sceneRoots_;
@@ -180,6 +183,8 @@ private:
     int pendingAsyncIndex_ = -1;
     bool asyncArmed_ = false;
 
+    // Before systems_, so a system can take its hooks out as it goes.
+    std::vector<std::pair<const void*, FixedStepHook>> fixedStepHooks_;
     std::vector<std::pair<const void*, std::shared_ptr<void>>> systems_;
 };
 

@@ -29,7 +29,7 @@ Aabb Collider::bounds() const {
 }
 
 void Collider::OnEnabled() {
-    runtime().physics().AddCollider(*this);
+    runtime().system<PhysicsWorld>().AddCollider(*this);
 }
 
 void Collider::OnDisabled() {

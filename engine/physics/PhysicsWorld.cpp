@@ -65,9 +65,12 @@ ShapeDesc Scaled(ShapeDesc d, const glm::vec3& scale) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {}
+PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
+    runtime_.AddFixedStepHook(this, [this](float dt) { Step(dt); });
+}
 
 PhysicsWorld::~PhysicsWorld() {
+    runtime_.RemoveFixedStepHooks(this);
     // Components that outlive the world must not call back into it.
     for (Collider* c : colliders_)
         if (c) {

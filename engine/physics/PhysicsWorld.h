@@ -24,7 +24,10 @@ struct RaycastHit {
 
 // The runtime's physics: mirrors the enabled Rigidbody and Collider
 // components into a PhysicsSpace, steps it once per fixed step and hands its
-// contact events to the components.
+// contact events to the components. One per runtime, reached as
+// runtime.system<PhysicsWorld>() and made by the first body or collider;
+// it steps from the runtime's fixed-step hook, after every component's
+// OnFixedStep.
 //
 // A step: transforms moved by code since the last step are taken in (a
 // kinematic body is moved this way; a dynamic one is teleported and any

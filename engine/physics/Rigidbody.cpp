@@ -77,7 +77,7 @@ bool Rigidbody::IsSleeping() const {
 }
 
 void Rigidbody::OnEnabled() {
-    runtime().physics().AddBody(*this);
+    runtime().system<PhysicsWorld>().AddBody(*this);
 }
 
 void Rigidbody::OnDisabled() {

@@ -159,6 +159,14 @@ void UiSystem::LayoutNode(GameObject& object, Canvas& canvas, const UiRect& pare
     for (const auto& child : object.children()) LayoutNode(*child, canvas, rect, m, tint, order);
 }
 
+void UiSystem::AddToFrame(RenderFrame& frame) {
+    SetScreenSize({static_cast<float>(frame.width), static_cast<float>(frame.height)});
+    SetCamera(frame.camera);
+    frame.ui.Clear();
+    Build(frame.ui);
+    frame.uiAtlas = &resources().atlas().image();
+}
+
 void UiSystem::Build(UiGeometry& out) {
     Layout();
     UiMeshBuilder builder(out);

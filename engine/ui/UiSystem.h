@@ -35,6 +35,9 @@ public:
     void Layout();
     // Lays out and appends this frame's interface to out.
     void Build(UiGeometry& out);
+    // Puts the interface into a frame whose scene part is built: lays the canvases out for
+    // the frame's size, projects world canvases with its camera, and points it at the atlas.
+    void AddToFrame(RenderFrame& frame);
 
     // Pointer input in window pixels with y down, as windows report it. Returns whether
     // the press landed on a widget (otherwise it is free for the scene).

@@ -7,7 +7,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
-#include "game/core/MatchManager.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/hero/PlayerMoveController.h"
@@ -16,6 +15,8 @@
 #include "game/ui/Screen.h"
 #include "game/ui/ScreenStack.h"
 #include "game/ui/screens/LevelUpScreen.h"
+#include "game/match/MatchManager.h"
+#include "game/ui/UIManager.h"
 #include "game/weapons/WeaponTypeParent.h"
 #include "game/weapons/WeaponsManager.h"
 

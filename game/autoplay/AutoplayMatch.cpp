@@ -9,9 +9,9 @@
 #include "engine/core/StateHash.h"
 #include "engine/core/Transform.h"
 #include "game/autoplay/AutoPilot.h"
-#include "game/core/MatchManager.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/hero/PlayerMoveController.h"
+#include "game/match/MatchManager.h"
 #include "game/profile/PrefsManager.h"
 #include "game/scenes/SceneList.h"
 

@@ -6,12 +6,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/EnemySO.h"
-#include "game/core/MatchManager.h"
 #include "game/enemies/EnemyModel.h"
 #include "game/enemies/EnemySounds.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/hero/PlayerMoveController.h"
 #include "game/hero/XPSpawner.h"
+#include "game/match/MatchManager.h"
 
 namespace wg {
 

@@ -7,11 +7,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "game/core/MatchManager.h"
 #include "game/core/Ticker.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/SpawnPoint.h"
 #include "game/hero/PlayerMoveController.h"
+#include "game/match/MatchManager.h"
 
 namespace wg {
 

@@ -3,7 +3,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/core/MatchManager.h"
+#include "game/match/MatchManager.h"
 
 namespace wg {
 

@@ -7,6 +7,7 @@
 #include "engine/input/InputRouter.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/ui/UiSystem.h"
 
 namespace wg {
 
@@ -206,7 +207,9 @@ void SdlPlatform::Render(Runtime& runtime) {
     int w = 0, h = 0;
     _window.DrawableSize(w, h);
     if (w <= 0 || h <= 0) return;  // minimised
+    // The scene first: the interface is laid out for its size and projected with its camera.
     runtime.system<SceneRenderer>().BuildFrame(w, h, _frame);
+    runtime.system<UiSystem>().AddToFrame(_frame);
     _device.Draw(_frame);
     if (!_screenshotPath.empty()) {
         Bitmap image;

@@ -3,7 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "game/weapons/WeaponsManager.h"
-#include "tests/unit/hero/HeroField.h"
+#include "unit/hero/HeroField.h"
 
 namespace wg {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "engine/core/Time.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Time.h"
 #include "game/enemies/EnemyHPSlider.h"
-#include "tests/unit/enemies/EnemyField.h"
+#include "unit/enemies/EnemyField.h"
 
 namespace wg {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Label.h"
 #include "game/enemies/DamageText.h"
-#include "tests/unit/enemies/EnemyField.h"
+#include "unit/enemies/EnemyField.h"
 
 namespace wg {
 namespace {

@@ -9,7 +9,7 @@
 #include "game/enemies/DamageText.h"
 #include "game/enemies/EnemyHPSlider.h"
 #include "game/enemies/EnemySounds.h"
-#include "tests/unit/enemies/EnemyField.h"
+#include "unit/enemies/EnemyField.h"
 
 namespace wg {
 namespace {

@@ -11,7 +11,6 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/EnemySO.h"
-#include "game/core/MatchManager.h"
 #include "game/core/Ticker.h"
 #include "game/enemies/BossController.h"
 #include "game/enemies/DeathEffect.h"
@@ -22,6 +21,7 @@
 #include "game/enemies/SpawnPoint.h"
 #include "game/hero/PlayerMoveController.h"
 #include "game/hero/XPSpawner.h"
+#include "game/match/MatchManager.h"
 
 namespace wg {
 

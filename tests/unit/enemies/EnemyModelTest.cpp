@@ -10,7 +10,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "game/enemies/EnemyModel.h"
 #include "game/enemies/EnemyModels.h"
-#include "tests/unit/enemies/EnemyField.h"
+#include "unit/enemies/EnemyField.h"
 
 namespace wg {
 namespace {

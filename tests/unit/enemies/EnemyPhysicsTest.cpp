@@ -7,7 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "tests/unit/enemies/EnemyField.h"
+#include "unit/enemies/EnemyField.h"
 
 namespace wg {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/core/MathUtil.h"
 #include "game/enemies/EnemyHPSlider.h"
-#include "tests/unit/enemies/EnemyField.h"
+#include "unit/enemies/EnemyField.h"
 
 namespace wg {
 namespace {

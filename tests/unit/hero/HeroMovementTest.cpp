@@ -11,7 +11,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSystem.h"
 #include "game/hero/VirtualJoystick.h"
-#include "tests/unit/hero/HeroField.h"
+#include "unit/hero/HeroField.h"
 
 namespace wg {
 namespace {

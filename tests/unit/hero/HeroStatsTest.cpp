@@ -2,7 +2,7 @@
 
 #include "game/content/ContentLoader.h"
 #include "game/profile/UpgradeContentReader.h"
-#include "tests/unit/hero/HeroField.h"
+#include "unit/hero/HeroField.h"
 
 namespace wg {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/hero/PropDestroy.h"
-#include "tests/unit/hero/HeroField.h"
+#include "unit/hero/HeroField.h"
 
 namespace wg {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/NullRenderDevice.h"
 #include "engine/render/SceneRenderer.h"
-#include "platform/headless/NullRenderDevice.h"
 
 namespace wg {
 namespace {

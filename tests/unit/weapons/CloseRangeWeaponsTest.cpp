@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "engine/physics/Collider.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
 #include "game/weapons/WeaponAxe.h"
 #include "game/weapons/WeaponMelee.h"
 #include "game/weapons/WeaponShield.h"
-#include "tests/unit/weapons/WeaponFixture.h"
+#include "unit/weapons/WeaponFixture.h"
 
 namespace wg {
 namespace {

@@ -68,7 +68,7 @@ struct Field {
     // What solid thing is just under the hero's feet.
     std::string Below() {
         const glm::vec3 feet = hero->transform().position() - glm::vec3(0, 0.3f, 0);
-        for (Collider* c : rt.physics().OverlapSphere(feet, 0.1f, false))
+        for (Collider* c : rt.system<PhysicsWorld>().OverlapSphere(feet, 0.1f, false))
             if (c->gameObject().tag != "Player") return c->gameObject().tag;
         return "nothing";
     }

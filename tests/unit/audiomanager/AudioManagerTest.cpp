@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Transform.h"
@@ -13,7 +14,6 @@
 #include "game/enemies/EnemySounds.h"
 #include "game/hero/HeroSounds.h"
 #include "game/profile/PrefsManager.h"
-#include "platform/headless/NullAudioBackend.h"
 #include "support/DataFolderScope.h"
 
 namespace wg {
