@@ -123,7 +123,9 @@ TEST_F(EnemyHits, AFullHitShowsNumberBarEffectAndFlinch) {
                                              {540, 960}, 0.5f);
     ASSERT_EQ(drawn.size(), 2u) << "the bar and the number";
     for (const EnemyFeedback::Placed& p : drawn) {
-        if (p.bar) EXPECT_FLOAT_EQ(p.fill, 0.6f);
+        if (p.bar) {
+            EXPECT_FLOAT_EQ(p.fill, 0.6f);
+        }
     }
     EXPECT_EQ(field.hitEffect->playCount, 1);
     EXPECT_EQ(field.hitEffect->transform().position(), glm::vec3(3, 0, -4));
