@@ -278,7 +278,7 @@ std::pair<CrowdCost, CrowdCost> CrowdCosts(int rounds) {
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     // Before the battle is built: each crowd is made in a runtime of its own.
-    const auto [old, light] = CrowdCosts(5);
+    const auto [old, light] = CrowdCosts(9);
     Shared();
     std::printf("crowd: %.0f enemies active\n", Shared().spawner->curEnemy);
     benchmark::RunSpecifiedBenchmarks();

@@ -182,6 +182,15 @@ TEST(EnemyModels, EachEnemyDrawsItsOwnLookInItsTypesColourUntilItDies) {
     EXPECT_EQ(OpaqueNow(rt, &mesh, &red).size(), 2u);
     EXPECT_EQ(mesh, EnemyModels::Variant(1)->mesh.get());
     EXPECT_TRUE(OpaqueNow(rt, nullptr, &blue).empty());
+    // A type without a material wears the look's own white, not the last type's colour.
+    field.spawner->DespawnEnemy(&b->gameObject());
+    ASSERT_EQ(field.Place(field.strong, {-9, 0, 9}), b);
+    field.Steps(1);
+    EXPECT_EQ(b->_model->tint(), glm::vec4(1.0f));
+    EXPECT_EQ(OpaqueNow(rt, nullptr, &red).size(), 1u);
+    field.spawner->DespawnEnemy(&b->gameObject());
+    ASSERT_EQ(field.Place(redType, {-9, 0, 9}), b);
+    field.Steps(1);
 
     a->GetHit(1.0f, 0.0f, 100.0f);
     field.Steps(1);
