@@ -1,14 +1,40 @@
 #include "platform/sdl/GlRenderDevice.h"
 
 #include <cstddef>
+#include <vector>
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/anim/AnimationClip.h"
 #include "platform/sdl/GlShaderSources.h"
 
 namespace wg {
 
 namespace {
+
+// The mesh shader poses rig parts by these numbers.
+static_assert(static_cast<int>(RigPart::Root) == 0 && static_cast<int>(RigPart::Body) == 1 &&
+              static_cast<int>(RigPart::ArmL) == 3 && static_cast<int>(RigPart::ArmR) == 4 &&
+              static_cast<int>(RigPart::LegL) == 5 && static_cast<int>(RigPart::LegR) == 6);
+static_assert(InstancePose::kFlinchLength == 0.3f && InstancePose::kFlinchBlendIn == 0.05f &&
+                  InstancePose::kFlinchBlendOut == 0.1f,
+              "the mesh shader's flinch has these lengths");
+
+constexpr GLuint kPaintAttribute = 9;
+constexpr GLuint kRigAttribute = 10;
+constexpr GLuint kPoseAttribute = 11;
+
+// A per-vertex vec4 of a merged model, from a buffer of its own.
+GLuint UploadVertexVec4(GLuint attribute, const std::vector<glm::vec4>& values) {
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(values.size() * sizeof(glm::vec4)), values.data(),
+                 GL_STATIC_DRAW);
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(glm::vec4), nullptr);
+    return buffer;
+}
 
 void BindMeshUniforms(const GlProgram& program, const RenderFrame& frame) {
     program.Use();
@@ -30,6 +56,8 @@ GlRenderDevice::~GlRenderDevice() {
         glDeleteVertexArrays(1, &mesh.vao);
         glDeleteBuffers(1, &mesh.vertices);
         glDeleteBuffers(1, &mesh.indices);
+        if (mesh.paint) glDeleteBuffers(1, &mesh.paint);
+        if (mesh.rig) glDeleteBuffers(1, &mesh.rig);
     }
     if (_instanceBuffer) glDeleteBuffers(1, &_instanceBuffer);
     if (_uiVao) glDeleteVertexArrays(1, &_uiVao);
@@ -45,6 +73,9 @@ bool GlRenderDevice::Init(bool gles, std::string* error) {
     if (!_uiProgram.Build(kUiVertex, kUiFragment, gles, error)) return false;
 
     glGenBuffers(1, &_instanceBuffer);
+    // Meshes without paint or rig read these constants: white, fully tinted, the root.
+    glVertexAttrib4f(kPaintAttribute, 1.0f, 1.0f, 1.0f, 1.0f);
+    glVertexAttrib4f(kRigAttribute, 0.0f, 0.0f, 0.0f, 0.0f);
 
     glGenVertexArrays(1, &_uiVao);
     glGenBuffers(1, &_uiVertices);
@@ -98,6 +129,10 @@ GlRenderDevice::GpuMesh& GlRenderDevice::Upload(const MeshData& mesh) {
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    if (!mesh.paint.empty() && mesh.paint.size() == mesh.vertices.size())
+        gpu.paint = UploadVertexVec4(kPaintAttribute, mesh.paint);
+    if (!mesh.rig.empty() && mesh.rig.size() == mesh.vertices.size())
+        gpu.rig = UploadVertexVec4(kRigAttribute, mesh.rig);
 
     // Per-instance attributes all come from the one shared instance buffer.
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
@@ -114,6 +149,10 @@ GlRenderDevice::GpuMesh& GlRenderDevice::Upload(const MeshData& mesh) {
     glEnableVertexAttribArray(8);
     glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, istride, reinterpret_cast<void*>(offsetof(InstanceData, emissive)));
     glVertexAttribDivisor(8, 1);
+    glEnableVertexAttribArray(kPoseAttribute);
+    glVertexAttribPointer(kPoseAttribute, 4, GL_FLOAT, GL_FALSE, istride,
+                          reinterpret_cast<void*>(offsetof(InstanceData, pose)));
+    glVertexAttribDivisor(kPoseAttribute, 1);
     glBindVertexArray(0);
     gpu.indexCount = static_cast<GLsizei>(mesh.indices.size());
     return gpu;

@@ -121,6 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
               "levelData[1].waveData[0].bossWave", "true or false"},
         Fault{"string for a number", "enemies.json", [](json& d) { d["enemies"][2]["maxSpeed"] = "fast"; },
               "enemies[2].maxSpeed", "a number of at least 0"},
+        Fault{"enemy without a look", "enemies.json", [](json& d) { d["enemies"][1]["enemyNumber"] = 10; },
+              "enemies[1].enemyNumber", "an integer from 0 to 9"},
         Fault{"object for a list", kForest, [](json& d) { Wave(d, 0, 0)["enemyData"] = json::object(); },
               "levelData[0].waveData[0].enemyData", "a non-empty list of enemy ids"},
         Fault{"too large for 32 bits", kForest,

@@ -5,6 +5,8 @@
 
 #include "engine/core/MathUtil.h"
 #include "game/enemies/EnemyHPSlider.h"
+#include "game/enemies/EnemyModel.h"
+#include "game/enemies/EnemyModels.h"
 #include "unit/enemies/EnemyField.h"
 
 namespace wg {
@@ -250,19 +252,20 @@ TEST(EnemySpawner, ReusedEnemyTakesItsNewTypeAndFullHealth) {
     field.Steps(1);
     e->GetHit(7.0f);
     ASSERT_FLOAT_EQ(e->_curHealth, 18.0f);
-    ASSERT_TRUE(e->_hpSlider->shown());
+    ASSERT_TRUE(e->_hpSlider.shown());
     field.spawner->DespawnEnemy(&e->gameObject());
 
     EnemyController* again = field.Place(field.strong, {9, 0, 9});
     ASSERT_EQ(again, e);
-    GameObject* variants = e->gameObject().GetChild(0);
-    for (int i = 0; i < variants->childCount(); ++i)
-        EXPECT_EQ(variants->GetChild(i)->activeSelf(), i == field.strong->enemyNumber()) << i;
-    EXPECT_EQ(e->_meshObj, variants->GetChild(field.strong->enemyNumber())->GetChild(0));
+    ASSERT_NE(e->_model, nullptr);
+    EXPECT_EQ(e->_model->look(), EnemyModels::Variant(field.strong->enemyNumber()));
+    EXPECT_NE(e->_model->look(), EnemyModels::Variant(field.weak->enemyNumber()));
+    EXPECT_TRUE(e->_model->shown());
+    EXPECT_EQ(e->_meshObj, &e->gameObject());
     EXPECT_FLOAT_EQ(e->_maxHealth, 60.0f);
     EXPECT_FLOAT_EQ(e->_curHealth, 60.0f);
     EXPECT_FLOAT_EQ(e->_damage, 12.0f);
-    EXPECT_FALSE(e->_hpSlider->shown());
+    EXPECT_FALSE(e->_hpSlider.shown());
 }
 
 TEST(EnemySpawner, NewWaveEmptiesTheFieldAndThePool) {
