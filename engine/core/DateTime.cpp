@@ -163,22 +163,22 @@ DateTime DateTime::UtcNow() {
 
 DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
 
-int DateTime::Year() const { return CivilOf(ticks_).year; }
-int DateTime::Month() const { return static_cast<int>(CivilOf(ticks_).month); }
-int DateTime::Day() const { return static_cast<int>(CivilOf(ticks_).day); }
+int DateTime::Year() const { return CivilOf(_ticks).year; }
+int DateTime::Month() const { return static_cast<int>(CivilOf(_ticks).month); }
+int DateTime::Day() const { return static_cast<int>(CivilOf(_ticks).day); }
 
 DateTime DateTime::ToLocalTime() const {
-    if (kind_ == DateTimeKind::Local) return *this;
-    return FromTicks(ticks_ + LocalOffsetAtUtc(ticks_).Ticks(), DateTimeKind::Local);
+    if (_kind == DateTimeKind::Local) return *this;
+    return FromTicks(_ticks + LocalOffsetAtUtc(_ticks).Ticks(), DateTimeKind::Local);
 }
 
 DateTime DateTime::ToUniversalTime() const {
-    if (kind_ == DateTimeKind::Utc) return *this;
-    return FromTicks(ticks_ - LocalOffsetAtLocal(ticks_).Ticks(), DateTimeKind::Utc);
+    if (_kind == DateTimeKind::Utc) return *this;
+    return FromTicks(_ticks - LocalOffsetAtLocal(_ticks).Ticks(), DateTimeKind::Utc);
 }
 
 std::string DateTime::ToString() const {
-    const Civil civil = CivilOf(ticks_);
+    const Civil civil = CivilOf(_ticks);
     std::string out;
     out.reserve(19);
     AppendPadded(out, civil.year, 4);
@@ -212,14 +212,14 @@ void DateTime::SetClockForTesting(DateTime utcNow, TimeSpan localOffset) {
     TestClock& clock = Clock();
     std::lock_guard lock(clock.mutex);
     clock.active = true;
-    clock.utcTicks = utcNow.ticks_;
+    clock.utcTicks = utcNow._ticks;
     clock.localOffset = localOffset;
 }
 
 void DateTime::AdvanceClockForTesting(TimeSpan span) {
     TestClock& clock = Clock();
     std::lock_guard lock(clock.mutex);
-    clock.utcTicks = FromTicks(clock.utcTicks + span.Ticks()).ticks_;
+    clock.utcTicks = FromTicks(clock.utcTicks + span.Ticks())._ticks;
 }
 
 void DateTime::ResetClock() {

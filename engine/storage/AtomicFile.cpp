@@ -23,23 +23,23 @@ std::string ErrnoText(const std::string& what, const std::filesystem::path& path
 
 class Fd {
 public:
-    explicit Fd(int fd) : fd_(fd) {}
+    explicit Fd(int fd) : _fd(fd) {}
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
     ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
+        if (_fd >= 0) ::close(_fd);
     }
-    int Get() const { return fd_; }
+    int Get() const { return _fd; }
     // Closes now and reports the error of close, which can carry a failed
     // delayed write on some filesystems.
     int Close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
+        const int result = ::close(_fd);
+        _fd = -1;
         return result;
     }
 
 private:
-    int fd_;
+    int _fd;
 };
 
 std::filesystem::path FolderOf(const std::filesystem::path& path) {

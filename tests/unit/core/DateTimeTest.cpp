@@ -133,13 +133,13 @@ TEST_F(DateTimeTest, SystemClockIsNearTheCLibrarysTime) {
 class ZoneScope {
 public:
     explicit ZoneScope(const char* zone) {
-        if (const char* old = std::getenv("TZ")) saved_ = old;
+        if (const char* old = std::getenv("TZ")) _saved = old;
         setenv("TZ", zone, 1);
         tzset();
     }
     ~ZoneScope() {
-        if (saved_) {
-            setenv("TZ", saved_->c_str(), 1);
+        if (_saved) {
+            setenv("TZ", _saved->c_str(), 1);
         } else {
             unsetenv("TZ");
         }
@@ -147,7 +147,7 @@ public:
     }
 
 private:
-    std::optional<std::string> saved_;
+    std::optional<std::string> _saved;
 };
 
 TEST_F(DateTimeTest, LocalTimeFollowsTheSystemZoneAndItsSummerTime) {

@@ -42,7 +42,7 @@ TEST_F(PrefsManagerTest, FreshInstallCreatesTheFileAndFillsTheStore) {
 
     // Init writes these keys and no others (the account level, the hero and
     // the daily reward keys stay absent until their writers run).
-    const ReadResult stored = AtomicFile::Read(data_ / Settings::kFileName);
+    const ReadResult stored = AtomicFile::Read(_data / Settings::kFileName);
     ASSERT_TRUE(stored);
     std::set<std::string> keys;
     const nlohmann::json settings = nlohmann::json::parse(*stored.text);

@@ -39,18 +39,18 @@ TEST(UpgradeContentTest, TheShippedRecordsLoadAndFitTheShopTexts) {
 
 class UpgradeContentErrors : public ::testing::Test {
 protected:
-    void Write(const std::string& name, const std::string& text) { std::ofstream(folder_ / name) << text; }
+    void Write(const std::string& name, const std::string& text) { std::ofstream(_folder / name) << text; }
 
     std::string LoadError() {
         try {
-            ContentLoader::Load(folder_.Path(), ProfileKinds());
+            ContentLoader::Load(_folder.Path(), ProfileKinds());
         } catch (const ContentError& error) {
             return error.what();
         }
         return "";
     }
 
-    test::TempFolder folder_;
+    test::TempFolder _folder;
 };
 
 constexpr const char* kGoodHeroes = R"({"heroData": {"heroMaxHealth": 100, "heroRegenerate": 0, "heroSpeed": 1,
@@ -64,7 +64,7 @@ TEST_F(UpgradeContentErrors, GoodFilesLoad) {
     Write("heroes.json", kGoodHeroes);
     Write("upgrades.json", kGoodUpgrades);
     EXPECT_EQ(LoadError(), "");
-    const auto content = ContentLoader::Load(folder_.Path(), ProfileKinds());
+    const auto content = ContentLoader::Load(_folder.Path(), ProfileKinds());
     EXPECT_EQ(*UpgradeContentReader::FindHeroData(*content), HeroData());
     EXPECT_FLOAT_EQ(UpgradeContentReader::FindUpgradePerLevel(*content)->basicModifier, 1.1f);
 }
@@ -101,7 +101,7 @@ TEST_F(UpgradeContentErrors, EachFaultNamesTheFileTheFieldAndWhatWasExpected) {
             EXPECT_NE(message.find(fragment), std::string::npos) << "\"" << fragment << "\" not in: " << message;
         }
     }
-    std::filesystem::remove(folder_ / "upgrades.json");
+    std::filesystem::remove(_folder / "upgrades.json");
     EXPECT_NE(LoadError().find("upgrades.json: the file is missing"), std::string::npos);
 }
 
