@@ -5,9 +5,13 @@
 
 namespace wg {
 
-Transform& Component::transform() const { return _gameObject->transform(); }
+Transform& Component::transform() const {
+    return _gameObject->transform();
+}
 
-Runtime& Component::runtime() const { return _gameObject->runtime(); }
+Runtime& Component::runtime() const {
+    return _gameObject->runtime();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
@@ -30,11 +34,17 @@ RoutineId Component::StartRoutine(Routine routine) {
     return runtime().scheduler().Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineId id) { runtime().scheduler().Stop(id); }
+void Component::StopRoutine(RoutineId id) {
+    runtime().scheduler().Stop(id);
+}
 
-void Component::StopAllRoutines() { runtime().scheduler().StopAll(*this); }
+void Component::StopAllRoutines() {
+    runtime().scheduler().StopAll(*this);
+}
 
-bool Component::IsRoutineRunning(RoutineId id) const { return runtime().scheduler().IsRunning(id); }
+bool Component::IsRoutineRunning(RoutineId id) const {
+    return runtime().scheduler().IsRunning(id);
+}
 
 TimerId Component::RepeatEvery(float delay, float interval, std::function<void()> fn) {
     if (!_enabled || _destroyPending || !_gameObject->activeInHierarchy()) {
@@ -44,8 +54,12 @@ TimerId Component::RepeatEvery(float delay, float interval, std::function<void()
     return runtime().scheduler().AddTimer(*this, delay, interval, std::move(fn));
 }
 
-void Component::CancelTimer(TimerId id) { runtime().scheduler().CancelTimer(id); }
+void Component::CancelTimer(TimerId id) {
+    runtime().scheduler().CancelTimer(id);
+}
 
-void Component::CancelTimers() { runtime().scheduler().CancelTimers(*this); }
+void Component::CancelTimers() {
+    runtime().scheduler().CancelTimers(*this);
+}
 
 }  // namespace wg

@@ -89,7 +89,8 @@ public:
     std::string ToString() const;
     // Strictly "yyyy-MM-dd HH:mm:ss": exactly 19 characters, every field in
     // range; anything else yields no value.
-    static std::optional<DateTime> Parse(std::string_view text, DateTimeKind kind = DateTimeKind::Unspecified);
+    static std::optional<DateTime> Parse(std::string_view text,
+                                         DateTimeKind kind = DateTimeKind::Unspecified);
 
     TimeSpan operator-(const DateTime& other) const { return TimeSpan(_ticks - other._ticks); }
     DateTime operator+(TimeSpan span) const { return FromTicks(_ticks + span.Ticks(), _kind); }

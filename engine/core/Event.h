@@ -62,8 +62,9 @@ public:
     }
 
     size_t listenerCount() const {
-        return static_cast<size_t>(std::count_if(_listeners.begin(), _listeners.end(),
-                                                 [](const auto& l) { return !l->owned || !l->owner.expired(); }));
+        return static_cast<size_t>(std::count_if(_listeners.begin(), _listeners.end(), [](const auto& l) {
+            return !l->owned || !l->owner.expired();
+        }));
     }
 
 private:
@@ -77,7 +78,8 @@ private:
 
     ListenerId Add(std::weak_ptr<const void> owner, bool owned, Handler handler) {
         ListenerId id = _nextId++;
-        _listeners.push_back(std::make_shared<Listener>(Listener{id, std::move(owner), owned, std::move(handler)}));
+        _listeners.push_back(
+            std::make_shared<Listener>(Listener{id, std::move(owner), owned, std::move(handler)}));
         return id;
     }
 

@@ -49,6 +49,8 @@ float RandomSource::Range(float min, float max) {
 }
 
 // Game code draws from the current runtime's generator, so a seed replays a run.
-RandomSource& Random::Source() { return Runtime::Current().random(); }
+RandomSource& Random::Source() {
+    return Runtime::Current().random();
+}
 
 }  // namespace wg

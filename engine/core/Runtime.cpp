@@ -34,13 +34,17 @@ Runtime& Runtime::Current() {
     return *currentRuntime;
 }
 
-Runtime* Runtime::TryCurrent() { return currentRuntime; }
+Runtime* Runtime::TryCurrent() {
+    return currentRuntime;
+}
 
 void Runtime::SetPlatform(std::unique_ptr<Platform> platform) {
     _platform = platform ? std::move(platform) : std::make_unique<Platform>();
 }
 
-bool Runtime::quitRequested() const { return _quitRequested || _platform->QuitRequested(); }
+bool Runtime::quitRequested() const {
+    return _quitRequested || _platform->QuitRequested();
+}
 
 // Hooks ----------------------------------------------------------------------
 
@@ -57,7 +61,8 @@ void Runtime::CreateAndEnable(Component& c) {
         c._created = true;
         Call(c, &Component::OnCreated, "OnCreated");
     }
-    if (c._enabled && !c._live && !c._destroyPending && c.gameObject().activeInHierarchy()) EnableComponent(c);
+    if (c._enabled && !c._live && !c._destroyPending && c.gameObject().activeInHierarchy())
+        EnableComponent(c);
 }
 
 void Runtime::EnableComponent(Component& c) {
@@ -235,7 +240,8 @@ std::vector<std::unique_ptr<GameObject>>& Runtime::SiblingsOf(GameObject& object
 
 std::unique_ptr<GameObject> Runtime::Detach(GameObject& object) {
     auto& siblings = SiblingsOf(object);
-    auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& o) { return o.get() == &object; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [&](const auto& o) { return o.get() == &object; });
     if (it == siblings.end()) return nullptr;
     std::unique_ptr<GameObject> owned = std::move(*it);
     siblings.erase(it);
@@ -343,7 +349,8 @@ void Runtime::Frame(float realDeltaSeconds) {
         _clock.accumulator += scaled;
         int steps = 0;
         const double step = _clock.fixedDeltaTime;
-        while (_clock.accumulator + 1e-7 >= step && steps < _clock.maxStepsPerFrame && _clock.timeScale > 0.0f) {
+        while (_clock.accumulator + 1e-7 >= step && steps < _clock.maxStepsPerFrame &&
+               _clock.timeScale > 0.0f) {
             RunFixedStep();
             _clock.accumulator -= step;
             ++steps;

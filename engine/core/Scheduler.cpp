@@ -63,11 +63,19 @@ void WaitUntil::await_suspend(std::coroutine_handle<>) const {
 
 // Scheduler ----------------------------------------------------------------
 
-Scheduler::~Scheduler() { Clear(); }
+Scheduler::~Scheduler() {
+    Clear();
+}
 
-double Scheduler::gameTime() const { return _runtime.clock().gameTime; }
-double Scheduler::realTime() const { return _runtime.clock().realTime; }
-uint64_t Scheduler::frame() const { return _runtime.clock().frameCount; }
+double Scheduler::gameTime() const {
+    return _runtime.clock().gameTime;
+}
+double Scheduler::realTime() const {
+    return _runtime.clock().realTime;
+}
+uint64_t Scheduler::frame() const {
+    return _runtime.clock().frameCount;
+}
 
 void Scheduler::SetCurrentWait(Wait wait) {
     if (!running.entry) return;
@@ -162,12 +170,17 @@ bool Scheduler::Due(const Entry& entry) const {
     const Wait& w = entry.wait;
     uint64_t now = frame();
     switch (w.kind) {
-        case WaitKind::GameSeconds: return now > w.requestedFrame && gameTime() + kTimeTolerance >= w.until;
-        case WaitKind::RealSeconds: return now > w.requestedFrame && realTime() + kTimeTolerance >= w.until;
+        case WaitKind::GameSeconds:
+            return now > w.requestedFrame && gameTime() + kTimeTolerance >= w.until;
+        case WaitKind::RealSeconds:
+            return now > w.requestedFrame && realTime() + kTimeTolerance >= w.until;
         case WaitKind::NextFrame:
-        case WaitKind::None: return now > w.requestedFrame;
-        case WaitKind::Until: return now > w.requestedFrame && w.condition && w.condition();
-        case WaitKind::EndOfFrame: return false;
+        case WaitKind::None:
+            return now > w.requestedFrame;
+        case WaitKind::Until:
+            return now > w.requestedFrame && w.condition && w.condition();
+        case WaitKind::EndOfFrame:
+            return false;
     }
     return false;
 }

@@ -94,7 +94,7 @@ struct AtlasImage {
 
 // Everything one frame draws, built on the CPU and handed to the device at once.
 struct RenderFrame {
-    int width = 0;   // drawable size in pixels
+    int width = 0;  // drawable size in pixels
     int height = 0;
     glm::vec4 clearColor{0.45f, 0.7f, 0.9f, 1.0f};
     CameraView camera;

@@ -12,11 +12,11 @@
 #include "game/hero/PlayerMoveController.h"
 #include "game/hero/ScriptedStick.h"
 #include "game/hero/XPSpawner.h"
+#include "game/match/MatchManager.h"
 #include "game/ui/Screen.h"
 #include "game/ui/ScreenStack.h"
-#include "game/ui/screens/LevelUpScreen.h"
-#include "game/match/MatchManager.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/screens/LevelUpScreen.h"
 #include "game/weapons/WeaponTypeParent.h"
 #include "game/weapons/WeaponsManager.h"
 
@@ -29,9 +29,13 @@ constexpr float kGemRadius = 18.0f;    // gems farther than this are left for la
 constexpr float kCalm = 0.35f;         // below this much threat, gems win
 constexpr float kStrikeRange = 1.8f;   // a hunted enemy this near is in the swing's reach
 
-bool Shown(const GameObject* o) { return o && o->activeInHierarchy(); }
+bool Shown(const GameObject* o) {
+    return o && o->activeInHierarchy();
+}
 
-glm::vec2 Flat(const glm::vec3& v) { return {v.x, v.z}; }
+glm::vec2 Flat(const glm::vec3& v) {
+    return {v.x, v.z};
+}
 
 glm::vec2 Clamp(glm::vec2 v) {
     const float length = glm::length(v);

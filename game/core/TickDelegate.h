@@ -23,7 +23,8 @@ public:
 private:
     using Thunk = void (*)(void*);
 
-    TickDelegate(void* target, Thunk invoke, const void* method) : _target(target), _invoke(invoke), _method(method) {}
+    TickDelegate(void* target, Thunk invoke, const void* method)
+        : _target(target), _invoke(invoke), _method(method) {}
 
     template <class T, void (T::*Method)()>
     static void Invoke(void* target) {

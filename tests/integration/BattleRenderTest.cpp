@@ -33,7 +33,8 @@ TEST_F(BattleRenderTest, CrowdGrowsInstancesNotDrawCallsAndTheCameraKeepsTheHero
     // A handful of meshes (the shapes, the looks about) in four passes, and the interface, at
     // most, however many enemies and however many of their bars and numbers are up.
     EXPECT_LE(later.drawCalls, 7 * 4 + 1);
-    EXPECT_LE(later.drawCalls, early.drawCalls + 3) << "new kinds of things may appear, not one call per enemy";
+    EXPECT_LE(later.drawCalls, early.drawCalls + 3)
+        << "new kinds of things may appear, not one call per enemy";
 
     const RenderFrame& frame = platform->lastFrame();
     EXPECT_FALSE(frame.ui.indices.empty()) << "the match screen is drawn";

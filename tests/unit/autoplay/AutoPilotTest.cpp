@@ -45,7 +45,8 @@ TEST(AutoPilotSteer, KeepsAwayFromNearEnemiesAndWalksToGemsWhenCalm) {
     const std::vector<glm::vec3> last{{6, 0, 0}, {0, 0, -3}};
     EXPECT_GT(glm::dot(AutoPilot::Steer(hero, last, {}, 0.0f, true), glm::vec2(0, -1)), 0.99f);
     EXPECT_EQ(AutoPilot::Steer(hero, {{1, 0, 1}}, {}, 0.0f, true), glm::vec2(0.0f));
-    EXPECT_GT(glm::dot(AutoPilot::Steer(hero, {}, {{0, 0, 5}}, 0.0f, true), glm::vec2(0, 1)), 0.7f);  // none left: gems
+    EXPECT_GT(glm::dot(AutoPilot::Steer(hero, {}, {{0, 0, 5}}, 0.0f, true), glm::vec2(0, 1)),
+              0.7f);  // none left: gems
     // Alone on the field it keeps walking.
     EXPECT_GT(glm::length(AutoPilot::Steer(hero, {}, {}, 3.0f)), 0.1f);
 }
@@ -79,7 +80,8 @@ TEST_F(AutoPilotCards, TakesTheLeastGrownItemAWeaponBeforeAPassive) {
         int ring, sword, axe;  // levels owned before the deal (they only grow)
         const char* expected;
     };
-    for (const Case c : {Case{0, 0, 1, "sword"}, Case{0, 1, 1, "ring"}, Case{1, 1, 2, "sword"}, Case{2, 1, 2, "sword"}}) {
+    for (const Case c :
+         {Case{0, 0, 1, "sword"}, Case{0, 1, 1, "ring"}, Case{1, 1, 2, "sword"}, Case{2, 1, 2, "sword"}}) {
         for (auto [id, level] : {std::pair{"ring", c.ring}, {"sword", c.sword}, {"axe", c.axe}})
             while (type(id)->_level < level) type(id)->Upgrade();
         for (int deal = 0; deal < 10; ++deal) {

@@ -23,12 +23,9 @@ struct ShareCase {
 
 TEST(SpawnRandomizer, SharesFollowTheWaveProgress) {
     const ShareCase cases[] = {
-        {0.0f, {100, 0, 0, 0, 0}},
-        {0.25f, {20, 80, 0, 0, 0}},
-        {0.5f, {15, 20, 65, 0, 0}},
-        {0.625f, {15, 20, 65, 0, 0}},  // base 2.5 rounds to 2
-        {0.75f, {10, 15, 20, 55, 0}},
-        {0.875f, {5, 10, 15, 20, 50}},  // base 3.5 rounds to 4
+        {0.0f, {100, 0, 0, 0, 0}},    {0.25f, {20, 80, 0, 0, 0}},
+        {0.5f, {15, 20, 65, 0, 0}},   {0.625f, {15, 20, 65, 0, 0}},   // base 2.5 rounds to 2
+        {0.75f, {10, 15, 20, 55, 0}}, {0.875f, {5, 10, 15, 20, 50}},  // base 3.5 rounds to 4
         {1.0f, {5, 10, 15, 20, 50}},
     };
     EnemyField field;
@@ -45,7 +42,8 @@ TEST(SpawnRandomizer, SharesFollowTheWaveProgress) {
             ASSERT_LT(type, 5);
             ++counts[type];
         }
-        for (int t = 0; t < 5; ++t) EXPECT_NEAR(100.0 * counts[t] / kDraws, c.percent[t], 1.0) << "type " << t;
+        for (int t = 0; t < 5; ++t)
+            EXPECT_NEAR(100.0 * counts[t] / kDraws, c.percent[t], 1.0) << "type " << t;
     }
 }
 
@@ -131,7 +129,7 @@ TEST(EnemySpawner, WaveLimitHoldsUntilOneIsTakenBackAndRecounted) {
 
     field.spawner->DespawnEnemy(field.spawner->_enemies.front());
     EXPECT_EQ(field.spawner->curEnemy, 10.0f);  // not recounted yet
-    field.Steps(1);  // this tick still sees 10; its recount sees 9
+    field.Steps(1);                             // this tick still sees 10; its recount sees 9
     EXPECT_EQ(field.ActiveEnemies(), 9);
     field.Steps(1);
     EXPECT_EQ(field.ActiveEnemies(), 10);

@@ -123,7 +123,8 @@ TEST_F(SettingsTest, ADamagedFileWithoutAGoodCopyStartsEmptyButKeepsTheFile) {
 }
 
 TEST_F(SettingsTest, MembersOfOtherTypesAreIgnoredNotFatal) {
-    const std::string edited = R"({"coins": 5, "f": 1.5, "big": 9999999999, "n": null, "hero1": true, "s": "x"})";
+    const std::string edited =
+        R"({"coins": 5, "f": 1.5, "big": 9999999999, "n": null, "hero1": true, "s": "x"})";
     ASSERT_TRUE(AtomicFile::Write(File(), edited));
     Settings::Reload();
     EXPECT_EQ(Settings::GetInt("coins"), 5);
