@@ -9,9 +9,9 @@
 #include "engine/core/StateHash.h"
 #include "engine/core/Transform.h"
 #include "game/autoplay/AutoPilot.h"
-#include "game/core/MatchManager.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/hero/PlayerMoveController.h"
+#include "game/match/MatchManager.h"
 #include "game/profile/PrefsManager.h"
 #include "game/scenes/SceneList.h"
 #include "game/skills/SkillController.h"
@@ -28,10 +28,12 @@ std::string AutoplayReport::ToJson() const {
     char text[512];
     std::snprintf(text, sizeof text,
                   "{\"result\": \"%s\", \"chapter\": %d, \"level\": %d, \"waves_won\": %d, \"kills\": %d, "
-                  "\"coins\": %d, \"gems\": %d, \"hero_level\": %d, \"skills_used\": %d, \"game_seconds\": %.3f, \"ticks\": %llu, "
+                  "\"coins\": %d, \"gems\": %d, \"hero_level\": %d, \"skills_used\": %d, \"game_seconds\": "
+                  "%.3f, \"ticks\": %llu, "
                   "\"state_hash\": \"%016llx\"}",
-                  result.c_str(), chapter, level, wavesWon, kills, coins, gems, heroLevel, skillsUsed, gameSeconds,
-                  static_cast<unsigned long long>(ticks), static_cast<unsigned long long>(stateHash));
+                  result.c_str(), chapter, level, wavesWon, kills, coins, gems, heroLevel, skillsUsed,
+                  gameSeconds, static_cast<unsigned long long>(ticks),
+                  static_cast<unsigned long long>(stateHash));
     return text;
 }
 
@@ -65,8 +67,8 @@ AutoPilot* AutoplayMatch::Start(Runtime& runtime, std::shared_ptr<const GameCont
     return pilot;
 }
 
-AutoplayReport AutoplayMatch::Report(Runtime& runtime, const AutoPilot& pilot, const AutoplaySettings& settings,
-                                     std::uint64_t ticks) {
+AutoplayReport AutoplayMatch::Report(Runtime& runtime, const AutoPilot& pilot,
+                                     const AutoplaySettings& settings, std::uint64_t ticks) {
     AutoplayReport report;
     report.result = pilot.won() ? "win" : pilot.lost() ? "lose" : "timeout";
     report.chapter = std::clamp(settings.chapter, 1, std::max(1, runtime.sceneCount() - 1));
@@ -111,7 +113,8 @@ AutoplayReport AutoplayMatch::Report(Runtime& runtime, const AutoPilot& pilot, c
     return report;
 }
 
-AutoplayReport AutoplayMatch::Run(std::shared_ptr<const GameContent> content, const AutoplaySettings& settings) {
+AutoplayReport AutoplayMatch::Run(std::shared_ptr<const GameContent> content,
+                                  const AutoplaySettings& settings) {
     HeadlessRunner runner(settings.seed, kFrame);
     Runtime& runtime = runner.runtime();
     AutoPilot* pilot = Start(runtime, std::move(content), settings);

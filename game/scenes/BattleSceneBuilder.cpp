@@ -7,7 +7,6 @@
 #include "engine/ui/UiFactory.h"
 #include "game/audio/AudioManager.h"
 #include "game/content/GameContent.h"
-#include "game/core/MatchManager.h"
 #include "game/core/Ticker.h"
 #include "game/enemies/DeathEffect.h"
 #include "game/enemies/EnemySpawner.h"
@@ -16,6 +15,7 @@
 #include "game/enemies/SpawnPoint.h"
 #include "game/hero/HeroSceneBuilder.h"
 #include "game/hero/PlayerMoveController.h"
+#include "game/match/MatchManager.h"
 #include "game/scenes/MatchHudBuilder.h"
 #include "game/skills/SkillsSceneBuilder.h"
 #include "game/ui/UIManager.h"
@@ -34,6 +34,7 @@ constexpr int kBossTemplates = 3;
 EnemySpawner* BuildSpawner(Runtime& runtime, const BattleSceneData& scene, GameObject& hero) {
     runtime.Instantiate(EnemyTemplates::HitBurst());
     runtime.Instantiate(EnemyTemplates::DeathBurst());
+    runtime.Instantiate(EnemyTemplates::Feedback());
 
     auto* spawner = runtime.CreateObject("EnemySpawner")->AddComponent<EnemySpawner>();
     spawner->pause = scene.spawnerPause;

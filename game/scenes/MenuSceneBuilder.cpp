@@ -6,7 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/UiFactory.h"
 #include "game/audio/AudioManager.h"
-#include "game/core/MatchManager.h"
+#include "game/match/MatchManager.h"
 #include "game/profile/PrefsManager.h"
 #include "game/ui/ScreenStack.h"
 

@@ -12,8 +12,8 @@
 #include "engine/storage/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/core/MatchManager.h"
 #include "game/hero/PlayerMoveController.h"
+#include "game/match/MatchManager.h"
 #include "game/profile/PrefsManager.h"
 #include "game/skills/SkillParent.h"
 #include "game/ui/UIManager.h"
@@ -54,7 +54,7 @@ void SkillController::SetLoader(float fill) {
 void SkillController::OnEnabled() {
     // The skill is chosen before the reload starts: the reload time is the skill's own.
     _skillAction = ChosenSkill();
-    if (!SkillOf(StoredHero()))
+    if (_skillAction && !SkillOf(StoredHero()))
         Log::Warning("No skill for hero " + std::to_string(StoredHero()) + "; using hero 0's");
     if (_skillAction) {
         _reloadTime = _skillAction->reloadTime;

@@ -8,8 +8,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/core/MatchManager.h"
 #include "game/hero/PlayerMoveController.h"
+#include "game/match/MatchManager.h"
 #include "game/menu/InstGemsAdd.h"
 #include "game/ui/UIManager.h"
 #include "game/weapons/BoughtCell.h"
@@ -21,7 +21,9 @@
 
 namespace wg {
 
-void WeaponsManager::OnCreated() { Instance = this; }
+void WeaponsManager::OnCreated() {
+    Instance = this;
+}
 
 void WeaponsManager::OnDestroyed() {
     if (Instance == this) Instance = nullptr;
@@ -61,7 +63,9 @@ void WeaponsManager::OnFirstActive() {
     _instGemsAdd = GetComponent<InstGemsAdd>();
 }
 
-void WeaponsManager::CreateScreenArray(float curLevel) { StartRoutine(ICreateScreenArray(curLevel)); }
+void WeaponsManager::CreateScreenArray(float curLevel) {
+    StartRoutine(ICreateScreenArray(curLevel));
+}
 
 Routine WeaponsManager::ICreateScreenArray(float curLevel) {
     co_await WaitForSeconds{1.0f};
@@ -124,7 +128,9 @@ WeaponTypeParent* WeaponsManager::OfferedBy(const Button* button) const {
     return nullptr;
 }
 
-bool WeaponsManager::isChoiceOpen() const { return chooseScreen && chooseScreen->activeSelf(); }
+bool WeaponsManager::isChoiceOpen() const {
+    return chooseScreen && chooseScreen->activeSelf();
+}
 
 void WeaponsManager::ShowCard(Button* button, WeaponTypeParent* type) {
     if (button) {

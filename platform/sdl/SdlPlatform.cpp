@@ -7,6 +7,7 @@
 #include "engine/input/InputRouter.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/ui/UiSystem.h"
 
 namespace wg {
 
@@ -31,15 +32,22 @@ bool MapKey(SDL_Scancode code, Key& key) {
 
 PadButton MapPadButton(Uint8 button) {
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_START: return PadButton::Start;
-        case SDL_CONTROLLER_BUTTON_A: return PadButton::South;
-        case SDL_CONTROLLER_BUTTON_B: return PadButton::East;
-        case SDL_CONTROLLER_BUTTON_BACK: return PadButton::Back;
-        default: return PadButton::Other;
+        case SDL_CONTROLLER_BUTTON_START:
+            return PadButton::Start;
+        case SDL_CONTROLLER_BUTTON_A:
+            return PadButton::South;
+        case SDL_CONTROLLER_BUTTON_B:
+            return PadButton::East;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return PadButton::Back;
+        default:
+            return PadButton::Other;
     }
 }
 
-float AxisValue(Sint16 v) { return std::max(-1.0f, static_cast<float>(v) / 32767.0f); }
+float AxisValue(Sint16 v) {
+    return std::max(-1.0f, static_cast<float>(v) / 32767.0f);
+}
 
 }  // namespace
 
@@ -141,7 +149,9 @@ void SdlPlatform::PollEvents(Runtime& runtime) {
 void SdlPlatform::HandleEvent(Runtime& runtime, const SDL_Event& e) {
     InputRouter input(runtime);
     switch (e.type) {
-        case SDL_QUIT: _quit = true; break;
+        case SDL_QUIT:
+            _quit = true;
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                 _mouseDown = false;
@@ -170,7 +180,8 @@ void SdlPlatform::HandleEvent(Runtime& runtime, const SDL_Event& e) {
             input.PointerMove(0, ToDrawable(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !_mouseDown) break;
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !_mouseDown)
+                break;
             _mouseDown = false;
             input.PointerUp(0, ToDrawable(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             break;
@@ -222,7 +233,8 @@ void SdlPlatform::HandleEvent(Runtime& runtime, const SDL_Event& e) {
             if (_pad && e.cbutton.which == _padId)
                 input.PadButton(MapPadButton(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -230,7 +242,9 @@ void SdlPlatform::Render(Runtime& runtime) {
     int w = 0, h = 0;
     _window.DrawableSize(w, h);
     if (w <= 0 || h <= 0) return;  // minimised
+    // The scene first: the interface is laid out for its size and projected with its camera.
     runtime.system<SceneRenderer>().BuildFrame(w, h, _frame);
+    runtime.system<UiSystem>().AddToFrame(_frame);
     _device.Draw(_frame);
     if (!_screenshotPath.empty()) {
         Bitmap image;

@@ -3,9 +3,9 @@
 #include "engine/core/HeadlessRunner.h"
 #include "engine/input/InputSystem.h"
 #include "game/autoplay/AutoplayMatch.h"
-#include "game/core/MatchManager.h"
-#include "game/ui/UIManager.h"
 #include "game/content/ContentLoader.h"
+#include "game/match/MatchManager.h"
+#include "game/ui/UIManager.h"
 #include "support/DataFolderScope.h"
 
 namespace wg {

@@ -25,7 +25,8 @@ protected:
         return live;
     }
     bool GroundUnder(const glm::vec3& at) {
-        for (Collider* c : runner.runtime().physics().OverlapSphere(at - glm::vec3(0, 0.3f, 0), 0.1f, false))
+        for (Collider* c :
+             runner.runtime().system<PhysicsWorld>().OverlapSphere(at - glm::vec3(0, 0.3f, 0), 0.1f, false))
             if (c->gameObject().CompareTag("LevelCollider")) return true;
         return false;
     }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Settings.h"
@@ -14,16 +15,15 @@
 #include "engine/ui/UiSystem.h"
 #include "game/audio/AudioManager.h"
 #include "game/content/ContentLoader.h"
-#include "game/core/MatchManager.h"
 #include "game/core/Ticker.h"
 #include "game/enemies/BossController.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/hero/PlayerMoveController.h"
+#include "game/match/MatchManager.h"
 #include "game/profile/JSONSaver.h"
 #include "game/scenes/SceneList.h"
 #include "game/ui/UIManager.h"
 #include "game/weapons/WeaponsManager.h"
-#include "platform/headless/NullAudioBackend.h"
 #include "support/DataFolderScope.h"
 #include "unit/content/ContentFixture.h"
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "engine/core/Time.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Time.h"
 #include "game/enemies/EnemyHPSlider.h"
-#include "tests/unit/enemies/EnemyField.h"
+#include "unit/enemies/EnemyField.h"
 
 namespace wg {
 namespace {
@@ -31,8 +31,8 @@ struct BossFight : ::testing::Test {
 };
 
 TEST_F(BossFight, ShowsItsFullBarAndTakesItsTypeWithTheWaveFactors) {
-    EXPECT_TRUE(boss->_hpSlider->shown());
-    EXPECT_FLOAT_EQ(boss->_hpSlider->value(), 100.0f);
+    EXPECT_TRUE(boss->_hpSlider.shown());
+    EXPECT_FLOAT_EQ(boss->_hpSlider.value(), 100.0f);
     EXPECT_FLOAT_EQ(boss->_maxHealth, 900.0f);
     EXPECT_FLOAT_EQ(boss->_curHealth, 900.0f);
     EXPECT_FLOAT_EQ(boss->_damage, 20.0f);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/hero/PropDestroy.h"
-#include "tests/unit/hero/HeroField.h"
+#include "unit/hero/HeroField.h"
 
 namespace wg {
 namespace {
@@ -18,7 +18,9 @@ struct GemPool : ::testing::Test {
         field.Make();
         premade = field.spawner->poolXP;
     }
-    bool IsPremade(GameObject* gem) const { return std::find(premade.begin(), premade.end(), gem) != premade.end(); }
+    bool IsPremade(GameObject* gem) const {
+        return std::find(premade.begin(), premade.end(), gem) != premade.end();
+    }
 };
 
 TEST_F(GemPool, TwentyGemsWaitActiveUnderTheHolder) {

@@ -5,7 +5,7 @@
 #include "game/skills/SkillAssasin.h"
 #include "game/weapons/WeaponShield.h"
 #include "support/MatchScene.h"
-#include "tests/unit/skills/SkillField.h"
+#include "unit/skills/SkillField.h"
 
 namespace wg {
 namespace {

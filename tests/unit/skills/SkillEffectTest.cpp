@@ -10,7 +10,7 @@
 #include "game/skills/SkillSkeleton.h"
 #include "game/skills/SkillWizard.h"
 #include "game/weapons/WeaponParent.h"
-#include "tests/unit/skills/SkillField.h"
+#include "unit/skills/SkillField.h"
 
 namespace wg {
 namespace {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -21,10 +22,9 @@
 #include "game/weapons/ParentConstraint.h"
 #include "game/weapons/WeaponCatalog.h"
 #include "game/weapons/WeaponTypeParent.h"
-#include "platform/headless/NullAudioBackend.h"
-#include "tests/unit/content/ContentFixture.h"
-#include "tests/unit/hero/HeroField.h"
-#include "tests/unit/weapons/WeaponFixture.h"
+#include "unit/content/ContentFixture.h"
+#include "unit/hero/HeroField.h"
+#include "unit/weapons/WeaponFixture.h"
 
 namespace wg::test {
 

@@ -16,7 +16,7 @@
 #include "game/weapons/WeaponMelee.h"
 #include "game/weapons/WeaponShield.h"
 #include "game/weapons/WeaponTypeParent.h"
-#include "tests/unit/weapons/WeaponFixture.h"
+#include "unit/weapons/WeaponFixture.h"
 
 namespace wg {
 namespace {

@@ -68,7 +68,7 @@ struct Field {
     // What solid thing is just under the hero's feet.
     std::string Below() {
         const glm::vec3 feet = hero->transform().position() - glm::vec3(0, 0.3f, 0);
-        for (Collider* c : rt.physics().OverlapSphere(feet, 0.1f, false))
+        for (Collider* c : rt.system<PhysicsWorld>().OverlapSphere(feet, 0.1f, false))
             if (c->gameObject().tag != "Player") return c->gameObject().tag;
         return "nothing";
     }
@@ -81,9 +81,8 @@ struct Field {
 };
 
 std::vector<glm::vec3> Sorted(std::vector<glm::vec3> v) {
-    std::sort(v.begin(), v.end(), [](const glm::vec3& a, const glm::vec3& b) {
-        return a.x != b.x ? a.x < b.x : a.z < b.z;
-    });
+    std::sort(v.begin(), v.end(),
+              [](const glm::vec3& a, const glm::vec3& b) { return a.x != b.x ? a.x < b.x : a.z < b.z; });
     return v;
 }
 
@@ -192,7 +191,8 @@ TEST(TerrainTiles, ReachingAFreshNeighboursBorderMakesItCurrentAndNothingElse) {
 
     // Its corner is a border of the tile now current: that one makes neighbours.
     field.WalkTo(250, 150);
-    EXPECT_EQ(Sorted(field.Tiles()), Sorted({{0, 0, 0}, {0, 0, 0}, {0, 0, kTile}, {kTile, 0, 0}, {kTile, 0, kTile}}))
+    EXPECT_EQ(Sorted(field.Tiles()),
+              Sorted({{0, 0, 0}, {0, 0, 0}, {0, 0, kTile}, {kTile, 0, 0}, {kTile, 0, kTile}}))
         << "the north-west corner of the east tile adds west (the first again), north-west and north";
 }
 

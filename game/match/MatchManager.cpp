@@ -1,4 +1,4 @@
-#include "game/core/MatchManager.h"
+#include "game/match/MatchManager.h"
 
 #include <cmath>
 #include <cstdio>
