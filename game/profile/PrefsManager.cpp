@@ -50,6 +50,11 @@ void PrefsManager::Init(const GameData& gameData) {
     Settings::SetInt(Keys::charter2UnlockedLevel, gameData.charter2UnlockedLevel);
     Settings::SetInt(Keys::charter2ChosenLevel, gameData.charter2UnlockedLevel);
     Settings::SetInt(Keys::firstPlay, gameData.firstPlay);
+    // The file holds the truth for the account level too: a settings file that
+    // lost these keys (damaged, emptied, a hand edit) must not restart the
+    // account at level 0 and write that over the file at the next gain.
+    Settings::SetInt(Keys::playerLevel, gameData.playerLevel);
+    Settings::SetInt(Keys::playerXP, gameData.playerXP);
     Settings::SetString(Keys::regDate, gameData.regDate.value_or(""));
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/MatchManager.h"
+#include "game/profile/JSONSaver.h"
 #include "game/profile/PrefsManager.h"
 
 namespace wg {
@@ -43,6 +44,9 @@ std::string Upper(std::string text) {
 void MenuSceneBuilder::Build(Runtime& runtime,
                              const std::vector<std::shared_ptr<const BattleSceneData>>& battles) {
     Time::SetTimeScale(1.0f);
+    // The profile file is the master copy: every visit to the menu takes its
+    // values into the stored settings again.
+    JSONSaver::CheckFile();
     AudioManager::Create(runtime);
     GameObject* canvas = UiFactory::MakeCanvas(runtime, "Canvas");
     UiFactory::MakeLabel(*canvas, "Title", AnchoredBox({0.5f, 1.0f}, {1000.0f, 200.0f}, {0.0f, -220.0f}),
