@@ -10,6 +10,7 @@
 #include "game/core/MatchManager.h"
 #include "game/profile/JSONSaver.h"
 #include "game/profile/PrefsManager.h"
+#include "game/ui/SaveNotice.h"
 
 namespace wg {
 
@@ -71,6 +72,7 @@ void MenuSceneBuilder::Build(Runtime& runtime,
         button->GetComponent<Button>()->onClick.AddListener(*button, [rt, scene] { rt->LoadScene(scene); });
         y -= 210.0f;
     }
+    SaveNotice::Build(*canvas);
 }
 
 }  // namespace wg

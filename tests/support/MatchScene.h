@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Time.h"
+#include "engine/storage/SaveHealth.h"
 #include "engine/storage/Settings.h"
 #include "game/audio/AudioManager.h"
 #include "game/content/ContentLoader.h"
@@ -40,6 +41,7 @@ protected:
 
     MatchScene() {
         Ticker::OnTick.Clear();
+        SaveHealth::ResetForTesting();
         JSONSaver::CheckFile();  // a fresh profile file in the temporary folder
         // The match's flow is followed with an unbeatable hero and harmless
         // weapons: deaths, kills and level-up screens would move its timing.
@@ -53,7 +55,11 @@ protected:
             }
         });
     }
-    ~MatchScene() override { Ticker::OnTick.Clear(); }
+    ~MatchScene() override {
+        Ticker::OnTick.Clear();
+        JSONSaver::ResetForTesting();
+        SaveHealth::ResetForTesting();
+    }
 
     // Loads the scene from the content copy as it stands now.
     void Start(const std::string& scene = MatchManager::kForestScene) {
