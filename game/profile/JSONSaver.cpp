@@ -59,6 +59,20 @@ void KeepFileWithWrongMembers(const std::filesystem::path& path, const GameData&
     }
 }
 
+// Balances never go below 0 through the game; a file that holds less (a
+// hand edit) is read as 0, and says which field it was.
+void ClampBalances(GameData& record, const std::filesystem::path& path) {
+    for (std::int32_t GameData::*balance : {&GameData::coins, &GameData::gems}) {
+        if (record.*balance >= 0) continue;
+        for (const GameData::IntField& field : GameData::IntFields()) {
+            if (field.member != balance) continue;
+            Log::Warning("Profile member " + std::string(field.name) + " of " + path.string() + " is " +
+                         std::to_string(record.*balance) + ", below 0; it is read as 0");
+        }
+        record.*balance = 0;
+    }
+}
+
 }  // namespace
 
 void JSONSaver::CheckFile() {
@@ -88,6 +102,7 @@ std::optional<GameData> JSONSaver::LoadJsonFromFile() {
         std::string wrong;
         if (std::optional<GameData> record = GameData::FromJson(*read.text, &problem, &wrong)) {
             if (!wrong.empty()) KeepFileWithWrongMembers(path, *record, wrong);
+            ClampBalances(*record, path);
             gameData = *record;
             haveRecord = true;
             return record;
@@ -117,6 +132,7 @@ std::optional<GameData> JSONSaver::LoadJsonFromFile() {
     }
     std::optional<GameData> recovered = ReadBackup(path);
     if (!recovered) return std::nullopt;
+    ClampBalances(*recovered, AtomicFile::BackupPath(path));
 
     // Put the good copy back in place; a damaged file that is still there
     // must not become the next kept copy.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Settings.h"
@@ -41,6 +42,10 @@ void PrefsManager::Init(const GameData& gameData) {
     if (!Settings::HasKey(Keys::coins)) {
         Settings::SetInt(Keys::energy, kMaxEnergy);
         Settings::SetInt(Keys::soundOn, 1);
+    } else if (const int energy = GetEnergy(); energy < 0) {
+        // Energy, a balance the file does not hold, never goes below 0 through the game.
+        Log::Warning("Stored setting energy is " + std::to_string(energy) + ", below 0; it is read as 0");
+        Settings::SetInt(Keys::energy, 0);
     }
     Settings::SetInt(Keys::coins, gameData.coins);
     Settings::SetInt(Keys::gems, gameData.gems);

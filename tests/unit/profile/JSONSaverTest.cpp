@@ -337,6 +337,24 @@ TEST_F(JSONSaverTest, AnUnusableDataFolderIsNamedAsTheProblemNotTheFile) {
     EXPECT_EQ(*AtomicFile::Read(plainFile).text, "x");
 }
 
+TEST_F(JSONSaverTest, NegativeBalancesReadAsZeroAndSayWhichField) {
+    WriteFile(R"({"coins": -50, "gems": -1, "charter1UnlockedLevel": 2, "firstPlay": 0})");
+    Settings::SetInt("coins", 1);  // not a first run
+    Settings::SetInt("energy", -7);
+    LogCapture log;
+    JSONSaver::CheckFile();
+    EXPECT_EQ(PrefsManager::GetCoins(), 0);
+    EXPECT_EQ(PrefsManager::GetGems(), 0);
+    EXPECT_EQ(PrefsManager::GetEnergy(), 0);
+    EXPECT_EQ(PrefsManager::GetUnlockedLevelCharter1(), 2);
+    EXPECT_TRUE(log.Contains("Profile member coins of " + ProfilePath().string() + " is -50, below 0"));
+    EXPECT_TRUE(log.Contains("Profile member gems of " + ProfilePath().string() + " is -1, below 0"));
+    EXPECT_TRUE(log.Contains("Stored setting energy is -7, below 0"));
+    PrefsManager::ChangeCoins(10);
+    EXPECT_EQ(FileRecord().coins, 10);
+    EXPECT_EQ(FileRecord().gems, 0);
+}
+
 TEST_F(JSONSaverTest, ParseTriesRussianNumbersThenAmerican) {
     struct Case {
         const char* text;
