@@ -196,6 +196,45 @@ TEST(ContentFileFaultTest, MalformedJsonNamesTheLineAndColumn) {
     }
 }
 
+// A number the JSON reader cannot hold in a double stops the parse itself;
+// the message still names the file, the line and the field.
+TEST(ContentFileFaultTest, NumbersBeyondTheRangeOfDoublesNameFileLineAndField) {
+    struct Case {
+        const char* file;
+        const char* text;  // written over the whole file
+        std::string field;
+        const char* at;
+    };
+    const Case cases[] = {
+        {"enemies.json", "{\"enemies\": [\n  {\"id\": \"a\", \"maxSpeed\": 1e400}\n]}", "enemies[0].maxSpeed",
+         "line 2, column 27"},
+        {"heroes.json", "{\"heroData\": {\"heroSpeed\": 4e381}}", "heroData.heroSpeed", "line 1, column 28"},
+        {"materials.json", "{\"materials\": [1, [2, -1e400]]}", "materials[1][1]", "line 1, column 23"},
+        {"upgrades.json", "1e999", "", "line 1, column 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ContentCopy content;
+        content.WriteText(c.file, c.text);
+        try {
+            ContentLoader::Load(content.root());
+            FAIL();
+        } catch (const ContentError& error) {
+            const std::string message = error.what();
+            const std::string where = c.field.empty() ? "the document" : "field \"" + c.field + "\"";
+            EXPECT_EQ(error.file(), (content / c.file).string());
+            EXPECT_EQ(error.field(), c.field);
+            EXPECT_EQ(message.rfind(
+                          (content / c.file).string() + ": " + where + " at " + c.at + " is the number ", 0),
+                      0u)
+                << message;
+            EXPECT_NE(message.find("beyond the range of numbers; expected a number from -3.4e38 to 3.4e38"),
+                      std::string::npos)
+                << message;
+        }
+    }
+}
+
 TEST(ContentFileFaultTest, MissingFileAndMissingFolderAreNamed) {
     {
         ContentCopy content;
