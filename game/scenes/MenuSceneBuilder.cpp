@@ -72,7 +72,8 @@ void MenuSceneBuilder::Build(Runtime& runtime,
         button->GetComponent<Button>()->onClick.AddListener(*button, [rt, scene] { rt->LoadScene(scene); });
         y -= 210.0f;
     }
-    SaveNotice::Build(*canvas);
+    SaveNotice::Build(*canvas,
+                      AnchoredBox({0.5f, 0.0f}, {1000.0f, 200.0f}, {0.0f, 120.0f}));  // below the list
 }
 
 }  // namespace wg

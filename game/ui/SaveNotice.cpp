@@ -5,11 +5,16 @@
 
 namespace wg {
 
-SaveNotice* SaveNotice::Build(GameObject& canvas) {
+RectAnchoring SaveNotice::BattlePlace() {
+    // Under the pause button, right of the counters, above the wave banners:
+    // it hides nothing the player needs.
+    return AnchoredBox({1.0f, 1.0f}, {820.0f, 200.0f}, {-40.0f, -300.0f});
+}
+
+SaveNotice* SaveNotice::Build(GameObject& canvas, const RectAnchoring& at) {
     GameObject* holder = UiFactory::MakeRect(canvas, "SaveNotice", FillParent());
     auto* notice = holder->AddComponent<SaveNotice>();
-    notice->_panel = UiFactory::MakePanel(
-        *holder, "Panel", AnchoredBox({0.5f, 1.0f}, {1000.0f, 210.0f}, {0.0f, -240.0f}), UiStyle::kRed);
+    notice->_panel = UiFactory::MakePanel(*holder, "Panel", at, UiStyle::kRed);
     notice->_panel->GetComponent<Image>()->raycastTarget = false;
     GameObject* text = UiFactory::MakeLabel(*notice->_panel, "Text", FillParent(24.0f), "",
                                             UiStyle::kFontBody, TextAlign::MiddleCenter, UiStyle::kText);

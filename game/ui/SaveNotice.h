@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/storage/SaveHealth.h"
+#include "engine/ui/UiRect.h"
 
 namespace wg {
 
@@ -19,8 +20,10 @@ class Label;
 class SaveNotice : public Component {
 public:
     // The notice, hidden, as the last child of `canvas` so it draws over the
-    // rest of the interface; it never takes a tap.
-    static SaveNotice* Build(GameObject& canvas);
+    // rest of the interface; it never takes a tap. By default it sits under
+    // the battle's pause button, right of its counters.
+    static SaveNotice* Build(GameObject& canvas, const RectAnchoring& at = BattlePlace());
+    static RectAnchoring BattlePlace();
     // "Progress could not be saved" and where, for the failures standing now.
     static std::string Text(const std::vector<SaveHealth::Failure>& failures);
 

@@ -24,6 +24,7 @@ protected:
 TEST_F(SaveNoticeTest, AWinThatCannotBeSavedIsShownUntilTheNextChangeSavesIt) {
     LogCapture log;
     Start();
+    ASSERT_NE(runner.Find<SaveNotice>(true), nullptr) << "the battle has a save notice";
     OpenTimedStage();
     hero().coins = 200.0f;
     runner.Frames(1);
@@ -42,6 +43,7 @@ TEST_F(SaveNoticeTest, AWinThatCannotBeSavedIsShownUntilTheNextChangeSavesIt) {
 
         // The menu tries again, shows it too, and keeps the coins that only memory holds.
         runner.Load(SceneList::kMenuScene);
+        ASSERT_NE(runner.Find<SaveNotice>(true), nullptr) << "the menu has a save notice";
         EXPECT_TRUE(Shown());
         EXPECT_EQ(PrefsManager::GetCoins(), 200);
     }
