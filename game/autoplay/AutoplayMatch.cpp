@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/StateHash.h"
 #include "engine/core/Transform.h"
+#include "engine/storage/SaveHealth.h"
 #include "game/autoplay/AutoPilot.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/hero/PlayerMoveController.h"
@@ -28,9 +29,10 @@ std::string AutoplayReport::ToJson() const {
     std::snprintf(text, sizeof text,
                   "{\"result\": \"%s\", \"chapter\": %d, \"level\": %d, \"waves_won\": %d, \"kills\": %d, "
                   "\"coins\": %d, \"gems\": %d, \"hero_level\": %d, \"game_seconds\": %.3f, \"ticks\": %llu, "
-                  "\"state_hash\": \"%016llx\"}",
+                  "\"state_hash\": \"%016llx\", \"saved\": %s}",
                   result.c_str(), chapter, level, wavesWon, kills, coins, gems, heroLevel, gameSeconds,
-                  static_cast<unsigned long long>(ticks), static_cast<unsigned long long>(stateHash));
+                  static_cast<unsigned long long>(ticks), static_cast<unsigned long long>(stateHash),
+                  saved ? "true" : "false");
     return text;
 }
 
@@ -73,6 +75,7 @@ AutoplayReport AutoplayMatch::Report(Runtime& runtime, const AutoPilot& pilot,
     report.wavesWon = pilot.wavesWon;
     report.gameSeconds = runtime.clock().gameTime;
     report.ticks = ticks;
+    report.saved = SaveHealth::AllSaved();
 
     StateHash hash;
     hash.Add(runtime.HashState());

@@ -17,6 +17,7 @@
 #include "game/hero/PlayerMoveController.h"
 #include "game/match/MatchManager.h"
 #include "game/scenes/MatchHudBuilder.h"
+#include "game/ui/SaveNotice.h"
 #include "game/ui/UIManager.h"
 #include "game/weapons/StartingWeapon.h"
 #include "game/weapons/WeaponCatalog.h"
@@ -92,6 +93,7 @@ void BattleSceneBuilder::Build(Runtime& runtime, const BattleSceneData& scene,
     weapons->_matchManager = matchManager;
     weapons->_uiManager = ui;
     ui->_updateScreen = weapons->chooseScreen;
+    SaveNotice::Build(*canvas);  // last, over every screen
 }
 
 }  // namespace wg
