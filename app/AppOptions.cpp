@@ -1,8 +1,13 @@
 #include "app/AppOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <memory>
 #include <sstream>
+
+#include "game/content/GameContent.h"
+#include "game/scenes/BattleSceneData.h"
 
 namespace wg {
 
@@ -15,14 +20,12 @@ bool ParseInt(const std::string& text, Int& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// A plain decimal number and nothing else: no blanks, no sign "+", no
+// hexadecimal ("0x10"), nothing beyond the range of a float.
 bool ParseFloat(const std::string& text, float& out) {
-    try {
-        std::size_t used = 0;
-        out = std::stof(text, &used);
-        return used == text.size();
-    } catch (...) {
-        return false;
-    }
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out, std::chars_format::general);
+    return ec == std::errc() && ptr == end;
 }
 
 // X,Y or X,Y@FRAME
@@ -87,7 +90,7 @@ std::string AppUsage() {
            "With --headless, or on a host without a display, the autopilot plays one match\n"
            "without a window and prints one JSON line: result (win, lose or timeout), chapter,\n"
            "level, waves_won, kills, coins, gems, hero_level, skills_used, game_seconds, ticks,\n"
-           "state_hash.\n"
+           "state_hash, saved.\n"
            "A played match changes the profile; from a fresh --data-dir a seed repeats exactly.\n";
 }
 
@@ -162,7 +165,7 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
                 return fail("--chapter expects 1 or 2");
         } else if (arg == "--level") {
             if (!value(v) || !ParseInt(v, o.level) || o.level < 1 || o.level > 1000)
-                return fail("--level expects a whole number from 1");
+                return fail("--level expects a whole number from 1 to the chapter's number of levels");
         } else if (arg == "--screenshot-every") {
             if (!value(v) || !ParseInt(v, o.screenshotEvery) || o.screenshotEvery < 1)
                 return fail("--screenshot-every expects a whole number of frames, at least 1");
@@ -180,6 +183,25 @@ std::string NumberedShot(const std::string& file, int frame) {
     char number[16];
     std::snprintf(number, sizeof number, "-%06d", frame);
     return file.substr(0, dot) + number + file.substr(dot);
+}
+
+std::string CheckAppOptionsAgainst(const AppOptions& options, const GameContent& content) {
+    std::vector<std::shared_ptr<const BattleSceneData>> battles;
+    for (const std::string& id : content.registry().Ids("battleScene"))
+        battles.push_back(content.Find<BattleSceneData>("battleScene", id));
+    const auto chapter = std::find_if(battles.begin(), battles.end(), [&](const auto& battle) {
+        return battle->buildIndex == options.chapter;
+    });
+    if (chapter == battles.end())
+        return "--chapter expects 1 to " + std::to_string(battles.size()) +
+               ", the battle scenes of the content";
+    const int levels =
+        (*chapter)->charterData ? static_cast<int>((*chapter)->charterData->levelData.size()) : 1;
+    if (options.level > levels)
+        return "--level expects a whole number from 1 to " + std::to_string(levels) +
+               " (the levels of chapter " + std::to_string(options.chapter) + "), got " +
+               std::to_string(options.level);
+    return "";
 }
 
 }  // namespace wg

@@ -9,6 +9,8 @@
 
 namespace wg {
 
+class GameContent;
+
 // A pointer press and release injected into the window's event queue at a frame.
 struct InjectedClick {
     float x = 0.0f;  // window coordinates
@@ -49,6 +51,10 @@ struct AppOptionsResult {
 };
 
 AppOptionsResult ParseAppOptions(const std::vector<std::string>& args);
+// What the content decides: the chapter must have a battle scene and the
+// level must be one of its levels. Empty when the options fit, else the
+// message, in the form of the parser's.
+std::string CheckAppOptionsAgainst(const AppOptions& options, const GameContent& content);
 std::string AppUsage();
 // "shot.png", 120 -> "shot-000120.png": the name of one of the --screenshot-every pictures.
 std::string NumberedShot(const std::string& file, int frame);

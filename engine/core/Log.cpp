@@ -23,14 +23,22 @@ const char* Prefix(LogLevel level) {
 }
 }  // namespace
 
-void Log::Write(LogLevel level, std::string_view message) {
+void Log::Emit(LogLevel level, std::string_view message, bool evenWhenQuiet) {
     std::lock_guard lock(logMutex);
     if (activeCapture) {
         activeCapture->_lines.push_back({level, std::string(message)});
         return;
     }
-    if (quietLog) return;
+    if (quietLog && !evenWhenQuiet) return;
     std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
+}
+
+void Log::Write(LogLevel level, std::string_view message) {
+    Emit(level, message, false);
+}
+
+void Log::Alert(std::string_view message) {
+    Emit(LogLevel::Error, message, true);
 }
 
 void Log::SetQuiet(bool quiet) {

@@ -15,10 +15,17 @@ public:
     static void Info(std::string_view message) { Write(LogLevel::Info, message); }
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
+    // An error the player must hear of (progress that could not be saved):
+    // written to standard error even while the log is quiet.
+    static void Alert(std::string_view message);
     static void Write(LogLevel level, std::string_view message);
 
-    // Silences standard error (e.g. for headless runs whose output is JSON).
+    // Silences standard error (e.g. for headless runs whose output is JSON);
+    // alerts still get through.
     static void SetQuiet(bool quiet);
+
+private:
+    static void Emit(LogLevel level, std::string_view message, bool evenWhenQuiet);
 };
 
 // Collects every log line written while it lives (innermost capture wins).

@@ -14,6 +14,7 @@
 #include "game/hero/XPSpawner.h"
 #include "game/match/MatchManager.h"
 #include "game/skills/SkillController.h"
+#include "game/skills/SkillParent.h"
 #include "game/ui/Screen.h"
 #include "game/ui/ScreenStack.h"
 #include "game/ui/UIManager.h"
@@ -141,9 +142,11 @@ void AutoPilot::OnFixedStep() {
             if (Shown(gem)) gems.push_back(gem->transform().position());
 
     const MatchManager* match = _match.get();
-    // The last enemies of a wave must die; and while a shield or a skill keeps him
-    // safe (not his own short pause after a hit) he may as well go at them.
-    const bool safe = hero->IsProtected() && !hero->damagePause;
+    // The last enemies of a wave must die; and while his skill keeps him from harm
+    // (not a shield, which drops before he could get back out) he may as well go at them.
+    const SkillController* skill = _skill.get();
+    const bool safe = skill && skill->_skillAction && skill->_skillAction->inEffect() &&
+                      hero->IsProtected() && !hero->damagePause;
     const bool hunt = safe || (match && match->_stage == MatchManager::Stage::KillThem);
     const glm::vec2 stick = Steer(hero->transform().position(), enemies, gems, _clock, hunt);
     _stick->Set(stick.x, stick.y);

@@ -32,6 +32,7 @@ struct AutoplayReport {
     double gameSeconds = 0.0;
     std::uint64_t ticks = 0;
     std::uint64_t stateHash = 0;
+    bool saved = true;  // the files on disk hold every change: no failed write stands
 
     // One JSON object on one line.
     std::string ToJson() const;

@@ -23,7 +23,7 @@ WaveData ReadWave(const JsonNode& node, ContentRegistry& registry,
                        "enemiesSpeedMultiplier", "bossWave", "bossData", "enemyData"},
                       "a wave object");
     WaveData wave;
-    wave.duration = node.Field("duration").Int(1);
+    wave.duration = node.Field("duration").Int(1, WaveData::kMaxDuration);
     wave.maxEnemies = node.Field("maxEnemies").Int(1);
     wave.enemiesHealthMultiplier = node.Field("enemiesHealthMultiplier").PositiveFloat();
     wave.enemiesDamageMultiplier = node.Field("enemiesDamageMultiplier").Float(0.0f);

@@ -179,7 +179,9 @@ private:
 
     Routine Magnit(GameObject* xp);
     void Arrive(GameObject& pickup);
-    void GetXP();
+    // The experience of `gems` gems (a merged gem holds several), each
+    // counted as if it had landed alone.
+    void GetXP(int gems = 1);
     Routine LevelUp();
 
     // Pickups now flying toward the hero, so none gets a second flight.

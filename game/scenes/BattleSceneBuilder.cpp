@@ -18,6 +18,7 @@
 #include "game/match/MatchManager.h"
 #include "game/scenes/MatchHudBuilder.h"
 #include "game/skills/SkillsSceneBuilder.h"
+#include "game/ui/SaveNotice.h"
 #include "game/ui/UIManager.h"
 #include "game/weapons/StartingWeapon.h"
 #include "game/weapons/WeaponCatalog.h"
@@ -94,6 +95,7 @@ void BattleSceneBuilder::Build(Runtime& runtime, const BattleSceneData& scene,
     weapons->_matchManager = matchManager;
     weapons->_uiManager = ui;
     ui->_updateScreen = weapons->chooseScreen;
+    SaveNotice::Build(*canvas);  // last, over every screen
 }
 
 }  // namespace wg

@@ -9,6 +9,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Time.h"
+#include "engine/storage/SaveHealth.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -43,6 +44,7 @@ protected:
 
     MatchScene() {
         Ticker::OnTick.Clear();
+        SaveHealth::ResetForTesting();
         JSONSaver::CheckFile();  // a fresh profile file in the temporary folder
         // The match's flow is followed with an unbeatable hero and harmless
         // weapons: deaths, kills and level-up screens would move its timing.
@@ -56,7 +58,11 @@ protected:
             }
         });
     }
-    ~MatchScene() override { Ticker::OnTick.Clear(); }
+    ~MatchScene() override {
+        Ticker::OnTick.Clear();
+        JSONSaver::ResetForTesting();
+        SaveHealth::ResetForTesting();
+    }
 
     // Loads the scene from the content copy as it stands now.
     void Start(const std::string& scene = MatchManager::kForestScene) {

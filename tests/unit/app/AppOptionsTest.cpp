@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AppOptions.h"
+#include "game/content/ContentLoader.h"
 
 namespace wg {
 namespace {
@@ -74,9 +75,38 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgs{{"--seed", "18446744073709551616"}, "--seed expects"},
         BadArgs{{"--seed", ""}, "--seed expects"}, BadArgs{{"--max-seconds", "0"}, "--max-seconds expects"},
         BadArgs{{"--max-seconds", "nan"}, "--max-seconds expects"},
+        BadArgs{{"--max-seconds", "0x10"}, "--max-seconds expects"},
+        BadArgs{{"--max-seconds", " 5"}, "--max-seconds expects"},
+        BadArgs{{"--max-seconds", "5 "}, "--max-seconds expects"},
+        BadArgs{{"--max-seconds", "+5"}, "--max-seconds expects"},
+        BadArgs{{"--max-seconds", "1e400"}, "--max-seconds expects"},
+        BadArgs{{"--click", "0x10,5"}, "--click expects"},
         BadArgs{{"--chapter", "3"}, "--chapter expects 1 or 2"}, BadArgs{{"--level", "0"}, "--level expects"},
         BadArgs{{"--screenshot-every", "5"}, "needs --screenshot"},
         BadArgs{{"--sead", "4"}, "unknown option '--sead'"}));
+
+// The number of levels is the content's: a level past the chapter's last is
+// refused with the range, never played as the last one.
+TEST(AppOptionsTest, TheLevelMustBeOneOfTheChaptersLevels) {
+    const auto content = ContentLoader::Load(ContentLoader::DefaultRoot());
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{}, ""},
+        {{"--level", "4"}, ""},
+        {{"--chapter", "2", "--level", "4"}, ""},
+        {{"--level", "5"}, "--level expects a whole number from 1 to 4 (the levels of chapter 1), got 5"},
+        {{"--chapter", "2", "--level", "1000"},
+         "--level expects a whole number from 1 to 4 (the levels of chapter 2), got 1000"},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = ParseAppOptions(c.args);
+        ASSERT_EQ(parsed.error, "");
+        EXPECT_EQ(CheckAppOptionsAgainst(parsed.options, *content), c.error);
+    }
+}
 
 }  // namespace
 }  // namespace wg
