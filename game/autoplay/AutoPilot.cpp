@@ -145,8 +145,7 @@ void AutoPilot::OnFixedStep() {
     // The last enemies of a wave must die; and while his skill keeps him from harm
     // (not a shield, which drops before he could get back out) he may as well go at them.
     const SkillController* skill = _skill.get();
-    const bool safe = skill && skill->_skillAction && skill->_skillAction->inEffect() &&
-                      hero->IsProtected() && !hero->damagePause;
+    const bool safe = skill && skill->_skillAction && hero->IsProtectedBy(*skill->_skillAction);
     const bool hunt = safe || (match && match->_stage == MatchManager::Stage::KillThem);
     const glm::vec2 stick = Steer(hero->transform().position(), enemies, gems, _clock, hunt);
     _stick->Set(stick.x, stick.y);

@@ -22,8 +22,9 @@ class WeaponsManager;
 // that screen's default action (resume, dismiss, next wave...), taking at each
 // level-up the card its own policy picks (the least grown item, a weapon
 // before a passive one). With no screen up it presses the skill button
-// whenever the skill is ready. A screen whose way on leaves the match ends its
-// play: the match has been won or lost.
+// whenever the skill is ready, and while the skill keeps the hero from harm it
+// goes at the enemies. A screen whose way on leaves the match ends its play:
+// the match has been won or lost.
 class AutoPilot : public Component {
 public:
     // Seconds of real time each screen stays up before the pilot answers it, so

@@ -131,6 +131,7 @@ public:
     void Protect(const Object& holder);
     void Unprotect(const Object& holder);
     bool IsProtected() const;
+    bool IsProtectedBy(const Object& holder) const;
     // Health regained at once, up to the maximum; nothing for a hero who is down.
     void Heal(float amount);
     bool IsDown() const { return _curHealth <= 0.0f; }

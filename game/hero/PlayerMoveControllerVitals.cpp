@@ -57,6 +57,11 @@ bool PlayerMoveController::IsProtected() const {
                        [](const auto& p) { return !p.second.expired(); });
 }
 
+bool PlayerMoveController::IsProtectedBy(const Object& holder) const {
+    return std::any_of(_protectors.begin(), _protectors.end(),
+                       [&](const auto& p) { return p.first == &holder && !p.second.expired(); });
+}
+
 void PlayerMoveController::Heal(float amount) {
     if (IsDown() || _curHealth >= _maxHealth || amount <= 0.0f) return;
     _curHealth = std::min(_maxHealth, _curHealth + amount);
