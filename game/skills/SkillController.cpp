@@ -115,11 +115,13 @@ void SkillController::ActivateSkill() {
         _uiManager->DisactTutor(_uiManager->_tutorSkillScreen);
         tutorShown = true;
     }
-    if (_skillSystem) _skillSystem->Play();
     SetLoader(1.0f);
     _active = false;
     ++uses;
+    // The use starts first: ending one still under way stops its effect, which must
+    // not stop this one's.
     _skillAction->Action();
+    if (_skillSystem) _skillSystem->Play();
     StartRoutine(CorReload());
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/input/InputRouter.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/skills/SkillAssasin.h"
@@ -119,9 +120,12 @@ TEST_F(SkillControllerTest, TheButtonTheSpaceKeyAndThePadsSouthButtonEachUseTheS
     for (const auto& [name, press] : presses) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(runner.Until([&] { return skill().ready(); }, 200));
+        skill()._skillSystem->Stop(true);
         press();
         EXPECT_EQ(skill().uses, ++uses);
         EXPECT_TRUE(assassin->inEffect());
+        EXPECT_TRUE(skill()._skillSystem->isPlaying()) << "the skill's effect plays with each use";
+        EXPECT_EQ(skill()._skillSystem, assassin->Effect());
         EXPECT_FALSE(skill().ready());
         press();  // while it reloads a press does nothing
         EXPECT_EQ(skill().uses, uses);

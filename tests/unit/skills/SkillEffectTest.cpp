@@ -37,7 +37,6 @@ TEST(SkillEffect, AssassinRunsSixFasterAndTakesNoDamageUntilTheEnd) {
 
     skill->Action();
     EXPECT_FLOAT_EQ(hero.MoveSpeed(), speed + 6.0f);
-    EXPECT_TRUE(skill->Effect()->isPlaying() || skill->inEffect());
     // He covers the faster ground, and hits find him untouchable.
     field.stick->Set(1.0f, 0.0f);
     const float x = hero.transform().position().x;
