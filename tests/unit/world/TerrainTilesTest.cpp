@@ -81,9 +81,8 @@ struct Field {
 };
 
 std::vector<glm::vec3> Sorted(std::vector<glm::vec3> v) {
-    std::sort(v.begin(), v.end(), [](const glm::vec3& a, const glm::vec3& b) {
-        return a.x != b.x ? a.x < b.x : a.z < b.z;
-    });
+    std::sort(v.begin(), v.end(),
+              [](const glm::vec3& a, const glm::vec3& b) { return a.x != b.x ? a.x < b.x : a.z < b.z; });
     return v;
 }
 
@@ -155,15 +154,22 @@ TEST(TerrainTiles, ABorderMakesOnlyTheTilesNotYetThere) {
     field.JumpTo({150, 0, 0});
     EXPECT_EQ(field.Tiles(), (std::vector<glm::vec3>{{0, 0, 0}, {kTile, 0, 0}}));
     field.JumpTo({150, 0, 150});  // the north-east corner: the east tile stands already
-    EXPECT_EQ(field.Tiles(), (std::vector<glm::vec3>{{0, 0, 0}, {kTile, 0, 0}, {kTile, 0, kTile}, {0, 0, kTile}}));
+    EXPECT_EQ(field.Tiles(),
+              (std::vector<glm::vec3>{{0, 0, 0}, {kTile, 0, 0}, {kTile, 0, kTile}, {0, 0, kTile}}));
 }
 
 // A tile reached from a neighbour, or twice over, still lays the ground beyond
 // each of its borders: this walk once crossed into a tile that never was.
 TEST(TerrainTiles, ABorderReachedFromANeighbourStillLaysTheGroundBeyondIt) {
     Field field;
-    for (glm::vec2 to : {glm::vec2{150, 0}, {150, -150}, {150, -250}, {150, -350}, {250, -350}, {250, -550},
-                         {250, -650}, {250, -900}}) {
+    for (glm::vec2 to : {glm::vec2{150, 0},
+                         {150, -150},
+                         {150, -250},
+                         {150, -350},
+                         {250, -350},
+                         {250, -550},
+                         {250, -650},
+                         {250, -900}}) {
         field.WalkTo(to.x, to.y);
         ASSERT_EQ(field.Below(), "LevelCollider") << "at " << to.x << ", " << to.y;
     }
@@ -176,7 +182,8 @@ TEST(TerrainTiles, ReachingTheCentreOfTwoTilesInOnePlaceKeepsOneOfThem) {
     Field field;
     for (int copy = 0; copy < 2; ++copy)
         field.manager->terrains.emplace_back(field.rt.Instantiate(field.manager->terrainPrefab, {kTile, 0, 0},
-                                                                  glm::quat(1, 0, 0, 0), &field.manager->gameObject()));
+                                                                  glm::quat(1, 0, 0, 0),
+                                                                  &field.manager->gameObject()));
     ASSERT_EQ(field.Tiles().size(), 3u);
 
     field.WalkTo(400, 0);
