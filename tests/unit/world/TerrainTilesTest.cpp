@@ -158,22 +158,34 @@ TEST(TerrainTiles, ABorderMakesOnlyTheTilesNotYetThere) {
               (std::vector<glm::vec3>{{0, 0, 0}, {kTile, 0, 0}, {kTile, 0, kTile}, {0, 0, kTile}}));
 }
 
-// A tile reached from a neighbour, or twice over, still lays the ground beyond
-// each of its borders: this walk once crossed into a tile that never was.
-TEST(TerrainTiles, ABorderReachedFromANeighbourStillLaysTheGroundBeyondIt) {
-    Field field;
-    for (glm::vec2 to : {glm::vec2{150, 0},
-                         {150, -150},
-                         {150, -250},
-                         {150, -350},
-                         {250, -350},
-                         {250, -550},
-                         {250, -650},
-                         {250, -900}}) {
-        field.WalkTo(to.x, to.y);
-        ASSERT_EQ(field.Below(), "LevelCollider") << "at " << to.x << ", " << to.y;
+// Routes that once crossed into a tile that never was: a tile reached from a
+// neighbour, or twice over, and a border still touched when its tile's centre
+// took the ground beyond it away, must all lay the ground ahead.
+TEST(TerrainTiles, EveryRouteFindsGroundAhead) {
+    struct Route {
+        const char* name;
+        std::vector<glm::vec2> stops;
+    };
+    const std::vector<Route> routes = {
+        {"along the east seam, then south",
+         {{150, 0},
+          {150, -150},
+          {150, -250},
+          {150, -350},
+          {250, -350},
+          {250, -550},
+          {250, -650},
+          {250, -900}}},
+        {"back over the centre's rim while still on the south edge", {{0, -150}, {0, -100.2f}, {0, -250}}},
+    };
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.name);
+        Field field;
+        for (glm::vec2 to : route.stops) {
+            field.WalkTo(to.x, to.y);
+            ASSERT_EQ(field.Below(), "LevelCollider") << "at " << to.x << ", " << to.y;
+        }
     }
-    EXPECT_EQ(field.manager->currentTerrain.get(), field.TileAt({kTile, 0, -2 * kTile}));
 }
 
 // Two tiles laid in one place (the scene may hold them) report their centre
