@@ -4,6 +4,10 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
@@ -70,11 +74,12 @@ TEST_F(JSONSaverTest, MembersAreMatchedByName) {
     whole.coins = 7;
     const Case cases[] = {
         {"{}", GameData()},
-        {R"({"heroSpeedLevel": 2, "gems": 4})", some},  // any order, others missing
+        {R"({"heroSpeedLevel": 2, "gems": 4})", some},                      // any order, others missing
         {"\xef\xbb\xbf{\"gems\": 4,\r\n\"heroSpeedLevel\": 2}\r\n", some},  // a byte-order mark, CRLF lines
         {R"({"regDate": "2020-02-02 02:02:02", "unknown": [1, {"x": 2}]})", dated},
         {R"({"coins": 7.0})", whole},  // a whole number written with a fraction
-        {R"({"coins": "7", "gems": 1.5, "charter": 3000000000, "firstPlay": true, "regDate": 5})", GameData()},
+        {R"({"coins": "7", "gems": 1.5, "charter": 3000000000, "firstPlay": true, "regDate": 5})",
+         GameData()},
         {R"({"regDate": null})", GameData()},
     };
     for (const Case& c : cases) {
@@ -101,8 +106,36 @@ TEST_F(JSONSaverTest, AFileLackingMembersLoadsAsZerosWithoutDate) {
     EXPECT_EQ(FileRecord().coins, 40);
 }
 
+// Readers of the file count on every member: a record without a date is
+// written with an empty one (which reads back as no date), not without it.
+TEST_F(JSONSaverTest, ARecordWithoutADateIsWrittenWithAllNineteenMembers) {
+    const auto names = [](const std::string& text) {
+        const nlohmann::ordered_json document = nlohmann::ordered_json::parse(text);
+        std::vector<std::string> found;
+        for (const auto& [name, value] : document.items()) found.push_back(name);
+        return found;
+    };
+    std::vector<std::string> expected;
+    for (const GameData::IntField& field : GameData::IntFields()) expected.emplace_back(field.name);
+    expected.emplace_back("regDate");
+
+    GameData undated;
+    undated.coins = 3;
+    EXPECT_EQ(names(undated.ToJson()), expected);
+    EXPECT_EQ(nlohmann::json::parse(undated.ToJson())["regDate"], "");
+    EXPECT_EQ(GameData::FromJson(undated.ToJson()), undated);
+
+    // The same through the file: a mirrored change of a profile read without a date.
+    WriteFile(R"({"coins": 40, "firstPlay": 0})");
+    JSONSaver::CheckFile();
+    PrefsManager::ChangeGems(1);
+    EXPECT_EQ(names(FileText()), expected);
+    EXPECT_FALSE(FileRecord().regDate);
+}
+
 TEST_F(JSONSaverTest, MembersOfTheWrongTypeAreKeptAsideBeforeAnyWriteDropsThem) {
-    const std::string handEdited = R"({"coins": "500", "gems": 9, "charter1UnlockedLevel": 2.5, "regDate": 7})";
+    const std::string handEdited =
+        R"({"coins": "500", "gems": 9, "charter1UnlockedLevel": 2.5, "regDate": 7})";
     WriteFile(handEdited);
     LogCapture log;
     JSONSaver::CheckFile();
@@ -171,7 +204,8 @@ TEST_F(JSONSaverTest, LoadingWithoutAPathTouchesNothing) {
 }
 
 TEST_F(JSONSaverTest, ADamagedFileIsKeptAsideAndTheLastGoodCopyUsed) {
-    const char* damaged[] = {"", "{\"coins\": 5", "[1, 2, 3]", "\"a string\"", "42", "null", "\xef\xbb\xbf{}x"};
+    const char* damaged[] = {"",   "{\"coins\": 5", "[1, 2, 3]",      "\"a string\"",
+                             "42", "null",          "\xef\xbb\xbf{}x"};
     for (const char* text : damaged) {
         Settings::DeleteAll();
         ASSERT_TRUE(AtomicFile::Remove(ProfilePath()));
@@ -289,11 +323,11 @@ TEST_F(JSONSaverTest, ParseTriesRussianNumbersThenAmerican) {
         double value;
     };
     const Case good[] = {
-        {"1,5", 1.5},          // ru-RU decimal comma
-        {"1.5", 1.5},          // refused by ru-RU, read by en-US
-        {"1,000", 1.0},        // ru-RU comes first: a decimal comma, not thousands
-        {"1,000.5", 1000.5},   // en-US grouping
-        {"1 234,5", 1234.5},   // a typed space for the ru-RU no-break space
+        {"1,5", 1.5},         // ru-RU decimal comma
+        {"1.5", 1.5},         // refused by ru-RU, read by en-US
+        {"1,000", 1.0},       // ru-RU comes first: a decimal comma, not thousands
+        {"1,000.5", 1000.5},  // en-US grouping
+        {"1 234,5", 1234.5},  // a typed space for the ru-RU no-break space
         {"1\u00A0234,5", 1234.5},
         {"  -12,25  ", -12.25},
         {"(5)", -5.0},
@@ -304,7 +338,7 @@ TEST_F(JSONSaverTest, ParseTriesRussianNumbersThenAmerican) {
         {"12,5 \u20BD", 12.5},
         {"$12.50", 12.5},
         {"($3.25)", -3.25},
-        {"1,2,3", 123.0},      // en-US does not check the group sizes
+        {"1,2,3", 123.0},  // en-US does not check the group sizes
         {",5", 0.5},
         {"10,", 10.0},
         {"1e-400", 0.0},
@@ -317,8 +351,10 @@ TEST_F(JSONSaverTest, ParseTriesRussianNumbersThenAmerican) {
     }
 
     LogCapture log;
-    const char* bad[] = {"", " ", "abc", "12a", "--5", "(5", "5)", "- 5", "+-5", "1e", "1.2.3",
-                         "$5\u20BD", "1e400", "99999999999999999999999999999999", "0x10", "NaN", "∞"};
+    const char* bad[] = {
+        "",     " ",   "abc", "12a",   "--5",      "(5",    "5)",
+        "- 5",  "+-5", "1e",  "1.2.3", "$5\u20BD", "1e400", "99999999999999999999999999999999",
+        "0x10", "NaN", "∞"};
     for (const char* text : bad) EXPECT_FALSE(JSONSaver::Parse(text)) << '"' << text << '"';
     ASSERT_EQ(log.lines().size(), std::size(bad));
     EXPECT_EQ(log.lines()[2].text, "Failed to parse string 'abc' - contains letters or invalid format");
