@@ -7,16 +7,17 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "game/enemies/BossController.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/hero/PlayerMoveController.h"
 #include "game/hero/ScriptedStick.h"
 #include "game/hero/XPSpawner.h"
+#include "game/match/MatchManager.h"
 #include "game/ui/Screen.h"
 #include "game/ui/ScreenStack.h"
-#include "game/ui/screens/LevelUpScreen.h"
-#include "game/match/MatchManager.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/screens/LevelUpScreen.h"
 #include "game/weapons/WeaponTypeParent.h"
 #include "game/weapons/WeaponsManager.h"
 
@@ -29,9 +30,13 @@ constexpr float kGemRadius = 18.0f;    // gems farther than this are left for la
 constexpr float kCalm = 0.35f;         // below this much threat, gems win
 constexpr float kStrikeRange = 1.8f;   // a hunted enemy this near is in the swing's reach
 
-bool Shown(const GameObject* o) { return o && o->activeInHierarchy(); }
+bool Shown(const GameObject* o) {
+    return o && o->activeInHierarchy();
+}
 
-glm::vec2 Flat(const glm::vec3& v) { return {v.x, v.z}; }
+glm::vec2 Flat(const glm::vec3& v) {
+    return {v.x, v.z};
+}
 
 glm::vec2 Clamp(glm::vec2 v) {
     const float length = glm::length(v);
@@ -123,20 +128,27 @@ void AutoPilot::OnFixedStep() {
     if (hero->_joystick != _stick) hero->_joystick = _stick;  // a revive or a rebuilt stick takes it back
 
     std::vector<glm::vec3> enemies;
+    std::vector<glm::vec3> bosses;
     if (EnemySpawner* spawner = EnemySpawner::Instance)
         for (GameObject* enemy : spawner->_enemies)
             if (Shown(enemy)) {
                 const auto* controller = enemy->GetComponent<EnemyController>();
-                if (!controller || !controller->_dead) enemies.push_back(enemy->transform().position());
+                if (controller && controller->_dead) continue;
+                enemies.push_back(enemy->transform().position());
+                if (dynamic_cast<const BossController*>(controller)) bosses.push_back(enemies.back());
             }
     std::vector<glm::vec3> gems;
     if (XPSpawner* xp = XPSpawner::Instance)
         for (GameObject* gem : xp->listXP)
             if (Shown(gem)) gems.push_back(gem->transform().position());
 
+    // The last enemies of a wave must die, and a boss fight ends only with the
+    // boss: a hero who keeps away from a boss slower than he is never meets it.
     const MatchManager* match = _match.get();
-    const bool hunt = match && match->_stage == MatchManager::Stage::KillThem;
-    const glm::vec2 stick = Steer(hero->transform().position(), enemies, gems, _clock, hunt);
+    const bool killPhase = match && match->_stage == MatchManager::Stage::KillThem;
+    const bool bossFight = match && match->_stage == MatchManager::Stage::BossFight && !bosses.empty();
+    const glm::vec2 stick = bossFight ? Steer(hero->transform().position(), bosses, gems, _clock, true)
+                                      : Steer(hero->transform().position(), enemies, gems, _clock, killPhase);
     _stick->Set(stick.x, stick.y);
 }
 
