@@ -113,7 +113,9 @@ int main(int argc, char** argv) {
         const int code = wg::RunWindowed(runtime, host, o);
         if (const auto* still = runtime.FindObjectOfType<wg::AutoPilot>(true))
             std::printf("%s\n",
-                        wg::AutoplayMatch::Report(runtime, *still, SettingsOf(o, 0.0f), still->fixedSteps).ToJson().c_str());
+                        wg::AutoplayMatch::Report(runtime, *still, SettingsOf(o, 0.0f), still->fixedSteps)
+                            .ToJson()
+                            .c_str());
         return code;
     }
     // A player's match: the chapter's battle at the chosen level (or the one asked for).

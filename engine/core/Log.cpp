@@ -12,9 +12,12 @@ bool quietLog = false;
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "";
-        case LogLevel::Warning: return "warning: ";
-        case LogLevel::Error: return "error: ";
+        case LogLevel::Info:
+            return "";
+        case LogLevel::Warning:
+            return "warning: ";
+        case LogLevel::Error:
+            return "error: ";
     }
     return "";
 }
@@ -23,7 +26,7 @@ const char* Prefix(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view message) {
     std::lock_guard lock(logMutex);
     if (activeCapture) {
-        activeCapture->lines_.push_back({level, std::string(message)});
+        activeCapture->_lines.push_back({level, std::string(message)});
         return;
     }
     if (quietLog) return;
@@ -37,20 +40,22 @@ void Log::SetQuiet(bool quiet) {
 
 LogCapture::LogCapture() {
     std::lock_guard lock(logMutex);
-    outer_ = activeCapture;
+    _outer = activeCapture;
     activeCapture = this;
 }
 
 LogCapture::~LogCapture() {
     std::lock_guard lock(logMutex);
-    activeCapture = outer_;
+    activeCapture = _outer;
 }
 
-bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool LogCapture::Contains(std::string_view fragment) const {
+    return Count(fragment) > 0;
+}
 
 int LogCapture::Count(std::string_view fragment) const {
     int count = 0;
-    for (const Line& line : lines_)
+    for (const Line& line : _lines)
         if (line.text.find(fragment) != std::string::npos) ++count;
     return count;
 }

@@ -34,15 +34,15 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    const std::vector<Line>& lines() const { return lines_; }
+    const std::vector<Line>& lines() const { return _lines; }
     bool Contains(std::string_view fragment) const;
     int Count(std::string_view fragment) const;
-    void Clear() { lines_.clear(); }
+    void Clear() { _lines.clear(); }
 
 private:
     friend class Log;
-    std::vector<Line> lines_;
-    LogCapture* outer_;
+    std::vector<Line> _lines;
+    LogCapture* _outer;
 };
 
 }  // namespace wg

@@ -17,15 +17,25 @@ void InputRouter::PadButton(wg::PadButton button, bool down) {
     if (button == PadButton::Start && down) _input.RequestPause();
 }
 
-void InputRouter::PadStick(const glm::vec2& leftStick) { _input.SetGamepadStick(leftStick); }
+void InputRouter::PadStick(const glm::vec2& leftStick) {
+    _input.SetGamepadStick(leftStick);
+}
 
-void InputRouter::PadConnected(bool connected) { _input.SetGamepadConnected(connected); }
+void InputRouter::PadConnected(bool connected) {
+    _input.SetGamepadConnected(connected);
+}
 
-void InputRouter::PointerDown(int pointerId, const glm::vec2& pixels) { _ui.PointerDown(pointerId, pixels); }
+void InputRouter::PointerDown(int pointerId, const glm::vec2& pixels) {
+    _ui.PointerDown(pointerId, pixels);
+}
 
-void InputRouter::PointerMove(int pointerId, const glm::vec2& pixels) { _ui.PointerMove(pointerId, pixels); }
+void InputRouter::PointerMove(int pointerId, const glm::vec2& pixels) {
+    _ui.PointerMove(pointerId, pixels);
+}
 
-void InputRouter::PointerUp(int pointerId, const glm::vec2& pixels) { _ui.PointerUp(pointerId, pixels); }
+void InputRouter::PointerUp(int pointerId, const glm::vec2& pixels) {
+    _ui.PointerUp(pointerId, pixels);
+}
 
 void InputRouter::FocusLost() {
     _input.ReleaseAll();

@@ -16,8 +16,9 @@ void InputSystem::SetGamepadConnected(bool connected) {
 
 glm::vec2 InputSystem::KeyboardDeflection() const {
     if (_held) return glm::vec2(0.0f);
-    return StickMath::KeyboardDeflection(IsDown(Key::W) || IsDown(Key::Up), IsDown(Key::S) || IsDown(Key::Down),
-                                         IsDown(Key::A) || IsDown(Key::Left), IsDown(Key::D) || IsDown(Key::Right));
+    return StickMath::KeyboardDeflection(
+        IsDown(Key::W) || IsDown(Key::Up), IsDown(Key::S) || IsDown(Key::Down),
+        IsDown(Key::A) || IsDown(Key::Left), IsDown(Key::D) || IsDown(Key::Right));
 }
 
 glm::vec2 InputSystem::GamepadDeflection() const {

@@ -9,7 +9,9 @@
 
 namespace wg {
 
-Bitmap::Bitmap(int width, int height) { Resize(width, height); }
+Bitmap::Bitmap(int width, int height) {
+    Resize(width, height);
+}
 
 void Bitmap::Resize(int width, int height) {
     _width = std::max(0, width);
@@ -18,12 +20,14 @@ void Bitmap::Resize(int width, int height) {
 }
 
 glm::u8vec4 Bitmap::At(int x, int y) const {
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)) * 4;
     return {_pixels[i], _pixels[i + 1], _pixels[i + 2], _pixels[i + 3]};
 }
 
 void Bitmap::Set(int x, int y, glm::u8vec4 rgba) {
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)) * 4;
     _pixels[i] = rgba.x;
     _pixels[i + 1] = rgba.y;
     _pixels[i + 2] = rgba.z;
@@ -49,7 +53,8 @@ bool Bitmap::Save(const std::filesystem::path& path, std::string* error) const {
     };
     if (Empty()) return fail("the image is empty");
     std::string ext = path.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (ext == ".png") {
         if (!stbi_write_png(path.string().c_str(), _width, _height, 4, _pixels.data(), _width * 4))
             return fail("cannot write " + path.string());
@@ -59,7 +64,8 @@ bool Bitmap::Save(const std::filesystem::path& path, std::string* error) const {
         std::ofstream out(path, std::ios::binary);
         if (!out) return fail("cannot open " + path.string());
         out << "P6\n" << _width << ' ' << _height << "\n255\n";
-        for (std::size_t i = 0; i < _pixels.size(); i += 4) out.write(reinterpret_cast<const char*>(&_pixels[i]), 3);
+        for (std::size_t i = 0; i < _pixels.size(); i += 4)
+            out.write(reinterpret_cast<const char*>(&_pixels[i]), 3);
         if (!out.flush()) return fail("cannot write " + path.string());
         return true;
     }

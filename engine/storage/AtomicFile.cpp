@@ -23,23 +23,23 @@ std::string ErrnoText(const std::string& what, const std::filesystem::path& path
 
 class Fd {
 public:
-    explicit Fd(int fd) : fd_(fd) {}
+    explicit Fd(int fd) : _fd(fd) {}
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
     ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
+        if (_fd >= 0) ::close(_fd);
     }
-    int Get() const { return fd_; }
+    int Get() const { return _fd; }
     // Closes now and reports the error of close, which can carry a failed
     // delayed write on some filesystems.
     int Close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
+        const int result = ::close(_fd);
+        _fd = -1;
         return result;
     }
 
 private:
-    int fd_;
+    int _fd;
 };
 
 std::filesystem::path FolderOf(const std::filesystem::path& path) {
@@ -217,7 +217,8 @@ ReadResult AtomicFile::Read(const std::filesystem::path& path) {
     return result;
 }
 
-std::optional<std::filesystem::path> AtomicFile::MoveAside(const std::filesystem::path& path, std::string* error) {
+std::optional<std::filesystem::path> AtomicFile::MoveAside(const std::filesystem::path& path,
+                                                           std::string* error) {
     std::string stamp = DateTime::UtcNow().ToString();
     for (char& c : stamp) {
         if (c == ' ') c = '_';
@@ -247,8 +248,9 @@ std::optional<std::filesystem::path> AtomicFile::MoveAside(const std::filesystem
             // an empty directory, which rename() may replace.
             struct stat info {};
             const bool isFolder = ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-            const int reserve = isFolder ? ::mkdir(target.c_str(), 0755)
-                                         : ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            const int reserve = isFolder
+                                    ? ::mkdir(target.c_str(), 0755)
+                                    : ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
             if (reserve < 0) {
                 if (errno == EEXIST) continue;
                 if (error) *error = ErrnoText("cannot move aside", path, errno);

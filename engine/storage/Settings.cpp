@@ -21,8 +21,8 @@ struct Store {
     std::mutex mutex;
     std::optional<std::filesystem::path> loadedFrom;
     std::map<std::string, Value, std::less<>> values;
-    bool unsaved = false;         // memory holds changes that the last write lost
-    bool fileTrusted = true;      // the file on disk may become the .bak copy
+    bool unsaved = false;     // memory holds changes that the last write lost
+    bool fileTrusted = true;  // the file on disk may become the .bak copy
     std::string lastError;
 };
 
@@ -33,7 +33,7 @@ Store& TheStore() {
 
 // `dropped` tells whether members were left out.
 std::optional<std::map<std::string, Value, std::less<>>> ParseSettings(const std::string& text,
-                                                                        bool* dropped = nullptr) {
+                                                                       bool* dropped = nullptr) {
     const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
     if (document.is_discarded() || !document.is_object()) return std::nullopt;
     std::map<std::string, Value, std::less<>> values;
@@ -114,9 +114,9 @@ void Load(Store& store, const std::filesystem::path& path) {
         if (auto values = ParseSettings(*backup.text)) {
             store.values = std::move(*values);
             // The damaged file must not become the next .bak.
-            const StorageResult restored =
-                AtomicFile::Write(path, *backup.text,
-                                  movedAside ? AtomicFile::Backup::KeepPrevious : AtomicFile::Backup::LeaveAsIs);
+            const StorageResult restored = AtomicFile::Write(
+                path, *backup.text,
+                movedAside ? AtomicFile::Backup::KeepPrevious : AtomicFile::Backup::LeaveAsIs);
             if (!restored) {
                 store.unsaved = true;
                 store.fileTrusted = movedAside;
@@ -199,7 +199,9 @@ std::string Settings::GetString(std::string_view key, std::string_view defaultVa
     return text ? *text : std::string(defaultValue);
 }
 
-bool Settings::SetInt(std::string_view key, int value) { return Set<int>(key, value); }
+bool Settings::SetInt(std::string_view key, int value) {
+    return Set<int>(key, value);
+}
 
 bool Settings::SetString(std::string_view key, std::string_view value) {
     return Set<std::string>(key, std::string(value));

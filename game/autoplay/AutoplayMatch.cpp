@@ -64,8 +64,8 @@ AutoPilot* AutoplayMatch::Start(Runtime& runtime, std::shared_ptr<const GameCont
     return pilot;
 }
 
-AutoplayReport AutoplayMatch::Report(Runtime& runtime, const AutoPilot& pilot, const AutoplaySettings& settings,
-                                     std::uint64_t ticks) {
+AutoplayReport AutoplayMatch::Report(Runtime& runtime, const AutoPilot& pilot,
+                                     const AutoplaySettings& settings, std::uint64_t ticks) {
     AutoplayReport report;
     report.result = pilot.won() ? "win" : pilot.lost() ? "lose" : "timeout";
     report.chapter = std::clamp(settings.chapter, 1, std::max(1, runtime.sceneCount() - 1));
@@ -106,7 +106,8 @@ AutoplayReport AutoplayMatch::Report(Runtime& runtime, const AutoPilot& pilot, c
     return report;
 }
 
-AutoplayReport AutoplayMatch::Run(std::shared_ptr<const GameContent> content, const AutoplaySettings& settings) {
+AutoplayReport AutoplayMatch::Run(std::shared_ptr<const GameContent> content,
+                                  const AutoplaySettings& settings) {
     HeadlessRunner runner(settings.seed, kFrame);
     Runtime& runtime = runner.runtime();
     AutoPilot* pilot = Start(runtime, std::move(content), settings);

@@ -8,8 +8,8 @@
 
 #include "game/content/ContentError.h"
 #include "game/content/LevelContentReader.h"
-#include "game/profile/UpgradeContentReader.h"
 #include "game/content/SceneContentReader.h"
+#include "game/profile/UpgradeContentReader.h"
 #include "game/weapons/WeaponContentReader.h"
 
 namespace wg {
@@ -23,7 +23,8 @@ std::vector<ContentKind> ContentLoader::GameKinds() {
         {"chapter", "chapters/", LevelContentReader::ReadCharter},
         {"heroData", "heroes.json", UpgradeContentReader::ReadHeroData},
         {"upgradePerLevel", "upgrades.json", UpgradeContentReader::ReadUpgradePerLevel},
-        {"battleScene", "scenes/", SceneContentReader::ReadBattleScene, SceneContentReader::CheckBuildIndices},
+        {"battleScene", "scenes/", SceneContentReader::ReadBattleScene,
+         SceneContentReader::CheckBuildIndices},
         WeaponContentReader::Kind(),
     };
 }

@@ -5,6 +5,7 @@
 #include "game/core/CharterData.h"
 #include "game/core/EnemySO.h"
 #include "game/core/MaterialData.h"
+#include "game/enemies/EnemyModels.h"
 
 namespace wg {
 
@@ -85,7 +86,8 @@ void LevelContentReader::ReadEnemies(const JsonNode& document, ContentRegistry& 
         node.ExpectObject({"id", "enemyNumber", "maxSpeed", "maxHealth", "damage", "deathMat", "mainMat"},
                           "an enemy type object");
         std::string id = node.Field("id").Id();
-        std::int32_t enemyNumber = node.Field("enemyNumber").Int(0);
+        // A number without a look would make an invisible enemy.
+        std::int32_t enemyNumber = node.Field("enemyNumber").Int(0, EnemyModels::kVariantCount - 1);
         float maxSpeed = node.Field("maxSpeed").Float(0.0f);
         float maxHealth = node.Field("maxHealth").PositiveFloat();
         float damage = node.Field("damage").Float(0.0f);

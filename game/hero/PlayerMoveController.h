@@ -47,7 +47,7 @@ public:
     bool _grounded = false;
     bool damagePause = false;
     Rigidbody* _rb = nullptr;
-    bool _gravityBeforeDeath = false;  // restored by the revive
+    bool _gravityBeforeDeath = false;     // restored by the revive
     std::vector<float> _levelUpsWaiting;  // levels whose choice could not open yet
     static inline Event<> healthChange;
     float _elapsedTime = 0.0f;

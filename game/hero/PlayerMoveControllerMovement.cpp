@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/anim/Animator.h"
 #include "engine/render/VirtualCamera.h"
 #include "game/hero/PlayerMoveController.h"
 #include "game/hero/StickControl.h"
@@ -14,7 +14,9 @@ namespace {
 
 constexpr float kRestingView = 44.0f;
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
 // Turns `current` toward `target` by at most maxRadians, keeping the length
 // of `current`.
@@ -118,7 +120,9 @@ Routine PlayerMoveController::FlyCheck() {
     if (!_grounded && _animatorController) _animatorController->SetBool("Fly", true);
 }
 
-int PlayerMoveController::AttackBlend(float draw) { return static_cast<int>(std::lrint(draw)); }
+int PlayerMoveController::AttackBlend(float draw) {
+    return static_cast<int>(std::lrint(draw));
+}
 
 void PlayerMoveController::BaseAttack() {
     const int blend = AttackBlend(Random::Range(0.6f, 3.4f));

@@ -27,7 +27,8 @@ void PlayEffect(ParticleSystem* effect) {
 }  // namespace
 
 bool PlayerMoveController::IsInFlight(const GameObject& pickup) const {
-    return std::any_of(_inFlight.begin(), _inFlight.end(), [&](const Ref<GameObject>& r) { return r.get() == &pickup; });
+    return std::any_of(_inFlight.begin(), _inFlight.end(),
+                       [&](const Ref<GameObject>& r) { return r.get() == &pickup; });
 }
 
 bool PlayerMoveController::StartMagnit(GameObject& pickup) {
@@ -145,6 +146,8 @@ void PlayerMoveController::OnTriggerEnter(Collider& other) {
     if (GameObject* o = ContactObject(other)) OnPickupContact(*o);
 }
 
-void PlayerMoveController::OnPickupContact(GameObject& other) { StartMagnit(other); }
+void PlayerMoveController::OnPickupContact(GameObject& other) {
+    StartMagnit(other);
+}
 
 }  // namespace wg

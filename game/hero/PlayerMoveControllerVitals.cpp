@@ -1,13 +1,13 @@
 #include <charconv>
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/ShakeNoise.h"
-#include "engine/anim/Animator.h"
+#include "game/hero/HPSlider.h"
 #include "game/hero/HeroModel.h"
 #include "game/hero/HeroSounds.h"
-#include "game/hero/HPSlider.h"
 #include "game/hero/PlayerMoveController.h"
 #include "game/hero/StickControl.h"
 #include "game/profile/HeroData.h"
@@ -30,16 +30,18 @@ std::string Num(float value) {
 
 }  // namespace
 
-void PlayerMoveController::GetHit(glm::vec3 /*collision*/, glm::vec3 /*weapon*/, float /*force*/, float damage,
-                                  Rigidbody* enemy) {
+void PlayerMoveController::GetHit(glm::vec3 /*collision*/, glm::vec3 /*weapon*/, float /*force*/,
+                                  float damage, Rigidbody* enemy) {
     Hit(damage, enemy, kBars, kBarsAfter);
 }
 
-void PlayerMoveController::GetHit(glm::vec3 /*collision*/, glm::vec3 /*weapon*/, float /*force*/, float damage) {
+void PlayerMoveController::GetHit(glm::vec3 /*collision*/, glm::vec3 /*weapon*/, float /*force*/,
+                                  float damage) {
     Hit(damage, nullptr, kBarsAfter, kBars);
 }
 
-void PlayerMoveController::Hit(float damage, Rigidbody* enemy, const char* openPrefix, const char* closePrefix) {
+void PlayerMoveController::Hit(float damage, Rigidbody* enemy, const char* openPrefix,
+                               const char* closePrefix) {
     if (!damagePause) {
         Log::Info(openPrefix + Num(_curHealth));
         Log::Info(Num(_curHealth) + " " + Num(damage) + " " + Num(_defence));

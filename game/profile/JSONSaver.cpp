@@ -34,7 +34,8 @@ std::optional<GameData> ReadBackup(const std::filesystem::path& path) {
 // Members that could not be read (a hand edit, "coins": "500") would be
 // dropped by the next write; the file as it was is kept aside once, and the
 // record as read takes its place, so no load after this one finds them again.
-void KeepFileWithWrongMembers(const std::filesystem::path& path, const GameData& record, const std::string& wrong) {
+void KeepFileWithWrongMembers(const std::filesystem::path& path, const GameData& record,
+                              const std::string& wrong) {
     std::string moveError;
     const std::optional<std::filesystem::path> aside = AtomicFile::MoveAside(path, &moveError);
     if (!aside) {
@@ -42,8 +43,8 @@ void KeepFileWithWrongMembers(const std::filesystem::path& path, const GameData&
                    "; the file could not be kept aside: " + moveError);
         return;
     }
-    Log::Warning("Profile members of the wrong type read as 0: " + wrong + "; the file as it was is kept as " +
-                 aside->string());
+    Log::Warning("Profile members of the wrong type read as 0: " + wrong +
+                 "; the file as it was is kept as " + aside->string());
     // The file is gone from its place now, so the .bak copy stays the last good one.
     const StorageResult written = AtomicFile::Write(path, record.ToJson());
     if (!written) {

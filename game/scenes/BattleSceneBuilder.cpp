@@ -33,6 +33,7 @@ constexpr int kBossTemplates = 3;
 EnemySpawner* BuildSpawner(Runtime& runtime, const BattleSceneData& scene, GameObject& hero) {
     runtime.Instantiate(EnemyTemplates::HitBurst());
     runtime.Instantiate(EnemyTemplates::DeathBurst());
+    runtime.Instantiate(EnemyTemplates::Feedback());
 
     auto* spawner = runtime.CreateObject("EnemySpawner")->AddComponent<EnemySpawner>();
     spawner->pause = scene.spawnerPause;

@@ -15,33 +15,63 @@ namespace {
 
 bool MapKey(SDL_Scancode code, Key& key) {
     switch (code) {
-        case SDL_SCANCODE_W: key = Key::W; return true;
-        case SDL_SCANCODE_A: key = Key::A; return true;
-        case SDL_SCANCODE_S: key = Key::S; return true;
-        case SDL_SCANCODE_D: key = Key::D; return true;
-        case SDL_SCANCODE_UP: key = Key::Up; return true;
-        case SDL_SCANCODE_DOWN: key = Key::Down; return true;
-        case SDL_SCANCODE_LEFT: key = Key::Left; return true;
-        case SDL_SCANCODE_RIGHT: key = Key::Right; return true;
-        case SDL_SCANCODE_ESCAPE: key = Key::Escape; return true;
-        case SDL_SCANCODE_SPACE: key = Key::Space; return true;
+        case SDL_SCANCODE_W:
+            key = Key::W;
+            return true;
+        case SDL_SCANCODE_A:
+            key = Key::A;
+            return true;
+        case SDL_SCANCODE_S:
+            key = Key::S;
+            return true;
+        case SDL_SCANCODE_D:
+            key = Key::D;
+            return true;
+        case SDL_SCANCODE_UP:
+            key = Key::Up;
+            return true;
+        case SDL_SCANCODE_DOWN:
+            key = Key::Down;
+            return true;
+        case SDL_SCANCODE_LEFT:
+            key = Key::Left;
+            return true;
+        case SDL_SCANCODE_RIGHT:
+            key = Key::Right;
+            return true;
+        case SDL_SCANCODE_ESCAPE:
+            key = Key::Escape;
+            return true;
+        case SDL_SCANCODE_SPACE:
+            key = Key::Space;
+            return true;
         case SDL_SCANCODE_RETURN:
-        case SDL_SCANCODE_KP_ENTER: key = Key::Enter; return true;
-        default: return false;
+        case SDL_SCANCODE_KP_ENTER:
+            key = Key::Enter;
+            return true;
+        default:
+            return false;
     }
 }
 
 PadButton MapPadButton(Uint8 button) {
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_START: return PadButton::Start;
-        case SDL_CONTROLLER_BUTTON_A: return PadButton::South;
-        case SDL_CONTROLLER_BUTTON_B: return PadButton::East;
-        case SDL_CONTROLLER_BUTTON_BACK: return PadButton::Back;
-        default: return PadButton::Other;
+        case SDL_CONTROLLER_BUTTON_START:
+            return PadButton::Start;
+        case SDL_CONTROLLER_BUTTON_A:
+            return PadButton::South;
+        case SDL_CONTROLLER_BUTTON_B:
+            return PadButton::East;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return PadButton::Back;
+        default:
+            return PadButton::Other;
     }
 }
 
-float AxisValue(Sint16 v) { return std::max(-1.0f, static_cast<float>(v) / 32767.0f); }
+float AxisValue(Sint16 v) {
+    return std::max(-1.0f, static_cast<float>(v) / 32767.0f);
+}
 
 }  // namespace
 
@@ -118,7 +148,9 @@ void SdlPlatform::PollEvents(Runtime& runtime) {
 void SdlPlatform::HandleEvent(Runtime& runtime, const SDL_Event& e) {
     InputRouter input(runtime);
     switch (e.type) {
-        case SDL_QUIT: _quit = true; break;
+        case SDL_QUIT:
+            _quit = true;
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                 _mouseDown = false;
@@ -147,7 +179,8 @@ void SdlPlatform::HandleEvent(Runtime& runtime, const SDL_Event& e) {
             input.PointerMove(0, ToDrawable(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !_mouseDown) break;
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !_mouseDown)
+                break;
             _mouseDown = false;
             input.PointerUp(0, ToDrawable(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             break;
@@ -199,7 +232,8 @@ void SdlPlatform::HandleEvent(Runtime& runtime, const SDL_Event& e) {
             if (_pad && e.cbutton.which == _padId)
                 input.PadButton(MapPadButton(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -6,8 +6,9 @@ namespace wg {
 namespace {
 
 TEST(AppOptionsTest, ReadsEveryValueOption) {
-    const auto r = ParseAppOptions({"--headless", "--frames", "120", "--size", "800x600", "--screenshot", "out.png",
-                                    "--click", "10.5,20@3", "--data-dir", "/tmp/p r", "--seed", "18446744073709551615"});
+    const auto r =
+        ParseAppOptions({"--headless", "--frames", "120", "--size", "800x600", "--screenshot", "out.png",
+                         "--click", "10.5,20@3", "--data-dir", "/tmp/p r", "--seed", "18446744073709551615"});
     ASSERT_EQ(r.error, "");
     const AppOptions& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -57,23 +58,19 @@ TEST_P(AppOptionsErrorTest, NamesTheOptionAndWhatItExpects) {
     EXPECT_NE(r.error.find(GetParam().mentions), std::string::npos) << r.error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AppOptionsErrorTest,
-                         testing::Values(BadArgs{{"--frames"}, "--frames expects"},
-                                         BadArgs{{"--frames", "0"}, "--frames expects"},
-                                         BadArgs{{"--frames", "12x"}, "--frames expects"},
-                                         BadArgs{{"--size", "100"}, "--size expects"},
-                                         BadArgs{{"--screenshot", "shot.jpg"}, "got 'shot.jpg'"},
-                                         BadArgs{{"--click", "5"}, "--click expects"},
-                                         BadArgs{{"--data-dir"}, "--data-dir expects"},
-                                         BadArgs{{"--seed", "-1"}, "--seed expects"},
-                                         BadArgs{{"--seed", "18446744073709551616"}, "--seed expects"},
-                                         BadArgs{{"--seed", ""}, "--seed expects"},
-                                         BadArgs{{"--max-seconds", "0"}, "--max-seconds expects"},
-                                         BadArgs{{"--max-seconds", "nan"}, "--max-seconds expects"},
-                                         BadArgs{{"--chapter", "3"}, "--chapter expects 1 or 2"},
-                                         BadArgs{{"--level", "0"}, "--level expects"},
-                                         BadArgs{{"--screenshot-every", "5"}, "needs --screenshot"},
-                                         BadArgs{{"--sead", "4"}, "unknown option '--sead'"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AppOptionsErrorTest,
+    testing::Values(
+        BadArgs{{"--frames"}, "--frames expects"}, BadArgs{{"--frames", "0"}, "--frames expects"},
+        BadArgs{{"--frames", "12x"}, "--frames expects"}, BadArgs{{"--size", "100"}, "--size expects"},
+        BadArgs{{"--screenshot", "shot.jpg"}, "got 'shot.jpg'"}, BadArgs{{"--click", "5"}, "--click expects"},
+        BadArgs{{"--data-dir"}, "--data-dir expects"}, BadArgs{{"--seed", "-1"}, "--seed expects"},
+        BadArgs{{"--seed", "18446744073709551616"}, "--seed expects"},
+        BadArgs{{"--seed", ""}, "--seed expects"}, BadArgs{{"--max-seconds", "0"}, "--max-seconds expects"},
+        BadArgs{{"--max-seconds", "nan"}, "--max-seconds expects"},
+        BadArgs{{"--chapter", "3"}, "--chapter expects 1 or 2"}, BadArgs{{"--level", "0"}, "--level expects"},
+        BadArgs{{"--screenshot-every", "5"}, "needs --screenshot"},
+        BadArgs{{"--sead", "4"}, "unknown option '--sead'"}));
 
 }  // namespace
 }  // namespace wg

@@ -18,7 +18,9 @@ struct GemPool : ::testing::Test {
         field.Make();
         premade = field.spawner->poolXP;
     }
-    bool IsPremade(GameObject* gem) const { return std::find(premade.begin(), premade.end(), gem) != premade.end(); }
+    bool IsPremade(GameObject* gem) const {
+        return std::find(premade.begin(), premade.end(), gem) != premade.end();
+    }
 };
 
 TEST_F(GemPool, TwentyGemsWaitActiveUnderTheHolder) {

@@ -144,7 +144,7 @@ TEST_F(JSONSaverTest, MembersOfTheWrongTypeAreKeptAsideBeforeAnyWriteDropsThem) 
     EXPECT_TRUE(log.Contains("coins, charter1UnlockedLevel, regDate"));
 
     ASSERT_EQ(DamagedCopies(), 1);
-    for (const auto& entry : std::filesystem::directory_iterator(data_.Path())) {
+    for (const auto& entry : std::filesystem::directory_iterator(_data.Path())) {
         if (entry.path().filename().string().rfind("data.json.damaged-", 0) == 0) {
             EXPECT_EQ(*AtomicFile::Read(entry.path()).text, handEdited);
         }
@@ -227,7 +227,7 @@ TEST_F(JSONSaverTest, ADamagedFileIsKeptAsideAndTheLastGoodCopyUsed) {
     }
     // Each damaged file is kept with exactly the bytes it had.
     int matched = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(data_.Path())) {
+    for (const auto& entry : std::filesystem::directory_iterator(_data.Path())) {
         if (entry.path().filename().string().rfind("data.json.damaged-", 0) != 0) continue;
         const std::string kept = *AtomicFile::Read(entry.path()).text;
         for (const char* text : damaged) matched += kept == text ? 1 : 0;
@@ -300,7 +300,7 @@ TEST_F(JSONSaverTest, AWriteCutShortLeavesTheLastProfileWhole) {
     const std::string before = FileText();
     // Room for the stored settings (the same size after the change), not
     // for the profile file.
-    const auto settingsSize = std::filesystem::file_size(data_ / Settings::kFileName);
+    const auto settingsSize = std::filesystem::file_size(_data / Settings::kFileName);
     ASSERT_LT(settingsSize + 8, before.size());
     LogCapture log;
     {

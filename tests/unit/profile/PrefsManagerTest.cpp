@@ -42,15 +42,22 @@ TEST_F(PrefsManagerTest, FreshInstallCreatesTheFileAndFillsTheStore) {
 
     // Init writes these keys and no others (the account level, the hero and
     // the daily reward keys stay absent until their writers run).
-    const ReadResult stored = AtomicFile::Read(data_ / Settings::kFileName);
+    const ReadResult stored = AtomicFile::Read(_data / Settings::kFileName);
     ASSERT_TRUE(stored);
     std::set<std::string> keys;
     const nlohmann::json settings = nlohmann::json::parse(*stored.text);
     for (const auto& [key, value] : settings.items()) keys.insert(key);
     using K = PrefsManager::Keys;
-    const std::set<std::string> expectedKeys = {K::energy, K::soundOn, K::coins, K::gems, K::charter,
-                                                K::charter1UnlockedLevel, K::charter1ChosenLevel,
-                                                K::charter2UnlockedLevel, K::charter2ChosenLevel, K::firstPlay,
+    const std::set<std::string> expectedKeys = {K::energy,
+                                                K::soundOn,
+                                                K::coins,
+                                                K::gems,
+                                                K::charter,
+                                                K::charter1UnlockedLevel,
+                                                K::charter1ChosenLevel,
+                                                K::charter2UnlockedLevel,
+                                                K::charter2ChosenLevel,
+                                                K::firstPlay,
                                                 K::regDate};
     EXPECT_EQ(keys, expectedKeys);
 }
@@ -102,8 +109,8 @@ TEST_F(PrefsManagerTest, FloorsAndCaps) {
          PrefsManager::GetCoins, 0},
         {"gems floor", [] { PrefsManager::ChangeGems(3); }, [] { PrefsManager::ChangeGems(-4); },
          PrefsManager::GetGems, 0},
-        {"coins never wrap", [] { PrefsManager::ChangeCoins(300); }, [] { PrefsManager::ChangeCoins(INT_MAX); },
-         PrefsManager::GetCoins, INT_MAX},
+        {"coins never wrap", [] { PrefsManager::ChangeCoins(300); },
+         [] { PrefsManager::ChangeCoins(INT_MAX); }, PrefsManager::GetCoins, INT_MAX},
         {"energy cap", [] {}, [] { PrefsManager::ChangeEnergy(1000); }, PrefsManager::GetEnergy, 50},
         {"energy floor", [] { PrefsManager::ChangeEnergy(-46); }, [] { PrefsManager::ChangeEnergy(-10); },
          PrefsManager::GetEnergy, 0},

@@ -29,7 +29,7 @@ protected:
         DateTime::ResetClock();
     }
 
-    std::filesystem::path ProfilePath() const { return data_ / "data.json"; }
+    std::filesystem::path ProfilePath() const { return _data / "data.json"; }
 
     std::string FileText() const {
         std::ifstream in(ProfilePath(), std::ios::binary);
@@ -49,13 +49,13 @@ protected:
 
     int DamagedCopies() const {
         int count = 0;
-        for (const auto& entry : std::filesystem::directory_iterator(data_.Path())) {
+        for (const auto& entry : std::filesystem::directory_iterator(_data.Path())) {
             if (entry.path().filename().string().rfind("data.json.damaged-", 0) == 0) ++count;
         }
         return count;
     }
 
-    DataFolderScope data_;
+    DataFolderScope _data;
 };
 
 }  // namespace wg::test

@@ -92,7 +92,8 @@ TEST(AtomicFileTest, FailuresAreReportedAndLeaveTheOldFile) {
     test::TempFolder folder;
     const auto path = folder / "file";
     ASSERT_TRUE(AtomicFile::Write(path, "old"));
-    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(folder.Path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     const StorageResult result = AtomicFile::Write(path, "new");
     std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
     EXPECT_FALSE(result);
