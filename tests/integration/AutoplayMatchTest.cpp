@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,13 +13,19 @@
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
+#include "game/autoplay/AutoPilot.h"
 #include "game/autoplay/AutoplayMatch.h"
 #include "game/content/ContentLoader.h"
+#include "game/enemies/BossController.h"
+#include "game/enemies/EnemySpawner.h"
+#include "game/hero/PlayerMoveController.h"
 #include "game/match/MatchManager.h"
 #include "game/profile/JSONSaver.h"
 #include "game/profile/ProfileStartup.h"
 #include "game/ui/UIManager.h"
+#include "game/weapons/WeaponsManager.h"
 #include "support/DataFolderScope.h"
+#include "support/ForkedRuns.h"
 
 namespace wg {
 namespace {
@@ -102,18 +106,23 @@ struct LevelRun {
     float Bound() const { return static_cast<float>(waveSeconds + 30 * waves + 60); }
 };
 
-// In a fork: a fresh data folder whose profile file holds the upgrades, then the match.
+// A profile file with every upgrade bought, as the shop stores them: move
+// speed at 3, the other nine at 10.
+void WriteFullyUpgradedProfile(const test::DataFolderScope& data) {
+    GameData profile = JSONSaver::NewProfile();
+    for (const GameData::IntField& field : GameData::IntFields())
+        if (field.name.ends_with("Level") && field.name.find("Unlocked") == std::string_view::npos)
+            profile.*field.member = 10;
+    profile.heroSpeedLevel = 3;
+    std::ofstream(data / JSONSaver::fileName) << profile.ToJson();
+}
+
+// In a fork: a fresh data folder (upgraded or not), the profile loaded as the
+// game loads it when it starts, then the match.
 std::string PlayInThisProcess(const LevelRun& run, const std::shared_ptr<const GameContent>& content) {
     Log::SetQuiet(true);
     test::DataFolderScope data;
-    if (run.upgraded) {
-        GameData profile = JSONSaver::NewProfile();
-        for (const GameData::IntField& field : GameData::IntFields())
-            if (field.name.ends_with("Level") && field.name.find("Unlocked") == std::string_view::npos)
-                profile.*field.member = 10;
-        profile.heroSpeedLevel = 3;
-        std::ofstream(data / JSONSaver::fileName) << profile.ToJson();
-    }
+    if (run.upgraded) WriteFullyUpgradedProfile(data);
     ProfileStartup::Run();
     AutoplaySettings settings;
     settings.seed = run.seed;
@@ -123,50 +132,8 @@ std::string PlayInThisProcess(const LevelRun& run, const std::shared_ptr<const G
     return AutoplayMatch::Run(content, settings).ToJson();
 }
 
-// Plays every run, at most `parallel` at once, each in a forked child that
-// hands back its report line through a pipe.
-void PlayAll(std::vector<LevelRun>& runs, const std::shared_ptr<const GameContent>& content,
-             unsigned parallel) {
-    struct Child {
-        pid_t pid;
-        int out;
-        LevelRun* run;
-    };
-    std::vector<Child> running;
-    auto reap = [&](Child child) {
-        std::string text;
-        char buffer[1024];
-        for (ssize_t got; (got = read(child.out, buffer, sizeof buffer)) != 0;) {
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0) break;
-            text.append(buffer, static_cast<std::size_t>(got));
-        }
-        close(child.out);
-        int status = 0;
-        while (waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {
-        }
-        child.run->report = WIFEXITED(status) && WEXITSTATUS(status) == 0 ? text : "";
-    };
-    for (LevelRun& run : runs) {
-        if (running.size() >= parallel) {
-            reap(running.front());
-            running.erase(running.begin());
-        }
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        std::fflush(nullptr);
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            close(fds[0]);
-            const std::string line = PlayInThisProcess(run, content);
-            const bool sent = write(fds[1], line.data(), line.size()) == static_cast<ssize_t>(line.size());
-            _exit(sent ? 0 : 1);
-        }
-        close(fds[1]);
-        running.push_back({pid, fds[0], &run});
-    }
-    for (const Child& child : running) reap(child);
+unsigned Parallel() {
+    return std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
 }
 
 TEST(AutoplayMatch, EveryLevelEndsFreshOrFullyUpgraded) {
@@ -189,8 +156,11 @@ TEST(AutoplayMatch, EveryLevelEndsFreshOrFullyUpgraded) {
     std::stable_sort(runs.begin(), runs.end(), [](const LevelRun& a, const LevelRun& b) {
         return a.upgraded != b.upgraded ? a.upgraded : a.waveSeconds > b.waveSeconds;
     });
-    PlayAll(runs, content, std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-    if (HasFatalFailure()) return;
+    std::vector<std::function<std::string()>> jobs;
+    for (const LevelRun& run : runs)
+        jobs.push_back([&run, &content] { return PlayInThisProcess(run, content); });
+    const std::vector<std::string> reports = test::RunForked(jobs, Parallel());
+    for (std::size_t i = 0; i < runs.size(); ++i) runs[i].report = reports[i];
 
     std::sort(runs.begin(), runs.end(), [](const LevelRun& a, const LevelRun& b) {
         return std::tie(a.upgraded, a.chapter, a.level, a.seed) <
@@ -212,6 +182,89 @@ TEST(AutoplayMatch, EveryLevelEndsFreshOrFullyUpgraded) {
         EXPECT_LT(seconds, run.Bound()) << run.report;
         EXPECT_EQ(report["level"], run.level);
         EXPECT_EQ(report["chapter"], run.chapter);
+    }
+}
+
+// Level 4 of the first chapter, fully upgraded, played by the autopilot with
+// one scripted fatal hit at the fall of the first boss (wave 3 of 7): half a
+// second after it falls, or a second before (half a second after its killing
+// blow, its death routine taking 1.5 s). The won wave stands, the hero rises
+// at full health for wave 4, and the level plays on to its end.
+std::string PlayWithAFallAtTheBossFall(bool heroFirst, const std::shared_ptr<const GameContent>& content) {
+    Log::SetQuiet(true);
+    test::DataFolderScope data;
+    WriteFullyUpgradedProfile(data);
+    ProfileStartup::Run();
+    AutoplaySettings settings;
+    settings.seed = 1;
+    settings.chapter = 1;
+    settings.level = 4;
+    settings.maxSeconds = 885.0f;  // the waves' 615 s and the margin of the test above
+    HeadlessRunner runner(settings.seed, 1.0f / 60.0f);
+    Runtime& runtime = runner.runtime();
+    AutoPilot* pilot = AutoplayMatch::Start(runtime, content, settings);
+    const auto now = [&] { return runtime.clock().gameTime; };
+
+    double blowAt = -1.0, fellAt = -1.0, hitAt = -1.0;
+    BossController::defeatBoss.AddListener(*pilot, [&] {
+        if (fellAt < 0.0) fellAt = now();
+    });
+    nlohmann::ordered_json run;
+    run["case"] = heroFirst ? "the boss falls a second after the hero"
+                            : "a fatal hit half a second after the boss falls";
+    int struckInWave = -1;
+    while (!pilot->finished() && now() < settings.maxSeconds) {
+        runner.Frames(1);
+        const MatchManager* match = runtime.FindObjectOfType<MatchManager>(true);
+        PlayerMoveController* hero = PlayerMoveController::Instance;
+        if (!match || !hero) continue;
+        if (blowAt < 0.0)
+            for (GameObject* enemy : EnemySpawner::Instance->_enemies)
+                if (auto* boss = enemy->GetComponent<BossController>(); boss && boss->_dead) blowAt = now();
+        const double strikeAt =
+            heroFirst ? (blowAt < 0.0 ? -1.0 : blowAt + 0.5) : (fellAt < 0.0 ? -1.0 : fellAt + 0.5);
+        if (hitAt < 0.0 && strikeAt >= 0.0 && now() >= strikeAt) {
+            hitAt = now();
+            struckInWave = match->_curWave;
+            hero->damagePause = false;
+            const glm::vec3 at = hero->transform().position();
+            hero->GetHit(at, at, 0.0f, 2.0f * hero->_maxHealth);
+            run["wave_struck"] = struckInWave + 1;
+            run["health_after_hit"] = hero->_curHealth;
+        }
+        if (struckInWave >= 0 && match->_curWave == struckInWave + 1 && !run.contains("next_wave_health")) {
+            run["next_wave_health"] = hero->_curHealth;
+            run["next_wave_max_health"] = hero->_maxHealth;
+            run["weapons_back"] = WeaponsManager::Instance->gameObject().activeSelf();
+        }
+    }
+    run["boss_killing_blow_at"] = blowAt;
+    run["boss_fell_at"] = fellAt;
+    run["hero_hit_at"] = hitAt;
+    run["report"] = nlohmann::ordered_json::parse(
+        AutoplayMatch::Report(runtime, *pilot, settings, pilot->fixedSteps).ToJson());
+    return run.dump();
+}
+
+TEST(AutoplayMatch, AFatalHitAtABossFallDoesNotEndTheLevelsPlay) {
+    const auto content = ContentLoader::Load(ContentLoader::DefaultRoot());
+    const std::vector<std::string> runs =
+        test::RunForked({[&] { return PlayWithAFallAtTheBossFall(false, content); },
+                         [&] { return PlayWithAFallAtTheBossFall(true, content); }},
+                        Parallel());
+    for (const std::string& text : runs) {
+        std::printf("%s\n", text.c_str());
+        const auto run = nlohmann::json::parse(text, nullptr, false);
+        ASSERT_TRUE(run.is_object()) << "the match process gave no report: '" << text << "'";
+        SCOPED_TRACE(run["case"].get<std::string>());
+        EXPECT_EQ(run["wave_struck"], 3) << "the first boss wave";
+        EXPECT_LE(run["health_after_hit"].get<double>(), 0.0);
+        ASSERT_TRUE(run.contains("next_wave_health")) << "wave 4 never opened";
+        EXPECT_EQ(run["next_wave_health"], run["next_wave_max_health"]);
+        EXPECT_TRUE(run["weapons_back"].get<bool>());
+        const auto& report = run["report"];
+        EXPECT_TRUE(report["result"] == "win" || report["result"] == "lose") << report;
+        EXPECT_GE(report["waves_won"].get<int>(), 3) << report;
     }
 }
 
