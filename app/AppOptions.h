@@ -42,7 +42,7 @@ struct AppOptions {
     int chapter = 1;               // 1 the first chapter's battle, 2 the second's
     int level = 0;                 // 1-based level to play; 0 the profile's chosen level
     int screenshotEvery = 0;       // also write FILE-NNNNNN.ext every N frames
-    bool log = false;              // the game's diagnostic log on standard error
+    bool log = false;              // the game's diagnostic log on standard error, not in its file
 };
 
 struct AppOptionsResult {

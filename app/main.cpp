@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "app/AppLog.h"
 #include "app/AppOptions.h"
 #include "app/DemoScene.h"
 #include "app/WindowedRun.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/SaveHealth.h"
@@ -81,8 +81,7 @@ int main(int argc, char** argv) {
 #endif
 
     if (!o.dataDir.empty()) wg::DataFolder::SetOverride(o.dataDir);
-    // A headless run's output is its JSON line; the log joins it only when asked.
-    wg::Log::SetQuiet(headless && !o.log);
+    wg::RouteDiagnosticLog(o, wg::DataFolder::Path());
 
     // The profile is loaded (or made) before any scene, so that the owned
     // upgrade levels are in place even for a match started at once.

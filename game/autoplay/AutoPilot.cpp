@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "game/enemies/BossController.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/hero/PlayerMoveController.h"
@@ -130,24 +131,32 @@ void AutoPilot::OnFixedStep() {
     if (hero->_joystick != _stick) hero->_joystick = _stick;  // a revive or a rebuilt stick takes it back
 
     std::vector<glm::vec3> enemies;
+    std::vector<glm::vec3> bosses;
     if (EnemySpawner* spawner = EnemySpawner::Instance)
         for (GameObject* enemy : spawner->_enemies)
             if (Shown(enemy)) {
                 const auto* controller = enemy->GetComponent<EnemyController>();
-                if (!controller || !controller->_dead) enemies.push_back(enemy->transform().position());
+                if (controller && controller->_dead) continue;
+                enemies.push_back(enemy->transform().position());
+                if (dynamic_cast<const BossController*>(controller)) bosses.push_back(enemies.back());
             }
     std::vector<glm::vec3> gems;
     if (XPSpawner* xp = XPSpawner::Instance)
         for (GameObject* gem : xp->listXP)
             if (Shown(gem)) gems.push_back(gem->transform().position());
 
+    // The last enemies of a wave must die, and a boss fight ends only with the
+    // boss: a hero who keeps away from a boss slower than he is never meets it.
     const MatchManager* match = _match.get();
-    // The last enemies of a wave must die; and while his skill keeps him from harm
+    // The last enemies of a wave must die, and a boss must be met; while his skill keeps him from harm
     // (not a shield, which drops before he could get back out) he may as well go at them.
     const SkillController* skill = _skill.get();
     const bool safe = skill && skill->_skillAction && hero->IsProtectedBy(*skill->_skillAction);
-    const bool hunt = safe || (match && match->_stage == MatchManager::Stage::KillThem);
-    const glm::vec2 stick = Steer(hero->transform().position(), enemies, gems, _clock, hunt);
+    const bool killPhase = match && match->_stage == MatchManager::Stage::KillThem;
+    const bool bossFight = match && match->_stage == MatchManager::Stage::BossFight && !bosses.empty();
+    const glm::vec2 stick =
+        bossFight ? Steer(hero->transform().position(), bosses, gems, _clock, true)
+                  : Steer(hero->transform().position(), enemies, gems, _clock, safe || killPhase);
     _stick->Set(stick.x, stick.y);
 }
 

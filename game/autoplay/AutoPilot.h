@@ -18,13 +18,13 @@ class WeaponsManager;
 
 // Plays a match the way a player would, through the hero's stick and the
 // screens: it keeps away from the nearest enemies and walks to gems lying
-// about, and whatever screen is on top of the scene's stack it answers with
-// that screen's default action (resume, dismiss, next wave...), taking at each
-// level-up the card its own policy picks (the least grown item, a weapon
-// before a passive one). With no screen up it presses the skill button
-// whenever the skill is ready, and while the skill keeps the hero from harm it
-// goes at the enemies. A screen whose way on leaves the match ends its play:
-// the match has been won or lost.
+// about, goes at the last enemies of a wave and at the boss of a boss fight, and
+// whatever screen is on top of the scene's stack it answers with that screen's
+// default action (resume, dismiss, next wave...), taking at each level-up the
+// card its own policy picks (the least grown item, a weapon before a passive
+// one). With no screen up it presses the skill button whenever the skill is
+// ready, and while the skill keeps the hero from harm it goes at the enemies. A
+// screen whose way on leaves the match ends its play: the match has been won or lost.
 class AutoPilot : public Component {
 public:
     // Seconds of real time each screen stays up before the pilot answers it, so

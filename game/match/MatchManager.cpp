@@ -256,6 +256,10 @@ void MatchManager::NewWave() {
     Hero* hero = Hero::Instance;
     EnemySpawner* spawner = EnemySpawner::Instance;
     hero->allowRegen = true;
+    // A hero who fell around the win (a last enemy's hit in the win sequence,
+    // or the boss falling just after him) is carried into no wave dead: the
+    // won wave stands, and he rises at full health as the next one opens.
+    if (hero->_curHealth <= 0.0f) RaiseHero();
 
     _waveWon = false;
     _curWave += 1;
@@ -279,13 +283,17 @@ void MatchManager::NewWave() {
     finalWave = _curWave + 1 >= WaveCount();
 }
 
-void MatchManager::Revive() {
+void MatchManager::RaiseHero() {
     Hero* hero = Hero::Instance;
     if (hero->deadFromFall) PlaceHero(true);
     hero->Revive();
-    _stage = _prevStage;
     if (WeaponsManager::Instance) WeaponsManager::Instance->gameObject().SetActive(true);
     hero->OpenWaitingLevelUps();
+}
+
+void MatchManager::Revive() {
+    RaiseHero();
+    _stage = _prevStage;
 
     if (_stage == Stage::Main) {
         EnemySpawner::Instance->AllowSpawn();

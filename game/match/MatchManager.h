@@ -82,6 +82,9 @@ public:
 
 private:
     void PlaceHero(bool fullPosition);
+    // The hero up again at full health, with his weapons and any level-up
+    // choice that waited while he was down.
+    void RaiseHero();
     void ShowTime();
     void CreditBalances();
 

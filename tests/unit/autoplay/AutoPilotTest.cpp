@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "game/autoplay/AutoPilot.h"
+#include "game/hero/StickControl.h"
 #include "game/profile/PrefsManager.h"
 #include "game/skills/SkillController.h"
 #include "game/ui/Screen.h"
@@ -220,6 +221,27 @@ TEST_F(AutoPilotScreens, StopsAtAScreenThatWouldLeaveTheMatch) {
         EXPECT_EQ(runner.runtime().activeSceneName(), MatchManager::kForestScene);
         EXPECT_NE(stack->top(), nullptr);
     }
+}
+
+// A hero stronger and faster than the boss who keeps away from everything
+// never ends its fight: in a boss fight the pilot goes at the boss, through
+// whatever stands in the way.
+TEST_F(AutoPilotScreens, GoesAtTheBossInABossFight) {
+    StartAtBossWave();
+    RunOutTimer();
+    ASSERT_EQ(match()._stage, Stage::BossFight);
+    Fly();
+    GameObject* boss = spawner()._enemies.back();
+    ASSERT_NE(boss->GetComponent<BossController>(), nullptr);
+    const glm::vec3 at = hero().transform().position();
+    boss->transform().SetPosition(at + glm::vec3(8, 0, 0));
+    GameObject* inTheWay = runner.runtime().CreateObject("Enemy");
+    inTheWay->transform().SetPosition(at + glm::vec3(3, 0, 0));
+    spawner()._enemies.push_back(inTheWay);
+    runner.Frames(1);
+    const StickControl* stick = hero()._joystick;
+    ASSERT_NE(stick, nullptr);
+    EXPECT_GT(stick->Horizontal(), 0.9f) << "east, towards the boss";
 }
 
 }  // namespace
