@@ -22,7 +22,9 @@
 #include "game/match/MatchManager.h"
 #include "game/profile/JSONSaver.h"
 #include "game/profile/ProfileStartup.h"
+#include "game/skills/SkillController.h"
 #include "game/ui/UIManager.h"
+#include "game/weapons/WeaponShield.h"
 #include "game/weapons/WeaponsManager.h"
 #include "support/DataFolderScope.h"
 #include "support/ForkedRuns.h"
@@ -204,6 +206,8 @@ std::string PlayWithAFallAtTheBossFall(bool heroFirst, const std::shared_ptr<con
     Runtime& runtime = runner.runtime();
     AutoPilot* pilot = AutoplayMatch::Start(runtime, content, settings);
     const auto now = [&] { return runtime.clock().gameTime; };
+    // The skill's own protection would turn the fatal hit away; this case is about the hit landing.
+    if (auto* skill = runtime.FindObjectOfType<SkillController>(true)) skill->gameObject().SetActive(false);
 
     double blowAt = -1.0, fellAt = -1.0, hitAt = -1.0;
     BossController::defeatBoss.AddListener(*pilot, [&] {
@@ -226,7 +230,10 @@ std::string PlayWithAFallAtTheBossFall(bool heroFirst, const std::shared_ptr<con
         if (hitAt < 0.0 && strikeAt >= 0.0 && now() >= strikeAt) {
             hitAt = now();
             struckInWave = match->_curWave;
+            // The blow gets through whatever protects him at that moment (hit pause, a raised shield).
             hero->damagePause = false;
+            for (WeaponShield* shield : runtime.FindObjectsOfType<WeaponShield>(true))
+                hero->Unprotect(*shield);
             const glm::vec3 at = hero->transform().position();
             hero->GetHit(at, at, 0.0f, 2.0f * hero->_maxHealth);
             run["wave_struck"] = struckInWave + 1;
