@@ -53,10 +53,14 @@ std::string AppUsage() {
            "                         $XDG_DATA_HOME/waveguard (or ~/.local/share/waveguard)\n"
            "  --seed N               seed the match's random source with N, so a run repeats\n"
            "  --autoplay             the autopilot plays: it keeps away from enemies, collects\n"
-           "                         gems, picks cards and starts the next wave\n"
-           "  --max-seconds S        end an autoplayed match after S seconds of game time\n"
-           "  --chapter C            play chapter C (1 or 2; default 1)\n"
-           "  --level L              play level L of the chapter (from 1; default the chosen one)\n"
+           "                         gems, picks cards and starts the next wave; in a window it\n"
+           "                         plays from the menu, match after match (see below)\n"
+           "  --matches N            with --autoplay from the menu, end there after N matches\n"
+           "  --max-seconds S        end an autoplayed run after S seconds of game time\n"
+           "  --chapter C            go straight into a battle of chapter C (1 or 2; default 1),\n"
+           "                         skipping the menu and spending no energy\n"
+           "  --level L              go straight into level L of the chapter (from 1; default\n"
+           "                         the chosen one), skipping the menu and spending no energy\n"
            "  --screenshot-every N   with --screenshot, also write FILE-NNNNNN.ext every N frames\n"
            "  --log                  headless too, write the game's diagnostic log to standard error\n"
            "  --help                 this text\n"
@@ -64,7 +68,12 @@ std::string AppUsage() {
            "With --headless, or on a host without a display, the autopilot plays one match\n"
            "without a window and prints one JSON line: result (win, lose or timeout), chapter,\n"
            "level, waves_won, kills, coins, gems, hero_level, game_seconds, ticks, state_hash.\n"
-           "A played match changes the profile; from a fresh --data-dir a seed repeats exactly.\n";
+           "A played match changes the profile; from a fresh --data-dir a seed repeats exactly.\n"
+           "\n"
+           "In a window the game opens in the menu. With --autoplay the autopilot answers the\n"
+           "menu as a player would (claims the daily reward, presses the first chapter's start,\n"
+           "waits for energy), plays the match and goes back to the menu; at the end it prints\n"
+           "the JSON line of the match it played last.\n";
 }
 
 AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
@@ -94,14 +103,16 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             if (!value(v) || !ParseInt(v, o.frames) || o.frames < 1)
                 return fail("--frames expects a whole number of frames, at least 1");
         } else if (arg == "--screenshot") {
-            if (!value(v) || v.empty()) return fail("--screenshot expects a file name ending in .png or .ppm");
+            if (!value(v) || v.empty())
+                return fail("--screenshot expects a file name ending in .png or .ppm");
             if (!(v.ends_with(".png") || v.ends_with(".ppm")))
                 return fail("--screenshot expects a file name ending in .png or .ppm, got '" + v + "'");
             o.screenshot = v;
         } else if (arg == "--size") {
             const auto x = value(v) ? v.find('x') : std::string::npos;
-            if (x == std::string::npos || !ParseInt(v.substr(0, x), o.width) || !ParseInt(v.substr(x + 1), o.height) ||
-                o.width < 64 || o.height < 64 || o.width > 8192 || o.height > 8192)
+            if (x == std::string::npos || !ParseInt(v.substr(0, x), o.width) ||
+                !ParseInt(v.substr(x + 1), o.height) || o.width < 64 || o.height < 64 || o.width > 8192 ||
+                o.height > 8192)
                 return fail("--size expects WIDTHxHEIGHT, each from 64 to 8192, such as 540x960");
         } else if (arg == "--click") {
             InjectedClick click;
@@ -113,21 +124,28 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             o.dataDir = v;
         } else if (arg == "--seed") {
             uint64_t seed = 0;
-            if (!value(v) || !ParseInt(v, seed)) return fail("--seed expects a whole number from 0 to 18446744073709551615");
+            if (!value(v) || !ParseInt(v, seed))
+                return fail("--seed expects a whole number from 0 to 18446744073709551615");
             o.seed = seed;
         } else if (arg == "--log") {
             o.log = true;
         } else if (arg == "--autoplay") {
             o.autoplay = true;
         } else if (arg == "--max-seconds") {
-            if (!value(v) || !ParseFloat(v, o.maxSeconds) || !(o.maxSeconds > 0.0f) || o.maxSeconds > 86400.0f)
+            if (!value(v) || !ParseFloat(v, o.maxSeconds) || !(o.maxSeconds > 0.0f) ||
+                o.maxSeconds > 86400.0f)
                 return fail("--max-seconds expects a number of seconds above 0, at most 86400");
         } else if (arg == "--chapter") {
             if (!value(v) || !ParseInt(v, o.chapter) || o.chapter < 1 || o.chapter > 2)
                 return fail("--chapter expects 1 or 2");
+            o.battle = true;
         } else if (arg == "--level") {
             if (!value(v) || !ParseInt(v, o.level) || o.level < 1 || o.level > 1000)
                 return fail("--level expects a whole number from 1");
+            o.battle = true;
+        } else if (arg == "--matches") {
+            if (!value(v) || !ParseInt(v, o.matches) || o.matches < 1 || o.matches > 1000)
+                return fail("--matches expects a whole number of matches, from 1 to 1000");
         } else if (arg == "--screenshot-every") {
             if (!value(v) || !ParseInt(v, o.screenshotEvery) || o.screenshotEvery < 1)
                 return fail("--screenshot-every expects a whole number of frames, at least 1");
@@ -135,6 +153,8 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             return fail("unknown option '" + arg + "' (see --help)");
         }
     }
+    if (o.matches > 0 && !o.autoplay)
+        return fail("--matches counts the autopilot's matches: it needs --autoplay");
     if (o.screenshotEvery > 0 && o.screenshot.empty())
         return fail("--screenshot-every needs --screenshot FILE to name the pictures");
     return result;

@@ -12,11 +12,11 @@
 #include "game/hero/PlayerMoveController.h"
 #include "game/hero/ScriptedStick.h"
 #include "game/hero/XPSpawner.h"
+#include "game/match/MatchManager.h"
 #include "game/ui/Screen.h"
 #include "game/ui/ScreenStack.h"
-#include "game/ui/screens/LevelUpScreen.h"
-#include "game/match/MatchManager.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/screens/LevelUpScreen.h"
 #include "game/weapons/WeaponTypeParent.h"
 #include "game/weapons/WeaponsManager.h"
 
@@ -29,9 +29,13 @@ constexpr float kGemRadius = 18.0f;    // gems farther than this are left for la
 constexpr float kCalm = 0.35f;         // below this much threat, gems win
 constexpr float kStrikeRange = 1.8f;   // a hunted enemy this near is in the swing's reach
 
-bool Shown(const GameObject* o) { return o && o->activeInHierarchy(); }
+bool Shown(const GameObject* o) {
+    return o && o->activeInHierarchy();
+}
 
-glm::vec2 Flat(const glm::vec3& v) { return {v.x, v.z}; }
+glm::vec2 Flat(const glm::vec3& v) {
+    return {v.x, v.z};
+}
 
 glm::vec2 Clamp(glm::vec2 v) {
     const float length = glm::length(v);
@@ -103,9 +107,20 @@ int AutoPilot::PickCard(const WeaponsManager& manager) {
 void AutoPilot::OnFirstActive() {
     // On an object of its own: the hero hides his stick's object when he dies.
     _stick = runtime().CreateObject("AutoStick", &gameObject())->AddComponent<ScriptedStick>();
+    Bind();
+}
+
+void AutoPilot::Bind() {
     if (PlayerMoveController* hero = PlayerMoveController::Instance) hero->_joystick = _stick;
     _match = runtime().FindObjectOfType<MatchManager>(true);
     _screens = runtime().FindObjectOfType<ScreenStack>(true);
+    _won = _lost = _waveWon = false;
+    _waitingOn = nullptr;
+    if (_match) {
+        wavesWon = 0;
+        cardsChosen = 0;
+        fixedSteps = 0;
+    }
     // The one screen it brings something to: its own choice of card.
     if (auto* levelUp = runtime().FindObjectOfType<LevelUpScreen>(true))
         levelUp->chooser = [pilot = Ref<AutoPilot>(this)](const WeaponsManager& manager) {
@@ -113,6 +128,10 @@ void AutoPilot::OnFirstActive() {
             if (AutoPilot* p = pilot.get(); p && card >= 0) ++p->cardsChosen;
             return card;
         };
+}
+
+bool AutoPilot::resting() const {
+    return playsMenu && matchesToPlay > 0 && matchesPlayed >= matchesToPlay && !_match;
 }
 
 void AutoPilot::OnFixedStep() {
@@ -152,14 +171,16 @@ bool AutoPilot::Waited(const void* screen) {
 }
 
 void AutoPilot::OnFrame() {
+    // A scene load took the screens it knew: the next scene is in.
+    if (playsMenu && !_screens) Bind();
     if (quitWhenDone) {
         if (maxSeconds > 0.0f && Time::time() >= maxSeconds) runtime().RequestQuit();
-        if (finished()) {
+        if (playsMenu ? resting() : finished()) {
             _doneFor += Time::unscaledDeltaTime();
             if (_doneFor >= 2.0f) runtime().RequestQuit();
         }
     }
-    if (finished()) return;
+    if (playsMenu ? resting() : finished()) return;
     const MatchManager* match = _match.get();
     if (match) {
         if (match->WaveWon() && !_waveWon) ++wavesWon;
@@ -170,10 +191,14 @@ void AutoPilot::OnFrame() {
     Screen* top = screens && screens->isActiveAndEnabled() ? screens->top() : nullptr;
     if (!top) return;
     const ScreenAction action = top->DefaultAction();
-    if (action.leavesScene) {
+    if (action.leavesScene && match) {
         // Going on would leave the match: it is over, and the match says how it ended.
-        if (match) (match->_end == MatchManager::End::Win ? _won : _lost) = true;
-        return;
+        if (!finished()) {
+            (match->_end == MatchManager::End::Win ? _won : _lost) = true;
+            ++matchesPlayed;
+            if (onMatchOver) onMatchOver(*this);
+        }
+        if (!playsMenu) return;
     }
     if (!action || !Waited(top)) return;
     action.press();

@@ -64,8 +64,23 @@ AutoPilot* AutoplayMatch::Start(Runtime& runtime, std::shared_ptr<const GameCont
     return pilot;
 }
 
-AutoplayReport AutoplayMatch::Report(Runtime& runtime, const AutoPilot& pilot, const AutoplaySettings& settings,
-                                     std::uint64_t ticks) {
+AutoPilot* AutoplayMatch::StartFromMenu(Runtime& runtime, std::shared_ptr<const GameContent> content,
+                                        const AutoplaySettings& settings, float answerDelay) {
+    SceneList::Register(runtime, std::move(content));
+    runtime.LoadScene(SceneList::kMenuScene);
+    GameObject* object = runtime.CreateObject("AutoPilot");
+    runtime.DontDestroyOnLoad(object);
+    auto* pilot = object->AddComponent<AutoPilot>();
+    pilot->answerDelay = answerDelay;
+    pilot->playsMenu = true;
+    pilot->onMatchOver = [&runtime, settings](AutoPilot& p) {
+        p.lastReport = Report(runtime, p, settings, p.fixedSteps).ToJson();
+    };
+    return pilot;
+}
+
+AutoplayReport AutoplayMatch::Report(Runtime& runtime, const AutoPilot& pilot,
+                                     const AutoplaySettings& settings, std::uint64_t ticks) {
     AutoplayReport report;
     report.result = pilot.won() ? "win" : pilot.lost() ? "lose" : "timeout";
     report.chapter = std::clamp(settings.chapter, 1, std::max(1, runtime.sceneCount() - 1));
@@ -77,6 +92,7 @@ AutoplayReport AutoplayMatch::Report(Runtime& runtime, const AutoPilot& pilot, c
     StateHash hash;
     hash.Add(runtime.HashState());
     if (const MatchManager* match = runtime.FindObjectOfType<MatchManager>(true)) {
+        report.chapter = match->charter + 1;
         report.level = match->level + 1;
         hash.Add(match->_curWave);
         hash.Add(static_cast<std::int32_t>(match->_stage));
@@ -106,7 +122,8 @@ AutoplayReport AutoplayMatch::Report(Runtime& runtime, const AutoPilot& pilot, c
     return report;
 }
 
-AutoplayReport AutoplayMatch::Run(std::shared_ptr<const GameContent> content, const AutoplaySettings& settings) {
+AutoplayReport AutoplayMatch::Run(std::shared_ptr<const GameContent> content,
+                                  const AutoplaySettings& settings) {
     HeadlessRunner runner(settings.seed, kFrame);
     Runtime& runtime = runner.runtime();
     AutoPilot* pilot = Start(runtime, std::move(content), settings);
