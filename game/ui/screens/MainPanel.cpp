@@ -148,11 +148,18 @@ MainPanel* MainPanel::Build(GameObject& parent, ScreenStack& stack, const std::v
     picture->transform().SetLocalEulerAngles({0.0f, 0.0f, -90.0f});
     Bob* bob = arrow->AddComponent<Bob>();
     bob->distance = 26.0f;
+    // The bubble beside the arrow: on its right upright, on its left in a wide window,
+    // where the cards take the right.
     GameObject* bubble = UiFactory::MakePanel(*screen->upgradePointer, "Bubble", {}, UiStyle::kYellow, 36.0f);
-    layout->Add(*bubble, AnchoredBox({1.0f, 0.5f}, {400.0f, 96.0f}, {210.0f, 10.0f}),
-                AnchoredBox({0.0f, 0.5f}, {400.0f, 96.0f}, {-210.0f, 10.0f}));
-    Text(*bubble, "Text", FillParent(10.0f), "UPGRADE YOUR HERO!", 38.0f, TextAlign::MiddleCenter,
-         UiStyle::kTextDark);
+    RectAnchoring right = AnchoredBox({1.0f, 0.5f}, {460.0f, 90.0f}, {0.0f, 6.0f});
+    right.pivot = {0.0f, 0.5f};
+    RectAnchoring left = AnchoredBox({0.0f, 0.5f}, {460.0f, 90.0f}, {0.0f, 6.0f});
+    left.pivot = {1.0f, 0.5f};
+    layout->Add(*bubble, right, left);
+    Label* hint = Text(*bubble, "Text", FillParent(8.0f), "UPGRADE YOUR HERO!", 38.0f,
+                       TextAlign::MiddleCenter, UiStyle::kTextDark);
+    hint->wrap = false;
+    hint->autoShrink = true;
     screen->upgradePointer->SetActive(false);
     return screen;
 }

@@ -6,8 +6,9 @@ namespace wg {
 namespace {
 
 TEST(AppOptionsTest, ReadsEveryValueOption) {
-    const auto r = ParseAppOptions({"--headless", "--frames", "120", "--size", "800x600", "--screenshot", "out.png",
-                                    "--click", "10.5,20@3", "--data-dir", "/tmp/p r", "--seed", "18446744073709551615"});
+    const auto r =
+        ParseAppOptions({"--headless", "--frames", "120", "--size", "800x600", "--screenshot", "out.png",
+                         "--click", "10.5,20@3", "--data-dir", "/tmp/p r", "--seed", "18446744073709551615"});
     ASSERT_EQ(r.error, "");
     const AppOptions& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -41,6 +42,24 @@ TEST(AppOptionsTest, ReadsTheMatchAndAutoplayOptions) {
     EXPECT_EQ(plain.level, 0);  // the profile's chosen level
 }
 
+// --chapter and --level are the shortcut straight into a battle; without them a window
+// opens the menu, and an autopilot there may be told how many matches to play.
+TEST(AppOptionsTest, ABattleIsAskedForByChapterOrLevelAndMatchesCountTheAutopilots) {
+    struct Case {
+        std::vector<std::string> args;
+        bool battle;
+        int matches;
+    };
+    for (const Case& c :
+         {Case{{}, false, 0}, Case{{"--chapter", "1"}, true, 0}, Case{{"--level", "2"}, true, 0},
+          Case{{"--autoplay"}, false, 0}, Case{{"--autoplay", "--matches", "3"}, false, 3}}) {
+        const auto r = ParseAppOptions(c.args);
+        ASSERT_EQ(r.error, "");
+        EXPECT_EQ(r.options.battle, c.battle) << testing::PrintToString(c.args);
+        EXPECT_EQ(r.options.matches, c.matches) << testing::PrintToString(c.args);
+    }
+}
+
 TEST(AppOptionsTest, NoSeedMeansAFreshOne) {
     EXPECT_FALSE(ParseAppOptions({}).options.seed.has_value());
 }
@@ -57,23 +76,21 @@ TEST_P(AppOptionsErrorTest, NamesTheOptionAndWhatItExpects) {
     EXPECT_NE(r.error.find(GetParam().mentions), std::string::npos) << r.error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AppOptionsErrorTest,
-                         testing::Values(BadArgs{{"--frames"}, "--frames expects"},
-                                         BadArgs{{"--frames", "0"}, "--frames expects"},
-                                         BadArgs{{"--frames", "12x"}, "--frames expects"},
-                                         BadArgs{{"--size", "100"}, "--size expects"},
-                                         BadArgs{{"--screenshot", "shot.jpg"}, "got 'shot.jpg'"},
-                                         BadArgs{{"--click", "5"}, "--click expects"},
-                                         BadArgs{{"--data-dir"}, "--data-dir expects"},
-                                         BadArgs{{"--seed", "-1"}, "--seed expects"},
-                                         BadArgs{{"--seed", "18446744073709551616"}, "--seed expects"},
-                                         BadArgs{{"--seed", ""}, "--seed expects"},
-                                         BadArgs{{"--max-seconds", "0"}, "--max-seconds expects"},
-                                         BadArgs{{"--max-seconds", "nan"}, "--max-seconds expects"},
-                                         BadArgs{{"--chapter", "3"}, "--chapter expects 1 or 2"},
-                                         BadArgs{{"--level", "0"}, "--level expects"},
-                                         BadArgs{{"--screenshot-every", "5"}, "needs --screenshot"},
-                                         BadArgs{{"--sead", "4"}, "unknown option '--sead'"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AppOptionsErrorTest,
+    testing::Values(
+        BadArgs{{"--frames"}, "--frames expects"}, BadArgs{{"--frames", "0"}, "--frames expects"},
+        BadArgs{{"--frames", "12x"}, "--frames expects"}, BadArgs{{"--size", "100"}, "--size expects"},
+        BadArgs{{"--screenshot", "shot.jpg"}, "got 'shot.jpg'"}, BadArgs{{"--click", "5"}, "--click expects"},
+        BadArgs{{"--data-dir"}, "--data-dir expects"}, BadArgs{{"--seed", "-1"}, "--seed expects"},
+        BadArgs{{"--seed", "18446744073709551616"}, "--seed expects"},
+        BadArgs{{"--seed", ""}, "--seed expects"}, BadArgs{{"--max-seconds", "0"}, "--max-seconds expects"},
+        BadArgs{{"--max-seconds", "nan"}, "--max-seconds expects"},
+        BadArgs{{"--chapter", "3"}, "--chapter expects 1 or 2"}, BadArgs{{"--level", "0"}, "--level expects"},
+        BadArgs{{"--screenshot-every", "5"}, "needs --screenshot"},
+        BadArgs{{"--matches", "2"}, "needs --autoplay"},
+        BadArgs{{"--autoplay", "--matches", "0"}, "--matches expects"},
+        BadArgs{{"--sead", "4"}, "unknown option '--sead'"}));
 
 }  // namespace
 }  // namespace wg
