@@ -112,7 +112,9 @@ void MenuManager::UpdateBalances() {
         _xpSlider->SetMaxValue(static_cast<float>(level) * 100.0f);
         _xpSlider->SetValue(static_cast<float>(Profile::GetPlayerXP()));
     }
-    if (_xpText) _xpText->SetText(std::to_string(Profile::GetPlayerXP()) + "/" + std::to_string(level * 100));
+    // Level 0 has no threshold: its next gain is a level.
+    const std::string xp = std::to_string(Profile::GetPlayerXP());
+    if (_xpText) _xpText->SetText(level > 0 ? xp + "/" + std::to_string(std::int64_t{level} * 100) : xp);
     ShowChosenLevels();
 }
 

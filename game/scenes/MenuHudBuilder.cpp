@@ -49,6 +49,10 @@ void BuildLevel(GameObject& bar, Hud& hud) {
     GameObject* slider = UiFactory::MakeSlider(
         *block, "XPSlider", AnchoredBox({0.5f, 0.0f}, {160.0f, 40.0f}, {0.0f, 20.0f}), UiStyle::kBlue, 0.0f);
     hud.xp = slider->GetComponent<Slider>();
+    auto* track = slider->GetComponent<Image>();
+    track->color = Rgb(0x0B0918);
+    track->borderWidth = 3.0f;
+    track->borderColor = kCardEdge;
     hud.xpText = Strong(Text(*slider, "Text", FillParent(), "0/0", 26.0f));
 }
 

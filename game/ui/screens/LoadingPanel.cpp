@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "game/menu/MenuManager.h"
 #include "game/ui/screens/MenuWidgets.h"
 #include "game/ui/screens/ScreenWidgets.h"
 
@@ -12,8 +13,8 @@ using namespace ScreenWidgets;
 
 namespace {
 
-// Seconds for the bar to fill; the load itself takes what it takes.
-constexpr float kFillSeconds = 0.6f;
+// The bar fills over the menu's wait before the load, which then takes what it takes.
+constexpr float kFillSeconds = MenuManager::kLoadingWait;
 
 }  // namespace
 

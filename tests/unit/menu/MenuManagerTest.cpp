@@ -304,7 +304,7 @@ TEST_F(MenuManagerTest, TheExperienceBarFollowsTheAccountLevel) {
         float max, fraction;
         const char* text;
     };
-    for (const Case c : {Case{0, 0, 0.0f, 0.0f, "0/0"}, Case{0, 40, 0.0f, 0.0f, "40/0"},
+    for (const Case c : {Case{0, 0, 0.0f, 0.0f, "0"}, Case{0, 40, 0.0f, 0.0f, "40"},
                          Case{3, 120, 300.0f, 0.4f, "120/300"}}) {
         SCOPED_TRACE(std::to_string(c.level) + "/" + std::to_string(c.xp));
         Settings::SetInt(Keys::playerLevel, c.level);
