@@ -4,6 +4,7 @@
 #include "game/profile/EnergyManager.h"
 #include "game/ui/Bob.h"
 #include "game/ui/OrientationLayout.h"
+#include "game/ui/Pulse.h"
 #include "game/ui/screens/MenuWidgets.h"
 #include "game/ui/screens/ScreenWidgets.h"
 
@@ -108,6 +109,7 @@ MainPanel* MainPanel::Build(GameObject& parent, ScreenStack& stack, const std::v
     for (std::size_t i = 0; i < chapters.size() && i < 2; ++i) {
         Card card = BuildCard(*row, chapters[i], static_cast<int>(i));
         if (i == 0) {
+            card.start->gameObject().AddComponent<Pulse>();
             // Only the first chapter's level is chosen here; the second plays its newest.
             GameObject& level = *card.level->gameObject().parent();
             card.previous = Arrow(level, "Previous", "arrowLeft", -165.0f);
