@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/SaveHealth.h"
 #include "game/autoplay/AutoPilot.h"
 #include "game/autoplay/AutoplayMatch.h"
 #include "game/content/ContentLoader.h"
@@ -41,10 +42,18 @@ wg::AutoplaySettings SettingsOf(const wg::AppOptions& o, float defaultMaxSeconds
     return s;
 }
 
+// The exit status of a run whose progress could not all be saved (the
+// reason is on standard error already).
+constexpr int kNotSaved = 3;
+
 int RunHeadless(const wg::AppOptions& o, const std::shared_ptr<const wg::GameContent>& content) {
     const wg::AutoplayReport report = wg::AutoplayMatch::Run(content, SettingsOf(o, 1800.0f));
     std::printf("%s\n", report.ToJson().c_str());
-    return 0;
+    return report.saved ? 0 : kNotSaved;
+}
+
+[[maybe_unused]] int Finished(int code) {
+    return code == 0 && !wg::SaveHealth::AllSaved() ? kNotSaved : code;
 }
 
 }  // namespace
@@ -82,6 +91,10 @@ int main(int argc, char** argv) {
 
     auto content = wg::ContentLoader::LoadOrReport(wg::ContentLoader::DefaultRoot(), std::cerr);
     if (!content) return 1;
+    if (const std::string error = wg::CheckAppOptionsAgainst(o, *content); !error.empty()) {
+        std::fprintf(stderr, "waveguard: %s\n", error.c_str());
+        return 2;
+    }
     if (headless) return RunHeadless(o, content);
 
 #ifdef WAVEGUARD_HAS_PLATFORM
@@ -104,7 +117,7 @@ int main(int argc, char** argv) {
     if (o.demo) {
         runtime.AddScene("Demo", wg::DemoScene::Build);
         runtime.LoadScene(0);
-        return wg::RunWindowed(runtime, host, o);
+        return Finished(wg::RunWindowed(runtime, host, o));
     }
     wg::AutoplaySettings autoplay = SettingsOf(o, 0.0f);
     if (o.autoplay) {
@@ -126,7 +139,7 @@ int main(int argc, char** argv) {
                                           .ToJson()
                                           .c_str());
         }
-        return code;
+        return Finished(code);
     }
     wg::SceneList::Register(runtime, content);
     if (o.battle) {
@@ -136,7 +149,7 @@ int main(int argc, char** argv) {
     } else {
         runtime.LoadScene(wg::SceneList::kMenuScene);
     }
-    return wg::RunWindowed(runtime, host, o);
+    return Finished(wg::RunWindowed(runtime, host, o));
 #else
     return 0;
 #endif

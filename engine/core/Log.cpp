@@ -12,22 +12,33 @@ bool quietLog = false;
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "";
-        case LogLevel::Warning: return "warning: ";
-        case LogLevel::Error: return "error: ";
+        case LogLevel::Info:
+            return "";
+        case LogLevel::Warning:
+            return "warning: ";
+        case LogLevel::Error:
+            return "error: ";
     }
     return "";
 }
 }  // namespace
 
-void Log::Write(LogLevel level, std::string_view message) {
+void Log::Emit(LogLevel level, std::string_view message, bool evenWhenQuiet) {
     std::lock_guard lock(logMutex);
     if (activeCapture) {
-        activeCapture->lines_.push_back({level, std::string(message)});
+        activeCapture->_lines.push_back({level, std::string(message)});
         return;
     }
-    if (quietLog) return;
+    if (quietLog && !evenWhenQuiet) return;
     std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
+}
+
+void Log::Write(LogLevel level, std::string_view message) {
+    Emit(level, message, false);
+}
+
+void Log::Alert(std::string_view message) {
+    Emit(LogLevel::Error, message, true);
 }
 
 void Log::SetQuiet(bool quiet) {
@@ -37,20 +48,22 @@ void Log::SetQuiet(bool quiet) {
 
 LogCapture::LogCapture() {
     std::lock_guard lock(logMutex);
-    outer_ = activeCapture;
+    _outer = activeCapture;
     activeCapture = this;
 }
 
 LogCapture::~LogCapture() {
     std::lock_guard lock(logMutex);
-    activeCapture = outer_;
+    activeCapture = _outer;
 }
 
-bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool LogCapture::Contains(std::string_view fragment) const {
+    return Count(fragment) > 0;
+}
 
 int LogCapture::Count(std::string_view fragment) const {
     int count = 0;
-    for (const Line& line : lines_)
+    for (const Line& line : _lines)
         if (line.text.find(fragment) != std::string::npos) ++count;
     return count;
 }

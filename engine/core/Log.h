@@ -15,10 +15,17 @@ public:
     static void Info(std::string_view message) { Write(LogLevel::Info, message); }
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
+    // An error the player must hear of (progress that could not be saved):
+    // written to standard error even while the log is quiet.
+    static void Alert(std::string_view message);
     static void Write(LogLevel level, std::string_view message);
 
-    // Silences standard error (e.g. for headless runs whose output is JSON).
+    // Silences standard error (e.g. for headless runs whose output is JSON);
+    // alerts still get through.
     static void SetQuiet(bool quiet);
+
+private:
+    static void Emit(LogLevel level, std::string_view message, bool evenWhenQuiet);
 };
 
 // Collects every log line written while it lives (innermost capture wins).
@@ -34,15 +41,15 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    const std::vector<Line>& lines() const { return lines_; }
+    const std::vector<Line>& lines() const { return _lines; }
     bool Contains(std::string_view fragment) const;
     int Count(std::string_view fragment) const;
-    void Clear() { lines_.clear(); }
+    void Clear() { _lines.clear(); }
 
 private:
     friend class Log;
-    std::vector<Line> lines_;
-    LogCapture* outer_;
+    std::vector<Line> _lines;
+    LogCapture* _outer;
 };
 
 }  // namespace wg

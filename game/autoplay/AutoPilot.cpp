@@ -13,6 +13,8 @@
 #include "game/hero/ScriptedStick.h"
 #include "game/hero/XPSpawner.h"
 #include "game/match/MatchManager.h"
+#include "game/skills/SkillController.h"
+#include "game/skills/SkillParent.h"
 #include "game/ui/Screen.h"
 #include "game/ui/ScreenStack.h"
 #include "game/ui/UIManager.h"
@@ -121,6 +123,7 @@ void AutoPilot::Bind() {
         cardsChosen = 0;
         fixedSteps = 0;
     }
+    _skill = runtime().FindObjectOfType<SkillController>(true);
     // The one screen it brings something to: its own choice of card.
     if (auto* levelUp = runtime().FindObjectOfType<LevelUpScreen>(true))
         levelUp->chooser = [pilot = Ref<AutoPilot>(this)](const WeaponsManager& manager) {
@@ -154,9 +157,20 @@ void AutoPilot::OnFixedStep() {
             if (Shown(gem)) gems.push_back(gem->transform().position());
 
     const MatchManager* match = _match.get();
-    const bool hunt = match && match->_stage == MatchManager::Stage::KillThem;
+    // The last enemies of a wave must die; and while his skill keeps him from harm
+    // (not a shield, which drops before he could get back out) he may as well go at them.
+    const SkillController* skill = _skill.get();
+    const bool safe = skill && skill->_skillAction && hero->IsProtectedBy(*skill->_skillAction);
+    const bool hunt = safe || (match && match->_stage == MatchManager::Stage::KillThem);
     const glm::vec2 stick = Steer(hero->transform().position(), enemies, gems, _clock, hunt);
     _stick->Set(stick.x, stick.y);
+}
+
+void AutoPilot::UseSkill() {
+    SkillController* skill = _skill.get();
+    if (!skill || !skill->CanUse() || !skill->_skillButton) return;
+    // Through the button, as a tap would.
+    skill->_skillButton->Click();
 }
 
 bool AutoPilot::Waited(const void* screen) {
@@ -189,7 +203,10 @@ void AutoPilot::OnFrame() {
 
     const ScreenStack* screens = _screens.get();
     Screen* top = screens && screens->isActiveAndEnabled() ? screens->top() : nullptr;
-    if (!top) return;
+    if (!top) {
+        UseSkill();
+        return;
+    }
     const ScreenAction action = top->DefaultAction();
     if (action.leavesScene && match) {
         // Going on would leave the match: it is over, and the match says how it ended.

@@ -15,6 +15,7 @@ namespace wg {
 class MatchManager;
 class ScreenStack;
 class ScriptedStick;
+class SkillController;
 class WeaponsManager;
 
 // Plays a match the way a player would, through the hero's stick and the
@@ -22,7 +23,9 @@ class WeaponsManager;
 // about, and whatever screen is on top of the scene's stack it answers with
 // that screen's default action (resume, dismiss, next wave...), taking at each
 // level-up the card its own policy picks (the least grown item, a weapon
-// before a passive one). A screen whose way on leaves the match ends its play:
+// before a passive one). With no screen up it presses the skill button
+// whenever the skill is ready, and while the skill keeps the hero from harm it
+// goes at the enemies. A screen whose way on leaves the match ends its play:
 // the match has been won or lost.
 //
 // Playing from the menu (playsMenu, on an object that outlives scene loads), it goes
@@ -78,12 +81,15 @@ public:
 private:
     // Takes up the scene now loaded: its match (if any), screens, hero and level-up screen.
     void Bind();
+    // Presses the skill button when the skill is ready.
+    void UseSkill();
     // True once the screen has been up for answerDelay.
     bool Waited(const void* screen);
 
     ScriptedStick* _stick = nullptr;
     Ref<MatchManager> _match;
     Ref<ScreenStack> _screens;
+    Ref<SkillController> _skill;
     float _clock = 0.0f;
     const void* _waitingOn = nullptr;
     float _waited = 0.0f;

@@ -28,9 +28,11 @@ struct AutoplayReport {
     int coins = 0;
     int gems = 0;
     int heroLevel = 1;
+    int skillsUsed = 0;
     double gameSeconds = 0.0;
     std::uint64_t ticks = 0;
     std::uint64_t stateHash = 0;
+    bool saved = true;  // the files on disk hold every change: no failed write stands
 
     // One JSON object on one line.
     std::string ToJson() const;

@@ -3,8 +3,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/enemies/DamageText.h"
-#include "game/enemies/EnemyHPSlider.h"
 
 namespace wg {
 
@@ -17,15 +15,13 @@ constexpr float kSkillPause = 3.0f;
 
 void BossController::OnFirstActive() {
     EnemyController::OnFirstActive();
-    if (_hpSlider) {
-        _hpSlider->Show(true);
-        _hpSlider->SetValue(_hpSlider->maxValue());
-    }
+    _hpSlider.Show(true);
+    _hpSlider.SetValue(_hpSlider.maxValue());
 }
 
 void BossController::OnEnabled() {
     EnemyController::OnEnabled();
-    if (_hpSlider) _hpSlider->SetValue(_hpSlider->maxValue());
+    _hpSlider.SetValue(_hpSlider.maxValue());
 }
 
 void BossController::UpdateLogic() {
@@ -61,7 +57,7 @@ void BossController::LoadDataFromSO() {
     _curHealth = _maxHealth;
     ApplyDeathMaterial();
     HideHealthBar();
-    if (damageText) damageText->Stop();
+    damageText.Stop();
     ShowModel(true);
     _animator = GetComponentInChildren<Animator>(true);
 }

@@ -23,13 +23,17 @@ namespace {
 constexpr float kChaseStopDistance = 2.0f;
 }  // namespace
 
-void EnemySpawner::OnCreated() { Instance = this; }
+void EnemySpawner::OnCreated() {
+    Instance = this;
+}
 
 void EnemySpawner::OnDestroyed() {
     if (Instance == this) Instance = nullptr;
 }
 
-void EnemySpawner::OnEnabled() { Ticker::OnTick += TickDelegate::Bind<EnemySpawner, &EnemySpawner::UpdateLogic>(this); }
+void EnemySpawner::OnEnabled() {
+    Ticker::OnTick += TickDelegate::Bind<EnemySpawner, &EnemySpawner::UpdateLogic>(this);
+}
 
 void EnemySpawner::OnDisabled() {
     Ticker::OnTick -= TickDelegate::Bind<EnemySpawner, &EnemySpawner::UpdateLogic>(this);
@@ -46,7 +50,8 @@ void EnemySpawner::OnFirstActive() {
     callbacks.onGet = [this](GameObject*& enemy) {
         if (auto* controller = enemy->GetComponent<EnemyController>()) {
             int index = SpawnRandomizer();
-            if (index >= 0 && index < static_cast<int>(enemyTypes.size())) controller->enemyData = enemyTypes[index];
+            if (index >= 0 && index < static_cast<int>(enemyTypes.size()))
+                controller->enemyData = enemyTypes[index];
         }
         enemy->SetActive(true);
     };
@@ -170,7 +175,8 @@ void EnemySpawner::NewWave(int maxEnemies) {
     progress = 0.0f;
     if (_poolParent) {
         std::vector<GameObject*> all;
-        for (int i = 0; i < _poolParent->childCount(); ++i) all.push_back(&_poolParent->GetChild(i).gameObject());
+        for (int i = 0; i < _poolParent->childCount(); ++i)
+            all.push_back(&_poolParent->GetChild(i).gameObject());
         for (GameObject* enemy : all) DespawnEnemy(enemy);
     }
     if (_enemyPool) _enemyPool->Clear();
@@ -186,7 +192,9 @@ void EnemySpawner::AllowSpawn() {
     RepeatEvery(0.2f, 0.2f, [this] { CheckQuant(); });
 }
 
-void EnemySpawner::StopSpawn() { _allowSpawn = false; }
+void EnemySpawner::StopSpawn() {
+    _allowSpawn = false;
+}
 
 void EnemySpawner::SpawnBonus() {
     GameObject* hero = Hero();

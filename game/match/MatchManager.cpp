@@ -97,14 +97,15 @@ void MatchManager::PlaceHero(bool fullPosition) {
     hero->transform().SetPosition(fullPosition ? at : glm::vec3(at.x, 6.0f, at.z));
 }
 
-float MatchManager::RewardPerKill(std::int32_t maxReward, std::int32_t totalDuration, float pause) {
+float MatchManager::RewardPerKill(std::int32_t maxReward, std::int64_t totalDuration, float pause) {
     float expectedKills = static_cast<float>(totalDuration) / pause;
     float perKill = static_cast<float>(maxReward) / expectedKills;
     return perKill > 0.0f ? perKill : 1.0f;  // also catches NaN
 }
 
 void MatchManager::CalculateReward() {
-    std::int32_t total = 0;
+    // In 64 bits: the waves of a level may add up past 32.
+    std::int64_t total = 0;
     for (const WaveData& wave : *_levelData.waveData) total += wave.duration;
     EnemySpawner* spawner = EnemySpawner::Instance;
     spawner->goldPerEnemy = RewardPerKill(_levelData.maxReward, total, spawner->pause);

@@ -68,7 +68,8 @@ std::string GameData::ToJson() const {
     return document.dump(4, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-std::optional<GameData> GameData::FromJson(std::string_view text, std::string* error, std::string* wrongMembers) {
+std::optional<GameData> GameData::FromJson(std::string_view text, std::string* error,
+                                           std::string* wrongMembers) {
     const nlohmann::json document = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     if (document.is_discarded()) {
         if (error) *error = "not valid JSON";

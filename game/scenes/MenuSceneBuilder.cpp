@@ -14,6 +14,7 @@
 #include "game/profile/EnergyManager.h"
 #include "game/profile/RewardsManager.h"
 #include "game/scenes/MenuHudBuilder.h"
+#include "game/ui/SaveNotice.h"
 #include "game/ui/ScreenStack.h"
 #include "game/ui/screens/ExchangeScreen.h"
 #include "game/ui/screens/GetGemsScreen.h"
@@ -49,6 +50,9 @@ std::vector<MainPanel::Chapter> Chapters(const std::vector<std::shared_ptr<const
     }
     return chapters;
 }
+
+// Above every screen of the stack.
+constexpr int kNoticeOrder = ScreenStack::kFirstSortingOrder + 1000;
 
 void Listen(Button* button, MenuManager& menu, std::function<void()> action) {
     if (button) button->onClick.AddListener(menu, std::move(action));
@@ -172,6 +176,13 @@ void MenuSceneBuilder::Build(Runtime& runtime,
     Listen(rewards->claim, *menu, [rewards] { rewards->Claim(); });
 
     audio->_buttons = canvas->GetComponentsInChildren<Button>(true);
+
+    // Progress that cannot be saved is said over everything, screens included, under
+    // the balances; it never takes a tap.
+    GameObject* notices = UiFactory::MakeCanvas(runtime, "NoticeCanvas");
+    notices->GetComponent<Canvas>()->sortingOrder = kNoticeOrder;
+    SaveNotice::Build(
+        *notices, AnchoredBox({0.5f, 1.0f}, {1000.0f, 200.0f}, {0.0f, -(MenuHudBuilder::kTopBar + 16.0f)}));
 }
 
 }  // namespace wg

@@ -67,9 +67,10 @@ void TerrainsManager::OnCenterExit(std::int32_t side, Transform& curTerrian) {
         const glm::vec3 at = curTerrian.position();
         const Neighbours& made = kNeighbours[static_cast<std::size_t>(side)];
         for (int i = 0; i < made.count; ++i) {
-            const glm::vec3 position{at.x + made.steps[i].x * kTileSize, at.y, at.z + made.steps[i].z * kTileSize};
-            terrains.emplace_back(
-                runtime().Instantiate(terrainPrefab, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &gameObject()));
+            const glm::vec3 position{at.x + made.steps[i].x * kTileSize, at.y,
+                                     at.z + made.steps[i].z * kTileSize};
+            terrains.emplace_back(runtime().Instantiate(terrainPrefab, position,
+                                                        glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &gameObject()));
         }
     }
     allowInst = false;

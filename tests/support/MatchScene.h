@@ -9,6 +9,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Time.h"
+#include "engine/storage/SaveHealth.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -44,6 +45,7 @@ protected:
 
     MatchScene() {
         Ticker::OnTick.Clear();
+        SaveHealth::ResetForTesting();
         JSONSaver::CheckFile();  // a fresh profile file in the temporary folder
         // A player past his first match: a return to the menu opens it instead of
         // starting the first-play match at once.
@@ -60,7 +62,11 @@ protected:
             }
         });
     }
-    ~MatchScene() override { Ticker::OnTick.Clear(); }
+    ~MatchScene() override {
+        Ticker::OnTick.Clear();
+        JSONSaver::ResetForTesting();
+        SaveHealth::ResetForTesting();
+    }
 
     // Loads the scene from the content copy as it stands now.
     void Start(const std::string& scene = MatchManager::kForestScene) {

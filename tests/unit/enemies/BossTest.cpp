@@ -31,8 +31,8 @@ struct BossFight : ::testing::Test {
 };
 
 TEST_F(BossFight, ShowsItsFullBarAndTakesItsTypeWithTheWaveFactors) {
-    EXPECT_TRUE(boss->_hpSlider->shown());
-    EXPECT_FLOAT_EQ(boss->_hpSlider->value(), 100.0f);
+    EXPECT_TRUE(boss->_hpSlider.shown());
+    EXPECT_FLOAT_EQ(boss->_hpSlider.value(), 100.0f);
     EXPECT_FLOAT_EQ(boss->_maxHealth, 900.0f);
     EXPECT_FLOAT_EQ(boss->_curHealth, 900.0f);
     EXPECT_FLOAT_EQ(boss->_damage, 20.0f);

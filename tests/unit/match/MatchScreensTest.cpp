@@ -276,7 +276,9 @@ TEST_F(MatchScreensTest, MenuStartsEachBattleAndASecondMatchPlaysLikeTheFirst) {
     PrefsManager::ChangeUnlockedLevel1(4);  // chapter 1 won through: chapter 2 opens
     Settings::SetInt("streak", 1);          // today's reward already taken
     Settings::SetString("rewardDate", DateTime::Now().ToString());
+    SetProfile("gems", 99);  // changed without the mirror: the menu takes the file's value
     Start(SceneList::kMenuScene);
+    EXPECT_EQ(Profile("gems"), 0);
     auto* home = runner.Find<MainPanel>(true);
     ASSERT_NE(home, nullptr);
     ASSERT_EQ(home->cards.size(), 2u);

@@ -307,8 +307,9 @@ TEST_F(MenuManagerTest, TheExperienceBarFollowsTheAccountLevel) {
     for (const Case c : {Case{0, 0, 0.0f, 0.0f, "0"}, Case{0, 40, 0.0f, 0.0f, "40"},
                          Case{3, 120, 300.0f, 0.4f, "120/300"}}) {
         SCOPED_TRACE(std::to_string(c.level) + "/" + std::to_string(c.xp));
-        Settings::SetInt(Keys::playerLevel, c.level);
-        Settings::SetInt(Keys::playerXP, c.xp);
+        // As the profile file holds them: the menu takes them from there.
+        JSONSaver::UpdateJsonFile(JSONSaver::DataTypes::playerLevel, c.level);
+        JSONSaver::UpdateJsonFile(JSONSaver::DataTypes::playerXP, c.xp);
         RewardTaken();
         OpenMenu();
         Slider& bar = *menu()._xpSlider;

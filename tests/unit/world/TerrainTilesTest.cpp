@@ -81,9 +81,8 @@ struct Field {
 };
 
 std::vector<glm::vec3> Sorted(std::vector<glm::vec3> v) {
-    std::sort(v.begin(), v.end(), [](const glm::vec3& a, const glm::vec3& b) {
-        return a.x != b.x ? a.x < b.x : a.z < b.z;
-    });
+    std::sort(v.begin(), v.end(),
+              [](const glm::vec3& a, const glm::vec3& b) { return a.x != b.x ? a.x < b.x : a.z < b.z; });
     return v;
 }
 
@@ -192,7 +191,8 @@ TEST(TerrainTiles, ReachingAFreshNeighboursBorderMakesItCurrentAndNothingElse) {
 
     // Its corner is a border of the tile now current: that one makes neighbours.
     field.WalkTo(250, 150);
-    EXPECT_EQ(Sorted(field.Tiles()), Sorted({{0, 0, 0}, {0, 0, 0}, {0, 0, kTile}, {kTile, 0, 0}, {kTile, 0, kTile}}))
+    EXPECT_EQ(Sorted(field.Tiles()),
+              Sorted({{0, 0, 0}, {0, 0, 0}, {0, 0, kTile}, {kTile, 0, 0}, {kTile, 0, kTile}}))
         << "the north-west corner of the east tile adds west (the first again), north-west and north";
 }
 
