@@ -79,10 +79,14 @@ std::string AppUsage() {
            "                         $XDG_DATA_HOME/waveguard (or ~/.local/share/waveguard)\n"
            "  --seed N               seed the match's random source with N, so a run repeats\n"
            "  --autoplay             the autopilot plays: it keeps away from enemies, collects\n"
-           "                         gems, goes at the boss, picks cards and starts the next wave\n"
-           "  --max-seconds S        end an autoplayed match after S seconds of game time\n"
-           "  --chapter C            play chapter C (1 or 2; default 1)\n"
-           "  --level L              play level L of the chapter (from 1; default the chosen one)\n"
+           "                         gems, goes at the boss, picks cards and starts the next wave;\n"
+           "                         in a window it plays from the menu, match after match (see below)\n"
+           "  --matches N            with --autoplay from the menu, end there after N matches\n"
+           "  --max-seconds S        end an autoplayed run after S seconds of game time\n"
+           "  --chapter C            go straight into a battle of chapter C (1 or 2; default 1),\n"
+           "                         skipping the menu and spending no energy\n"
+           "  --level L              go straight into level L of the chapter (from 1; default\n"
+           "                         the chosen one), skipping the menu and spending no energy\n"
            "  --screenshot-every N   with --screenshot, also write FILE-NNNNNN.ext every N frames\n"
            "  --log                  write the game's diagnostic log to standard error instead of\n"
            "                         waveguard.log in the data folder\n"
@@ -92,7 +96,12 @@ std::string AppUsage() {
            "without a window and prints one JSON line: result (win, lose or timeout), chapter,\n"
            "level, waves_won, kills, coins, gems, hero_level, skills_used, game_seconds, ticks,\n"
            "state_hash, saved.\n"
-           "A played match changes the profile; from a fresh --data-dir a seed repeats exactly.\n";
+           "A played match changes the profile; from a fresh --data-dir a seed repeats exactly.\n"
+           "\n"
+           "In a window the game opens in the menu. With --autoplay the autopilot answers the\n"
+           "menu as a player would (claims the daily reward, presses the first chapter's start,\n"
+           "waits for energy), plays the match and goes back to the menu; at the end it prints\n"
+           "the JSON line of the match it played last.\n";
 }
 
 AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
@@ -164,9 +173,14 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
         } else if (arg == "--chapter") {
             if (!value(v) || !ParseInt(v, o.chapter) || o.chapter < 1 || o.chapter > 2)
                 return fail("--chapter expects 1 or 2");
+            o.battle = true;
         } else if (arg == "--level") {
             if (!value(v) || !ParseInt(v, o.level) || o.level < 1 || o.level > 1000)
                 return fail("--level expects a whole number from 1 to the chapter's number of levels");
+            o.battle = true;
+        } else if (arg == "--matches") {
+            if (!value(v) || !ParseInt(v, o.matches) || o.matches < 1 || o.matches > 1000)
+                return fail("--matches expects a whole number of matches, from 1 to 1000");
         } else if (arg == "--screenshot-every") {
             if (!value(v) || !ParseInt(v, o.screenshotEvery) || o.screenshotEvery < 1)
                 return fail("--screenshot-every expects a whole number of frames, at least 1");
@@ -174,6 +188,8 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             return fail("unknown option '" + arg + "' (see --help)");
         }
     }
+    if (o.matches > 0 && !o.autoplay)
+        return fail("--matches counts the autopilot's matches: it needs --autoplay");
     if (o.screenshotEvery > 0 && o.screenshot.empty())
         return fail("--screenshot-every needs --screenshot FILE to name the pictures");
     return result;

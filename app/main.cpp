@@ -15,6 +15,7 @@
 #include "game/autoplay/AutoPilot.h"
 #include "game/autoplay/AutoplayMatch.h"
 #include "game/content/ContentLoader.h"
+#include "game/match/MatchManager.h"
 #include "game/profile/PrefsManager.h"
 #include "game/profile/ProfileStartup.h"
 #include "game/scenes/SceneList.h"
@@ -117,23 +118,36 @@ int main(int argc, char** argv) {
         runtime.LoadScene(0);
         return Finished(wg::RunWindowed(runtime, host, o));
     }
+    wg::AutoplaySettings autoplay = SettingsOf(o, 0.0f);
     if (o.autoplay) {
         // Each screen stays up a moment, so a watcher sees the cards and the results.
-        wg::AutoPilot* pilot = wg::AutoplayMatch::Start(runtime, content, SettingsOf(o, 0.0f), 0.8f);
+        constexpr float kAnswerDelay = 0.8f;
+        wg::AutoPilot* pilot =
+            o.battle ? wg::AutoplayMatch::Start(runtime, content, autoplay, kAnswerDelay)
+                     : wg::AutoplayMatch::StartFromMenu(runtime, content, autoplay, kAnswerDelay);
         pilot->quitWhenDone = true;
         pilot->maxSeconds = o.maxSeconds;
+        pilot->matchesToPlay = o.matches;
         const int code = wg::RunWindowed(runtime, host, o);
-        if (const auto* still = runtime.FindObjectOfType<wg::AutoPilot>(true))
-            std::printf("%s\n",
-                        wg::AutoplayMatch::Report(runtime, *still, SettingsOf(o, 0.0f), still->fixedSteps)
-                            .ToJson()
-                            .c_str());
+        if (const auto* still = runtime.FindObjectOfType<wg::AutoPilot>(true)) {
+            // The match under way, or back in the menu the last one played.
+            const bool inMatch = runtime.FindObjectOfType<wg::MatchManager>(true) != nullptr;
+            std::printf("%s\n", !inMatch && !still->lastReport.empty()
+                                    ? still->lastReport.c_str()
+                                    : wg::AutoplayMatch::Report(runtime, *still, autoplay, still->fixedSteps)
+                                          .ToJson()
+                                          .c_str());
+        }
         return Finished(code);
     }
-    // A player's match: the chapter's battle at the chosen level (or the one asked for).
     wg::SceneList::Register(runtime, content);
-    if (o.level > 0) wg::AutoplayMatch::ChooseLevel(o.chapter, o.level);
-    runtime.LoadScene(std::min(o.chapter, runtime.sceneCount() - 1));
+    if (o.battle) {
+        // The developers' and designers' shortcut: the battle at once, for no energy.
+        if (o.level > 0) wg::AutoplayMatch::ChooseLevel(o.chapter, o.level);
+        runtime.LoadScene(std::min(o.chapter, runtime.sceneCount() - 1));
+    } else {
+        runtime.LoadScene(wg::SceneList::kMenuScene);
+    }
     return Finished(wg::RunWindowed(runtime, host, o));
 #else
     return 0;

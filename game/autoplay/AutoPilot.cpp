@@ -110,9 +110,20 @@ int AutoPilot::PickCard(const WeaponsManager& manager) {
 void AutoPilot::OnFirstActive() {
     // On an object of its own: the hero hides his stick's object when he dies.
     _stick = runtime().CreateObject("AutoStick", &gameObject())->AddComponent<ScriptedStick>();
+    Bind();
+}
+
+void AutoPilot::Bind() {
     if (PlayerMoveController* hero = PlayerMoveController::Instance) hero->_joystick = _stick;
     _match = runtime().FindObjectOfType<MatchManager>(true);
     _screens = runtime().FindObjectOfType<ScreenStack>(true);
+    _won = _lost = _waveWon = false;
+    _waitingOn = nullptr;
+    if (_match) {
+        wavesWon = 0;
+        cardsChosen = 0;
+        fixedSteps = 0;
+    }
     _skill = runtime().FindObjectOfType<SkillController>(true);
     // The one screen it brings something to: its own choice of card.
     if (auto* levelUp = runtime().FindObjectOfType<LevelUpScreen>(true))
@@ -121,6 +132,10 @@ void AutoPilot::OnFirstActive() {
             if (AutoPilot* p = pilot.get(); p && card >= 0) ++p->cardsChosen;
             return card;
         };
+}
+
+bool AutoPilot::resting() const {
+    return playsMenu && matchesToPlay > 0 && matchesPlayed >= matchesToPlay && !_match;
 }
 
 void AutoPilot::OnFixedStep() {
@@ -179,14 +194,16 @@ bool AutoPilot::Waited(const void* screen) {
 }
 
 void AutoPilot::OnFrame() {
+    // A scene load took the screens it knew: the next scene is in.
+    if (playsMenu && !_screens) Bind();
     if (quitWhenDone) {
         if (maxSeconds > 0.0f && Time::time() >= maxSeconds) runtime().RequestQuit();
-        if (finished()) {
+        if (playsMenu ? resting() : finished()) {
             _doneFor += Time::unscaledDeltaTime();
             if (_doneFor >= 2.0f) runtime().RequestQuit();
         }
     }
-    if (finished()) return;
+    if (playsMenu ? resting() : finished()) return;
     const MatchManager* match = _match.get();
     if (match) {
         if (match->WaveWon() && !_waveWon) ++wavesWon;
@@ -200,10 +217,14 @@ void AutoPilot::OnFrame() {
         return;
     }
     const ScreenAction action = top->DefaultAction();
-    if (action.leavesScene) {
+    if (action.leavesScene && match) {
         // Going on would leave the match: it is over, and the match says how it ended.
-        if (match) (match->_end == MatchManager::End::Win ? _won : _lost) = true;
-        return;
+        if (!finished()) {
+            (match->_end == MatchManager::End::Win ? _won : _lost) = true;
+            ++matchesPlayed;
+            if (onMatchOver) onMatchOver(*this);
+        }
+        if (!playsMenu) return;
     }
     if (!action || !Waited(top)) return;
     action.press();

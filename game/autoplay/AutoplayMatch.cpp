@@ -68,6 +68,21 @@ AutoPilot* AutoplayMatch::Start(Runtime& runtime, std::shared_ptr<const GameCont
     return pilot;
 }
 
+AutoPilot* AutoplayMatch::StartFromMenu(Runtime& runtime, std::shared_ptr<const GameContent> content,
+                                        const AutoplaySettings& settings, float answerDelay) {
+    SceneList::Register(runtime, std::move(content));
+    runtime.LoadScene(SceneList::kMenuScene);
+    GameObject* object = runtime.CreateObject("AutoPilot");
+    runtime.DontDestroyOnLoad(object);
+    auto* pilot = object->AddComponent<AutoPilot>();
+    pilot->answerDelay = answerDelay;
+    pilot->playsMenu = true;
+    pilot->onMatchOver = [&runtime, settings](AutoPilot& p) {
+        p.lastReport = Report(runtime, p, settings, p.fixedSteps).ToJson();
+    };
+    return pilot;
+}
+
 AutoplayReport AutoplayMatch::Report(Runtime& runtime, const AutoPilot& pilot,
                                      const AutoplaySettings& settings, std::uint64_t ticks) {
     AutoplayReport report;
@@ -82,6 +97,7 @@ AutoplayReport AutoplayMatch::Report(Runtime& runtime, const AutoPilot& pilot,
     StateHash hash;
     hash.Add(runtime.HashState());
     if (const MatchManager* match = runtime.FindObjectOfType<MatchManager>(true)) {
+        report.chapter = match->charter + 1;
         report.level = match->level + 1;
         hash.Add(match->_curWave);
         hash.Add(static_cast<std::int32_t>(match->_stage));

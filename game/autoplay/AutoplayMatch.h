@@ -48,6 +48,10 @@ public:
     // the chapter's battle scene with an autopilot in it.
     static AutoPilot* Start(Runtime& runtime, std::shared_ptr<const GameContent> content,
                             const AutoplaySettings& settings, float answerDelay = 0.0f);
+    // Registers the game's scenes and loads the menu, with an autopilot that outlives
+    // scene loads and plays from there, match after match (AutoPilot::playsMenu).
+    static AutoPilot* StartFromMenu(Runtime& runtime, std::shared_ptr<const GameContent> content,
+                                    const AutoplaySettings& settings, float answerDelay = 0.0f);
     // The report of the match as it stands now.
     static AutoplayReport Report(Runtime& runtime, const AutoPilot& pilot, const AutoplaySettings& settings,
                                  std::uint64_t ticks);

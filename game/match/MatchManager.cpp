@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "game/audio/AudioManager.h"
+#include "game/core/GameSceneManager.h"
 #include "game/core/Ticker.h"
 #include "game/enemies/BossController.h"
 #include "game/enemies/EnemySpawner.h"
@@ -303,7 +304,12 @@ void MatchManager::Revive() {
 }
 
 void MatchManager::GoHome() {
-    runtime().LoadScene(0);
+    // A battle started without the menu (a test, a tool) has no switcher: it loads the
+    // menu scene itself.
+    if (GameSceneManager* scenes = GameSceneManager::Instance)
+        scenes->Menu();
+    else
+        runtime().LoadScene(GameSceneManager::kMenuScene);
 }
 
 }  // namespace wg

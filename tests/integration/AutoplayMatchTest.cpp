@@ -21,7 +21,9 @@
 #include "game/hero/PlayerMoveController.h"
 #include "game/match/MatchManager.h"
 #include "game/profile/JSONSaver.h"
+#include "game/profile/PrefsManager.h"
 #include "game/profile/ProfileStartup.h"
+#include "game/scenes/SceneList.h"
 #include "game/skills/SkillController.h"
 #include "game/ui/UIManager.h"
 #include "game/weapons/WeaponShield.h"
@@ -67,6 +69,34 @@ TEST(AutoplayMatch, StopsAtTheGameTimeLimitAsATimeout) {
     const AutoplayReport report = Play(7, 12.0f);
     EXPECT_EQ(report.result, "timeout") << report.ToJson();
     EXPECT_NEAR(report.gameSeconds, 12.0, 0.05);
+}
+
+// From the menu the pilot goes where a player would: a new profile's first match, the
+// way back, and (when asked for more) the next match from the home panel's start.
+TEST(AutoplayMatch, FromTheMenuItPlaysMatchAfterMatchAndRestsWhenDone) {
+    test::DataFolderScope data;
+    HeadlessRunner runner;
+    AutoplaySettings settings;
+    settings.seed = 7;
+    AutoPilot* pilot = AutoplayMatch::StartFromMenu(
+        runner.runtime(), ContentLoader::Load(ContentLoader::DefaultRoot()), settings);
+    pilot->matchesToPlay = 1;
+    ASSERT_TRUE(runner.Until([&] { return pilot->resting(); }, 60 * 600));
+    EXPECT_EQ(runner.runtime().activeSceneName(), SceneList::kMenuScene);
+    EXPECT_EQ(PrefsManager::GetFirstPlay(), 0);
+    EXPECT_EQ(PrefsManager::GetEnergy(), 40);
+    ASSERT_FALSE(pilot->lastReport.empty());
+    const std::string first = pilot->lastReport;
+    EXPECT_NE(first.find("\"chapter\": 1, \"level\": 1"), std::string::npos) << first;
+    runner.Frames(120);
+    EXPECT_EQ(PrefsManager::GetEnergy(), 40) << "resting, it starts nothing";
+
+    pilot->matchesToPlay = 2;
+    ASSERT_TRUE(runner.Until([&] { return runner.runtime().activeSceneIndex() == 1; }, 600));
+    EXPECT_EQ(PrefsManager::GetEnergy(), 30);
+    ASSERT_TRUE(runner.Until([&] { return pilot->resting(); }, 60 * 600));
+    EXPECT_EQ(pilot->matchesPlayed, 2);
+    EXPECT_NE(pilot->lastReport, first);
 }
 
 // A window that loses its focus asks for a pause; the pilot plays on by itself.

@@ -22,6 +22,7 @@
 #include "game/hero/PlayerMoveController.h"
 #include "game/match/MatchManager.h"
 #include "game/profile/JSONSaver.h"
+#include "game/profile/PrefsManager.h"
 #include "game/scenes/SceneList.h"
 #include "game/ui/UIManager.h"
 #include "game/weapons/WeaponsManager.h"
@@ -46,6 +47,9 @@ protected:
         Ticker::OnTick.Clear();
         SaveHealth::ResetForTesting();
         JSONSaver::CheckFile();  // a fresh profile file in the temporary folder
+        // A player past his first match: a return to the menu opens it instead of
+        // starting the first-play match at once.
+        PrefsManager::ChangeFirstPlay(0);
         // The match's flow is followed with an unbeatable hero and harmless
         // weapons: deaths, kills and level-up screens would move its timing.
         // Matches with real stakes are played by the autoplay test.

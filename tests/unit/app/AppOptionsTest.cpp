@@ -48,6 +48,24 @@ TEST(AppOptionsTest, ReadsTheMatchAndAutoplayOptions) {
     EXPECT_EQ(plain.level, 0);  // the profile's chosen level
 }
 
+// --chapter and --level are the shortcut straight into a battle; without them a window
+// opens the menu, and an autopilot there may be told how many matches to play.
+TEST(AppOptionsTest, ABattleIsAskedForByChapterOrLevelAndMatchesCountTheAutopilots) {
+    struct Case {
+        std::vector<std::string> args;
+        bool battle;
+        int matches;
+    };
+    for (const Case& c :
+         {Case{{}, false, 0}, Case{{"--chapter", "1"}, true, 0}, Case{{"--level", "2"}, true, 0},
+          Case{{"--autoplay"}, false, 0}, Case{{"--autoplay", "--matches", "3"}, false, 3}}) {
+        const auto r = ParseAppOptions(c.args);
+        ASSERT_EQ(r.error, "");
+        EXPECT_EQ(r.options.battle, c.battle) << testing::PrintToString(c.args);
+        EXPECT_EQ(r.options.matches, c.matches) << testing::PrintToString(c.args);
+    }
+}
+
 TEST(AppOptionsTest, NoSeedMeansAFreshOne) {
     EXPECT_FALSE(ParseAppOptions({}).options.seed.has_value());
 }
@@ -83,6 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgs{{"--click", "0x10,5"}, "--click expects"},
         BadArgs{{"--chapter", "3"}, "--chapter expects 1 or 2"}, BadArgs{{"--level", "0"}, "--level expects"},
         BadArgs{{"--screenshot-every", "5"}, "needs --screenshot"},
+        BadArgs{{"--matches", "2"}, "needs --autoplay"},
+        BadArgs{{"--autoplay", "--matches", "0"}, "--matches expects"},
         BadArgs{{"--sead", "4"}, "unknown option '--sead'"}));
 
 // The number of levels is the content's: a level past the chapter's last is

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/DateTime.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Joystick.h"
+#include "engine/storage/Settings.h"
 #include "game/menu/InstGemsAdd.h"
 #include "game/profile/PrefsManager.h"
 #include "game/ui/Screen.h"
@@ -13,6 +15,7 @@
 #include "game/ui/screens/GetGemsScreen.h"
 #include "game/ui/screens/LevelUpScreen.h"
 #include "game/ui/screens/LoseScreen.h"
+#include "game/ui/screens/MainPanel.h"
 #include "game/ui/screens/PauseScreen.h"
 #include "game/ui/screens/TutorialScreen.h"
 #include "support/MatchScene.h"
@@ -176,6 +179,9 @@ TEST_F(ScreenStackTest, LeavingTheSceneGivesTimeAndControlsBack) {
     screens.at("lose").screen->Open();
     ASSERT_EQ(Time::timeScale(), 0.1f);
     ASSERT_TRUE(input().controlsHeld());
+    // Today's reward already taken: the menu opens with no screen of its own over it.
+    Settings::SetInt("streak", 1);
+    Settings::SetString("rewardDate", DateTime::Now().ToString());
     runner.runtime().LoadScene(SceneList::kMenuScene);
     runner.Frames(1);
     EXPECT_EQ(Time::timeScale(), 1.0f);
@@ -255,24 +261,27 @@ TEST_F(ScreenStackTest, TheGetGemsNoticeGoesWithTheChoiceItCameOverOrAPaidReroll
 using MenuScreens = test::MatchScene;
 
 TEST_F(MenuScreens, TheMenuHostsAStackToo) {
+    Settings::SetInt("streak", 1);  // today's reward already taken
+    Settings::SetString("rewardDate", DateTime::Now().ToString());
     Start(SceneList::kMenuScene);
     GameObject* canvas = runner.runtime().Find("Canvas");
     ASSERT_NE(canvas, nullptr);
     ScreenStack* stack = canvas->GetComponent<ScreenStack>();
     ASSERT_NE(stack, nullptr);
     EXPECT_EQ(Time::timeScale(), 1.0f);
-    GameObject* battle = runner.runtime().Find("Battles")->GetChild(0);
-    ASSERT_TRUE(TakesPresses(*battle));
+    GameObject& start = runner.Find<MainPanel>(true)->cards.at(0).start->gameObject();
+    ASSERT_TRUE(TakesPresses(start));
 
-    GetGemsScreen* gems = GetGemsScreen::Build(*canvas, *stack);
+    auto* gems = runner.Find<InstGemsAdd>(true)->addGemsScreen->GetComponent<GetGemsScreen>();
+    ASSERT_NE(gems, nullptr);
     gems->Offer(10, 3);
     EXPECT_EQ(stack->top(), gems);
     EXPECT_EQ(Time::timeScale(), 1.0f);  // it leaves time alone
-    EXPECT_FALSE(TakesPresses(*battle));
+    EXPECT_FALSE(TakesPresses(start));
     EXPECT_TRUE(TakesPresses(gems->close->gameObject()));
     gems->DefaultAction().press();
-    EXPECT_EQ(stack->top(), nullptr);
-    EXPECT_TRUE(TakesPresses(*battle));
+    EXPECT_EQ(stack->top(), runner.Find<MainPanel>(true));
+    EXPECT_TRUE(TakesPresses(start));
 }
 
 }  // namespace
