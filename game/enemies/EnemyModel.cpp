@@ -67,7 +67,7 @@ InstanceData EnemyModel::Instance() const {
 void EnemyModel::Contribute(DrawList& list, const CameraView&) {
     if (!_shown || !_look || !_look->mesh) return;
     const InstanceData instance = Instance();
-    list.Add(RenderPass::Opaque, *_look->mesh, instance);
+    list.Add(RenderPass::Outlined, *_look->mesh, instance);
     if (_look->shadowDiameter > 0.0f) {
         const glm::vec3 under = glm::vec3(instance.model * glm::vec4(_look->shadowCentre, 1.0f));
         list.AddBlobShadow({under.x, 0.0f, under.z}, _look->shadowDiameter);

@@ -52,7 +52,7 @@ private:
                   const glm::vec3& euler = glm::vec3(0.0f));
     void ApplyTint();
 
-    Material _ownMaterial{glm::vec4(0.22f, 0.45f, 0.85f, 1.0f)};
+    Material _ownMaterial{glm::vec4(0.22f, 0.45f, 0.85f, 1.0f), glm::vec3(0.0f), false, false, true};
     Material* _material = &_ownMaterial;
     std::vector<Part> _parts;
     Ref<Animator> _animator;

@@ -64,7 +64,7 @@ void BattleSceneBuilder::Build(Runtime& runtime, const BattleSceneData& scene,
     runtime.CreateObject("Ticker")->AddComponent<Ticker>();
 
     PlayerMoveController* hero = HeroSceneBuilder::Build(runtime, *content);
-    TerrainSceneBuilder::Build(runtime, scene.charter, &hero->gameObject());
+    TerrainSceneBuilder::Build(runtime, scene.charter, &hero->gameObject(), scene.heroSpawnPoints);
     EnemySpawner* spawner = BuildSpawner(runtime, scene, hero->gameObject());
     HeroSceneBuilder::BuildBonuses(runtime, *spawner);
     AudioManager::Create(runtime);

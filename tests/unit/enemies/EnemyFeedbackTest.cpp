@@ -129,7 +129,8 @@ TEST_F(FeedbackField, EveryBarAndNumberGoesIntoTheInterfacesOneDrawCall) {
     // Draw calls beyond the scene's batches: the interface's.
     auto interfaceCalls = [&] {
         int batches = 0;
-        for (const DrawBatch& b : platform->lastFrame().batches) batches += b.instances.empty() ? 0 : 1;
+        for (const DrawBatch& b : platform->lastFrame().batches)
+            if (!b.instances.empty()) batches += b.pass == RenderPass::Outlined ? 2 : 1;  // body and rim
         return platform->lastStats().drawCalls - batches;
     };
     field.runner.Frames(1);

@@ -130,14 +130,14 @@ TEST(EnemyModels, AnEnemyIsOneObjectWithItsControllerBodyColliderAndModel) {
     EXPECT_NE(enemy->GetComponent<EnemyModel>(), nullptr);
 }
 
-// The lit instances the scene would draw now.
+// The lit instances the scene would draw now (enemies are outlined).
 std::vector<InstanceData> OpaqueNow(Runtime& rt, const MeshData** meshOf = nullptr,
                                     const glm::vec4* colour = nullptr) {
     RenderFrame frame;
     rt.system<SceneRenderer>().BuildFrame(540, 960, frame);
     std::vector<InstanceData> found;
     for (const DrawBatch& b : frame.batches) {
-        if (b.pass != RenderPass::Opaque) continue;
+        if (b.pass != RenderPass::Opaque && b.pass != RenderPass::Outlined) continue;
         for (const InstanceData& i : b.instances)
             if (!colour || i.color == *colour) {
                 found.push_back(i);
