@@ -24,6 +24,17 @@ struct InjectedKey {
     int frame = 1;
 };
 
+// A screen a developer opens at a moment of a battle (--open NAME@SECONDS).
+struct ScreenToOpen {
+    std::string name;  // one of the names DevShortcuts::kScreens lists
+    float at = 0.0f;   // seconds of the run (frames of 1/60 s)
+};
+
+// The screen's insets a notch or rounded corners take, in window pixels.
+struct SafeInsets {
+    float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
+};
+
 struct AppOptions {
     bool help = false;
     bool headless = false;   // no window: null renderer and audio
@@ -45,6 +56,10 @@ struct AppOptions {
     int matches = 0;               // autoplay from the menu: rest there after this many; 0 plays on
     int screenshotEvery = 0;       // also write FILE-NNNNNN.ext every N frames
     bool log = false;              // the game's diagnostic log on standard error, not in its file
+    float fastForward = 0.0f;      // the run's first seconds are played without being drawn
+    std::vector<ScreenToOpen> open;
+    std::string hudRects;  // the last frame's interface rectangles go here, as JSON
+    SafeInsets safeArea;
 };
 
 struct AppOptionsResult {

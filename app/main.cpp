@@ -12,6 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/SaveHealth.h"
+#include "engine/ui/UiSystem.h"
 #include "game/autoplay/AutoPilot.h"
 #include "game/autoplay/AutoplayMatch.h"
 #include "game/content/ContentLoader.h"
@@ -109,6 +110,8 @@ int main(int argc, char** argv) {
     wg::SdlPlatform& host = *platform;
     wg::Runtime runtime(o.seed.value_or(1));
     runtime.SetPlatform(std::move(platform));
+    runtime.system<wg::UiSystem>().SetSafeInsets(
+        {o.safeArea.left, o.safeArea.top, o.safeArea.right, o.safeArea.bottom});
     wg::AudioSystem& audio = runtime.system<wg::AudioSystem>();
     if (!o.mute) audio.SetBackend(std::make_unique<wg::SdlAudioBackend>());
     audio.SetMuted(o.mute);

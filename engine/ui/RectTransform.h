@@ -15,6 +15,9 @@ public:
     explicit RectTransform(const RectAnchoring& anchoring) : anchoring(anchoring) {}
 
     RectAnchoring anchoring;
+    // Fills the parent less the screen's safe-area insets (a notch, rounded corners, a
+    // home bar), whatever the anchoring says: what must stay in view goes below it.
+    bool safeArea = false;
 
     // Shorthands for the anchoring fields.
     glm::vec2& anchorMin() { return anchoring.anchorMin; }
@@ -35,11 +38,15 @@ public:
     // The pivot's point in screen pixels (origin at the bottom left, y up), as pointer
     // positions are given.
     glm::vec2 screenPosition() const { return _screenPivot; }
+    // Where the rectangle was drawn, scale and roll included: its bounds in window
+    // pixels, origin at the top left, y down (as screenshots are read).
+    const UiRect& pixelBounds() const { return _pixelBounds; }
 
 private:
     friend class UiSystem;
     UiRect _rect;
     glm::vec2 _screenPivot{0.0f};
+    UiRect _pixelBounds;
 };
 
 }  // namespace wg

@@ -125,7 +125,13 @@ void UiSystem::LayoutNode(GameObject& object, Canvas& canvas, const UiRect& pare
         }
     RectTransform* rt = object.GetComponent<RectTransform>();
     if (rt && !rt->isActiveAndEnabled()) rt = nullptr;
-    const UiRect rect = (isRoot || !rt) ? parentRect : ResolveRect(parentRect, rt->anchoring);
+    UiRect rect = (isRoot || !rt) ? parentRect : ResolveRect(parentRect, rt->anchoring);
+    if (!isRoot && rt && rt->safeArea) {
+        // Insets are screen pixels; canvas units run y up from the bottom.
+        const float s = canvas.scaleFactor() > 0.0f ? canvas.scaleFactor() : 1.0f;
+        rect = {parentRect.min + glm::vec2(_safeInsets.x, _safeInsets.w) / s,
+                parentRect.max - glm::vec2(_safeInsets.z, _safeInsets.y) / s};
+    }
     const glm::vec2 pivot = rt ? rect.min + rect.Size() * rt->anchoring.pivot : rect.Center();
 
     glm::mat3 m = parentToPixels;
@@ -148,6 +154,14 @@ void UiSystem::LayoutNode(GameObject& object, Canvas& canvas, const UiRect& pare
         rt->_rect = rect;
         const glm::vec3 p = m * glm::vec3(pivot, 1.0f);
         rt->_screenPivot = {p.x, _screen.y - p.y};
+        glm::vec2 lo(1e30f), hi(-1e30f);
+        for (const glm::vec2& corner :
+             {rect.min, rect.max, glm::vec2(rect.min.x, rect.max.y), glm::vec2(rect.max.x, rect.min.y)}) {
+            const glm::vec2 q(m * glm::vec3(corner, 1.0f));
+            lo = glm::min(lo, q);
+            hi = glm::max(hi, q);
+        }
+        rt->_pixelBounds = {lo, hi};
     }
     Entry entry;
     entry.object = &object;

@@ -94,7 +94,8 @@ glm::vec3 GroundFocus(const CameraView& camera) {
 constexpr float kSeeThroughAlpha = 0.35f;
 constexpr float kHidingHeight = 1.4f;
 
-bool Hides(const glm::vec3& prop, float height, float radius, const glm::vec3& focus, const glm::vec2& towardCamera) {
+bool Hides(const glm::vec3& prop, float height, float radius, const glm::vec3& focus,
+           const glm::vec2& towardCamera) {
     if (height < kHidingHeight) return false;
     const glm::vec2 d(prop.x - focus.x, prop.z - focus.z);
     const float along = glm::dot(d, towardCamera);
@@ -105,7 +106,7 @@ bool Hides(const glm::vec3& prop, float height, float radius, const glm::vec3& f
 }  // namespace
 
 std::vector<PropField::Prop> PropField::Lay(int charter, const glm::vec3& tileCentre,
-                                           std::span<const glm::vec3> clearings, float clearRadius) {
+                                            std::span<const glm::vec3> clearings, float clearRadius) {
     const std::span<const PropKind> kinds = PropModels::KindsOf(charter);
     std::vector<Prop> props;
     if (kinds.empty()) return props;
@@ -126,7 +127,8 @@ std::vector<PropField::Prop> PropField::Lay(int charter, const glm::vec3& tileCe
             const float jx = random.Unit(), jz = random.Unit(), pick = random.Unit(), keep = random.Unit();
             const float yaw = random.Between(0.0f, 360.0f), size = random.Unit(), tint = random.Unit();
             const float shade = random.Between(0.94f, 1.06f);
-            const glm::vec3 at{tileCentre.x - half + (static_cast<float>(i) + 0.15f + 0.7f * jx) * kSpacing, 0.0f,
+            const glm::vec3 at{tileCentre.x - half + (static_cast<float>(i) + 0.15f + 0.7f * jx) * kSpacing,
+                               0.0f,
                                tileCentre.z - half + (static_cast<float>(j) + 0.15f + 0.7f * jz) * kSpacing};
             int roll = static_cast<int>(pick * static_cast<float>(shares));
             std::size_t k = 0;
@@ -147,11 +149,12 @@ std::vector<PropField::Prop> PropField::Lay(int charter, const glm::vec3& tileCe
             prop.position = at;
             prop.yaw = yaw;
             prop.scale = kind.minScale + (kind.maxScale - kind.minScale) * size;
-            const glm::vec4 base = kind.tints.empty() ? glm::vec4(1.0f)
-                                                      : kind.tints[std::min(kind.tints.size() - 1,
-                                                                            static_cast<std::size_t>(
-                                                                                tint * static_cast<float>(
-                                                                                           kind.tints.size())))];
+            const glm::vec4 base =
+                kind.tints.empty()
+                    ? glm::vec4(1.0f)
+                    : kind.tints[std::min(
+                          kind.tints.size() - 1,
+                          static_cast<std::size_t>(tint * static_cast<float>(kind.tints.size())))];
             prop.tint = glm::vec4(glm::clamp(glm::vec3(base) * shade, 0.0f, 1.0f), 1.0f);
             props.push_back(prop);
         }
@@ -193,13 +196,15 @@ void PropField::Build() {
             b.kinds.resize(kinds.size());
         }
     for (const Prop& p : _props) {
-        const int i = std::clamp(static_cast<int>((p.position.x - (centre.x - half)) / kBlockSize), 0, perSide - 1);
-        const int j = std::clamp(static_cast<int>((p.position.z - (centre.z - half)) / kBlockSize), 0, perSide - 1);
+        const int i =
+            std::clamp(static_cast<int>((p.position.x - (centre.x - half)) / kBlockSize), 0, perSide - 1);
+        const int j =
+            std::clamp(static_cast<int>((p.position.z - (centre.z - half)) / kBlockSize), 0, perSide - 1);
         Block& b = _blocks[static_cast<std::size_t>(i * perSide + j)];
         const PropKind& kind = kinds[p.kind];
         InstanceData instance;
-        instance.model = glm::scale(glm::rotate(glm::translate(glm::mat4(1.0f), p.position), glm::radians(p.yaw),
-                                                glm::vec3(0.0f, 1.0f, 0.0f)),
+        instance.model = glm::scale(glm::rotate(glm::translate(glm::mat4(1.0f), p.position),
+                                                glm::radians(p.yaw), glm::vec3(0.0f, 1.0f, 0.0f)),
                                     glm::vec3(p.scale));
         instance.color = p.tint;
         instance.emissive = glm::vec4(glm::vec3(p.tint) * kind.glow, InstanceSurface::kLit);
@@ -207,8 +212,9 @@ void PropField::Build() {
         if (kind.shadowDiameter > 0.0f) {
             const float d = kind.shadowDiameter * p.scale;
             InstanceData shadow;
-            shadow.model = glm::scale(glm::translate(glm::mat4(1.0f), p.position + glm::vec3(0.0f, 0.02f, 0.0f)),
-                                      glm::vec3(d, 1.0f, d));
+            shadow.model =
+                glm::scale(glm::translate(glm::mat4(1.0f), p.position + glm::vec3(0.0f, 0.02f, 0.0f)),
+                           glm::vec3(d, 1.0f, d));
             shadow.color = glm::vec4(0.05f, 0.07f, 0.12f, 0.32f);
             b.shadows.push_back(shadow);
         }
@@ -239,8 +245,8 @@ void PropField::Contribute(DrawList& list, const CameraView& camera) {
             for (const InstanceData& instance : b.kinds[k]) {
                 const glm::vec3 at(instance.model[3]);
                 const float scale = glm::length(glm::vec3(instance.model[0]));
-                if (nearFocus &&
-                    Hides(at, kinds[k].height * scale, kinds[k].shadowDiameter * 0.5f * scale, focus, towardCamera)) {
+                if (nearFocus && Hides(at, kinds[k].height * scale, kinds[k].shadowDiameter * 0.5f * scale,
+                                       focus, towardCamera)) {
                     InstanceData faded = instance;
                     faded.color.w = kSeeThroughAlpha;
                     list.Add(RenderPass::Transparent, mesh, faded);

@@ -44,8 +44,8 @@ public:
 
     // The props of the tile at `tileCentre` of chapter `charter`, outside the clearings:
     // the same for the same arguments, whatever else has been laid or drawn.
-    static std::vector<Prop> Lay(int charter, const glm::vec3& tileCentre, std::span<const glm::vec3> clearings,
-                                 float clearRadius);
+    static std::vector<Prop> Lay(int charter, const glm::vec3& tileCentre,
+                                 std::span<const glm::vec3> clearings, float clearRadius);
 
     // The props of this tile (laid on first use).
     const std::vector<Prop>& props();

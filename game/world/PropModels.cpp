@@ -48,8 +48,8 @@ public:
     // A primitive placed and sized by its full extents, turned by Euler degrees.
     Builder& Part(PrimitiveShape shape, const glm::vec3& at, const glm::vec3& size, const glm::vec4& color,
                   const glm::vec3& euler = glm::vec3(0.0f)) {
-        const glm::mat4 placement = glm::translate(glm::mat4(1.0f), at) * glm::mat4_cast(QuatFromEuler(euler)) *
-                                    glm::scale(glm::mat4(1.0f), size);
+        const glm::mat4 placement = glm::translate(glm::mat4(1.0f), at) *
+                                    glm::mat4_cast(QuatFromEuler(euler)) * glm::scale(glm::mat4(1.0f), size);
         const glm::vec4 paint(glm::vec3(color), color == kTinted ? 1.0f : 0.0f);
         _mesh->AppendPart(PartMesh(shape), placement, paint);
         return *this;
@@ -88,7 +88,8 @@ Mesh Fir(const glm::vec4& snow) {
         const float width = 2.6f - 0.65f * t;
         b.Part(S::Cone, {0, 1.7f + 1.05f * t, 0}, {width, 1.7f, width}, kTinted);
         // Snow lies on each tier's shoulders.
-        if (snow != kTinted) b.Part(S::Cone, {0, 1.95f + 1.05f * t, 0}, {width * 0.72f, 1.2f, width * 0.72f}, snow);
+        if (snow != kTinted)
+            b.Part(S::Cone, {0, 1.95f + 1.05f * t, 0}, {width * 0.72f, 1.2f, width * 0.72f}, snow);
     }
     return b.Build();
 }
@@ -98,7 +99,8 @@ Mesh Bush() {
     b.Part(S::Sphere, {0, 0.45f, 0}, {1.3f, 0.95f, 1.3f}, kTinted);
     b.Part(S::Sphere, {0.6f, 0.35f, 0.2f}, {0.9f, 0.7f, 0.9f}, kTinted);
     b.Part(S::Sphere, {-0.5f, 0.35f, -0.25f}, {0.85f, 0.65f, 0.85f}, kTinted);
-    for (const glm::vec3& at : {glm::vec3(0.3f, 0.8f, 0.45f), glm::vec3(-0.35f, 0.7f, 0.4f), glm::vec3(0.7f, 0.5f, 0.55f)})
+    for (const glm::vec3& at :
+         {glm::vec3(0.3f, 0.8f, 0.45f), glm::vec3(-0.35f, 0.7f, 0.4f), glm::vec3(0.7f, 0.5f, 0.55f)})
         b.Part(S::Sphere, at, glm::vec3(0.16f), kBerry);
     return b.Build();
 }
@@ -128,8 +130,8 @@ Mesh Grass() {
     for (int i = 0; i < 6; ++i) {
         const float a = 1.05f * static_cast<float>(i);
         const float r = 0.12f + 0.05f * static_cast<float>(i % 3);
-        b.Part(S::Cone, {std::cos(a) * r, 0.25f, std::sin(a) * r}, {0.1f, 0.5f + 0.08f * (i % 2), 0.1f}, kTinted,
-               {std::sin(a) * 18.0f, 0, -std::cos(a) * 18.0f});
+        b.Part(S::Cone, {std::cos(a) * r, 0.25f, std::sin(a) * r}, {0.1f, 0.5f + 0.08f * (i % 2), 0.1f},
+               kTinted, {std::sin(a) * 18.0f, 0, -std::cos(a) * 18.0f});
     }
     return b.Build();
 }
@@ -172,14 +174,16 @@ Mesh Shards() {
     Builder b("Shards");
     for (int i = 0; i < 4; ++i) {
         const float a = 1.57f * static_cast<float>(i) + 0.4f;
-        b.Part(S::Cone, {std::cos(a) * 0.3f, 0.3f, std::sin(a) * 0.3f}, {0.22f, 0.6f + 0.15f * (i % 2), 0.22f},
-               kTinted, {std::sin(a) * 20.0f, 0, -std::cos(a) * 20.0f});
+        b.Part(S::Cone, {std::cos(a) * 0.3f, 0.3f, std::sin(a) * 0.3f},
+               {0.22f, 0.6f + 0.15f * (i % 2), 0.22f}, kTinted,
+               {std::sin(a) * 20.0f, 0, -std::cos(a) * 20.0f});
     }
     return b.Build();
 }
 
-PropKind Kind(const char* name, Mesh mesh, float shadow, float height, int share, std::span<const glm::vec4> tints,
-              float minScale, float maxScale, bool grove, float glow = 0.0f) {
+PropKind Kind(const char* name, Mesh mesh, float shadow, float height, int share,
+              std::span<const glm::vec4> tints, float minScale, float maxScale, bool grove,
+              float glow = 0.0f) {
     return PropKind{name, std::move(mesh), shadow, height, share, tints, minScale, maxScale, grove, glow};
 }
 

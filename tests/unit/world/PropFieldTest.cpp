@@ -23,7 +23,8 @@ using Prop = PropField::Prop;
 constexpr float kHalf = TerrainsManager::kTileSize * 0.5f;
 
 bool Same(const std::vector<Prop>& a, const std::vector<Prop>& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const Prop& x, const Prop& y) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](const Prop& x, const Prop& y) {
                return x.kind == y.kind && x.position == y.position && x.yaw == y.yaw && x.scale == y.scale &&
                       x.tint == y.tint;
            });
@@ -39,7 +40,8 @@ TEST(PropField, ATileIsLaidTheSameEachTimeInsideItsSquareAndOutOfTheClearings) {
         for (const glm::vec3& tile : tiles) {
             SCOPED_TRACE(testing::Message() << "chapter " << charter << " tile " << tile.x << "," << tile.z);
             const auto props = PropField::Lay(charter, tile, spawns, TerrainSceneBuilder::kClearRadius);
-            EXPECT_TRUE(Same(props, PropField::Lay(charter, tile, spawns, TerrainSceneBuilder::kClearRadius)));
+            EXPECT_TRUE(
+                Same(props, PropField::Lay(charter, tile, spawns, TerrainSceneBuilder::kClearRadius)));
             ASSERT_GT(props.size(), 1000u) << "a field worth walking through";
             std::set<int> kinds;
             for (const Prop& p : props) {
@@ -120,7 +122,8 @@ TEST(PropField, PropsAreOnlySeenAndTheFrameGetsWhatTheViewReaches) {
     EXPECT_EQ(scene.field->GetComponentInChildren<Collider>(true), nullptr);
 
     const RenderFrame frame = scene.Frame({0, 0, 0});
-    const std::size_t drawn = PropInstances(frame, RenderPass::Opaque, 1) + PropInstances(frame, RenderPass::Transparent, 1);
+    const std::size_t drawn =
+        PropInstances(frame, RenderPass::Opaque, 1) + PropInstances(frame, RenderPass::Transparent, 1);
     EXPECT_GT(drawn, 20u) << "the view shows props";
     EXPECT_LT(drawn * 20, scene.field->props().size()) << "not the whole tile";
     std::set<const MeshData*> meshes;
@@ -141,7 +144,8 @@ TEST(PropField, ATallPropBetweenTheCameraAndTheHeroIsSeeThrough) {
     const auto kinds = PropModels::KindsOf(1);
     const auto& props = scene.field->props();
     const auto tall = std::find_if(props.begin(), props.end(), [&](const Prop& p) {
-        return kinds[p.kind].height * p.scale > 3.0f && std::abs(p.position.x) < 150 && std::abs(p.position.z) < 150;
+        return kinds[p.kind].height * p.scale > 3.0f && std::abs(p.position.x) < 150 &&
+               std::abs(p.position.z) < 150;
     });
     ASSERT_NE(tall, props.end());
     const MeshData* mesh = kinds[tall->kind].mesh.get();

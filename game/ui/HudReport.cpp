@@ -1,0 +1,73 @@
+#include "game/ui/HudReport.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "game/ui/HudWidget.h"
+#include "game/ui/Screen.h"
+#include "game/ui/ScreenStack.h"
+
+namespace wg::HudReport {
+
+namespace {
+
+using Doc = nlohmann::ordered_json;
+
+Doc Rect(const RectTransform& rt) {
+    const UiRect& r = rt.pixelBounds();
+    return Doc::array({r.min.x, r.min.y, r.max.x, r.max.y});
+}
+
+Doc Colour(const glm::vec4& c) {
+    return Doc::array({c.x, c.y, c.z, c.w});
+}
+
+bool OnScreenCanvas(const Component& c) {
+    const Canvas* canvas = c.GetComponentInParent<Canvas>();
+    return canvas && canvas->mode == CanvasMode::Screen;
+}
+
+}  // namespace
+
+std::string Json(Runtime& runtime) {
+    Doc out;
+    const glm::vec2 screen = runtime.system<UiSystem>().screenSize();
+    out["window"] = Doc::array({screen.x, screen.y});
+
+    Doc screens = Doc::array();
+    for (const ScreenStack* stack : runtime.FindObjectsOfType<ScreenStack>())
+        for (const Screen* s : stack->screens()) screens.push_back(s->gameObject().name);
+    out["screens"] = screens;
+
+    Doc widgets = Doc::array();
+    for (const HudWidget* w : runtime.FindObjectsOfType<HudWidget>()) {
+        const RectTransform* rt = w->GetComponent<RectTransform>();
+        if (!rt || !w->gameObject().activeInHierarchy()) continue;
+        widgets.push_back({{"name", w->gameObject().name}, {"rect", Rect(*rt)}});
+    }
+    out["widgets"] = widgets;
+
+    Doc texts = Doc::array();
+    for (const Label* label : runtime.FindObjectsOfType<Label>()) {
+        const RectTransform* rt = label->GetComponent<RectTransform>();
+        if (!rt || !label->isActiveAndEnabled() || !OnScreenCanvas(*label)) continue;
+        if (label->text.empty() || label->color.w <= 0.0f) continue;
+        const Screen* on = label->GetComponentInParent<Screen>();
+        Doc t{{"name", label->gameObject().name},
+               {"text", label->text},
+               {"color", Colour(label->color)},
+               {"outline", label->outlineColor.w > 0.0f},
+               {"screen", on ? Doc(on->gameObject().name) : Doc(nullptr)},
+               {"rect", Rect(*rt)}};
+        texts.push_back(std::move(t));
+    }
+    out["texts"] = texts;
+    return out.dump();
+}
+
+}  // namespace wg::HudReport
