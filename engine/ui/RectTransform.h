@@ -18,6 +18,11 @@ public:
     // Fills the parent less the screen's safe-area insets (a notch, rounded corners, a
     // home bar), whatever the anchoring says: what must stay in view goes below it.
     bool safeArea = false;
+    // Drawn smaller (never larger), about its pivot, when its rectangle is wider or taller
+    // than its parent's less fitMargin at each side: a row that fits a wide screen still
+    // shows whole on a narrow one.
+    bool shrinkToFit = false;
+    float fitMargin = 0.0f;
 
     // Shorthands for the anchoring fields.
     glm::vec2& anchorMin() { return anchoring.anchorMin; }

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiGraphic.h"
+#include "engine/ui/UiOpacity.h"
 #include "engine/ui/UiResources.h"
 
 namespace wg {
@@ -139,9 +140,17 @@ void UiSystem::LayoutNode(GameObject& object, Canvas& canvas, const UiRect& pare
         const glm::vec3 scale = object.transform().localScale();
         float roll = object.transform().localEulerAngles().z;
         if (roll > 180.0f) roll -= 360.0f;
-        if (scale.x != 1.0f || scale.y != 1.0f || roll != 0.0f)
-            m = m * AboutPoint(pivot, ScaleRoll({scale.x, scale.y}, roll));
+        glm::vec2 size{scale.x, scale.y};
+        if (rt && rt->shrinkToFit && rect.Width() > 0.0f && rect.Height() > 0.0f) {
+            const glm::vec2 room =
+                glm::max(parentRect.Size() - glm::vec2(2.0f * rt->fitMargin), glm::vec2(1.0f));
+            size *= std::min({1.0f, room.x / rect.Width(), room.y / rect.Height()});
+        }
+        if (size.x != 1.0f || size.y != 1.0f || roll != 0.0f)
+            m = m * AboutPoint(pivot, ScaleRoll(size, roll));
     }
+    if (const UiOpacity* fade = object.GetComponent<UiOpacity>(); fade && fade->isActiveAndEnabled())
+        tint.w *= fade->alpha;
     if (const Button* button = object.GetComponent<Button>(); button && button->isActiveAndEnabled()) {
         if (!button->interactable) {
             tint *= glm::vec4(0.62f, 0.62f, 0.62f, 1.0f);

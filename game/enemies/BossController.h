@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Event.h"
 #include "game/enemies/EnemyController.h"
 
@@ -11,6 +13,8 @@ namespace wg {
 class BossController : public EnemyController {
 public:
     static Event<> defeatBoss;
+    // The bosses in the field now, the first to come first (for the boss bar).
+    static const std::vector<BossController*>& Live() { return _live; }
 
     bool _doSkill = false;
     float skillTime = 0.0f;
@@ -18,6 +22,7 @@ public:
 
     void OnFirstActive() override;
     void OnEnabled() override;
+    void OnDisabled() override;
     void UpdateLogic() override;
     void OnTriggerEnter(Collider& other) override;
     void OnCollisionExit(Collider& other) override;
@@ -29,6 +34,9 @@ public:
     // Called by the skill animation through BossEvents.
     void StartSkill();
     void StopSkill();
+
+private:
+    static inline std::vector<BossController*> _live;
 };
 
 }  // namespace wg

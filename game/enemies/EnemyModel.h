@@ -12,8 +12,13 @@ struct EnemyLook;
 // Draws an enemy's look (one merged mesh, EnemyModels) at its object in the type's
 // tint. The walk and the flinch are done by the vertex shader from two numbers per
 // instance, so a crowd costs one instance each and no transform is touched to animate it.
+//
+// Each counted hit flashes it white for a moment; it rises out of the ground with a pale
+// puff when it comes into the field; a boss stands in a red glow.
 class EnemyModel : public Component, public RenderContributor {
 public:
+    static constexpr float kHitFlash = 0.12f;  // seconds
+    static constexpr float kSpawnRise = 0.35f;
     void SetLook(const EnemyLook* look) { _look = look; }
     const EnemyLook* look() const { return _look; }
 
@@ -50,6 +55,7 @@ private:
     bool _shown = true;
     double _walkStart = 0.0;
     double _flinchStart = -1e9;
+    double _hitAt = -1e9;
     bool _flinchWaiting = false;
 };
 

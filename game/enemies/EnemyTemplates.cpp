@@ -64,20 +64,24 @@ Template Enemy() {
 }
 
 Template Boss(int index, std::shared_ptr<const EnemySO> type) {
+    // The type picks the look (its enemyNumber), so each chapter's boss wears its own.
+    const int lookIndex = type ? type->enemyNumber() : index;
     return Template{
-        std::string("Boss") + EnemyModels::BossName(index), [index, type](GameObject& root) {
+        std::string("Boss") + EnemyModels::BossName(lookIndex), [lookIndex, type](GameObject& root) {
             root.tag = "Enemy";
             AddBody(root, kBossMass, kBossRadius, kBossHeight);
             auto* boss = root.AddComponent<BossController>();
             boss->enemyData = type;
             boss->_hpSlider.height = kBossBarHeight;
+            // Its health shows at the top of the screen, with its name (BossHealthBar).
+            boss->_hpSlider.overHead = false;
 
             // The animator poses the mesh object as a whole: the walk, the flinch and the
             // skill's swell and spin.
             GameObject& model = Child(root, "Model");
             GameObject& mesh = Child(model, "Mesh");
             auto* look = mesh.AddComponent<EnemyModel>();
-            look->SetLook(&EnemyModels::Boss(index));
+            look->SetLook(&EnemyModels::Boss(lookIndex));
             look->posed = false;
             boss->_meshObj = &mesh;
             boss->_model = look;

@@ -85,9 +85,12 @@ void BattleSceneBuilder::Build(Runtime& runtime, const BattleSceneData& scene,
     }
 
     GameObject* canvas = UiFactory::MakeCanvas(runtime, "Canvas");
-    HeroSceneBuilder::BuildHud(*canvas, *hero);
+    // The controls and bars keep clear of a notch and rounded corners.
+    GameObject* hud = UiFactory::MakeRect(*canvas, "SafeArea", FillParent());
+    hud->GetComponent<RectTransform>()->safeArea = true;
+    HeroSceneBuilder::BuildHud(*hud, *hero);
     MatchHudBuilder::Build(*canvas, *ui);
-    SkillsSceneBuilder::Build(*canvas, *hero, *matchManager, *ui, *content);
+    SkillsSceneBuilder::Build(*hud, *hero, *matchManager, *ui, *content);
 
     WeaponCatalog& catalog = WeaponCatalog::For(content);
     StartingWeapon::Choose(*hero, catalog);

@@ -59,11 +59,11 @@ std::string Json(Runtime& runtime) {
         if (label->text.empty() || label->color.w <= 0.0f) continue;
         const Screen* on = label->GetComponentInParent<Screen>();
         Doc t{{"name", label->gameObject().name},
-               {"text", label->text},
-               {"color", Colour(label->color)},
-               {"outline", label->outlineColor.w > 0.0f},
-               {"screen", on ? Doc(on->gameObject().name) : Doc(nullptr)},
-               {"rect", Rect(*rt)}};
+              {"text", label->text},
+              {"color", Colour(label->color)},
+              {"outline", label->outlineColor.w > 0.0f},
+              {"screen", on ? Doc(on->gameObject().name) : Doc(nullptr)},
+              {"rect", Rect(*rt)}};
         texts.push_back(std::move(t));
     }
     out["texts"] = texts;

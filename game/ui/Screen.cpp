@@ -1,7 +1,11 @@
 #include "game/ui/Screen.h"
 
+#include <algorithm>
+
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiOpacity.h"
 
 namespace wg {
 
@@ -17,6 +21,27 @@ ScreenAction ScreenAction::Pressing(Button* button, bool leavesScene) {
 
 void Screen::Prepare(GameObject& root) {
     if (!root.GetComponent<Canvas>()) root.AddComponent<Canvas>()->overrideSorting = true;
+    if (!root.GetComponent<UiOpacity>()) root.AddComponent<UiOpacity>();
+}
+
+float Screen::entered() const {
+    if (!dimsBelow() || kEntrance <= 0.0f) return 1.0f;
+    return std::clamp(_shownFor / kEntrance, 0.0f, 1.0f);
+}
+
+void Screen::ShowEntrance() {
+    const float t = entered();
+    // Eased out: quick at first, settling into place.
+    const float k = 1.0f - (1.0f - t) * (1.0f - t) * (1.0f - t);
+    if (auto* fade = GetComponent<UiOpacity>()) fade->alpha = k;
+    const float scale = kEntranceScale + (1.0f - kEntranceScale) * k;
+    transform().SetLocalScale({scale, scale, 1.0f});
+}
+
+void Screen::OnFrame() {
+    if (entered() >= 1.0f) return;
+    _shownFor += Time::unscaledDeltaTime();
+    ShowEntrance();
 }
 
 bool Screen::isOpen() const {
@@ -40,6 +65,8 @@ void Screen::Close() {
 }
 
 void Screen::OnEnabled() {
+    _shownFor = 0.0f;
+    ShowEntrance();
     if (ScreenStack* stack = _stack.get()) stack->Push(*this);
 }
 

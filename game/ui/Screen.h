@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -38,6 +39,14 @@ public:
 
     float timeScale = kLeavesTime;  // 0 freezes game time, 0.1 slows it, kLeavesTime leaves it
     bool trapsInput = true;         // the stick, the HUD and the screens below stop reacting
+    // Darkens everything beneath it, the match's interface too. Unset, a screen dims when
+    // it traps input and holds game time (a result, the pause menu, a choice, a lesson):
+    // what lies beneath is stopped and out of reach, and looks it.
+    std::optional<bool> dims;
+    // A dimming screen comes in over this many seconds of real time, fading up from a
+    // little smaller; others show at once.
+    static constexpr float kEntrance = 0.22f;
+    static constexpr float kEntranceScale = 0.94f;
 
     // Adds a screen of kind T to `root` (with the canvas that lets the stack raise it
     // over the others), on `stack`; `root` stays as it is, shown or hidden.
@@ -55,18 +64,24 @@ public:
 
     virtual ScreenAction DefaultAction() { return {}; }
     bool holdsTime() const { return timeScale >= 0.0f; }
+    bool dimsBelow() const { return dims.value_or(trapsInput && holdsTime()); }
+    // How far in it has come, 0 to 1 (1 for one that shows at once).
+    float entered() const;
 
     void Draw(UiDrawContext&, const UiRect&) const override {}
     bool Hit(const UiRect&, const glm::vec2&) const override { return trapsInput; }
 
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnFrame() override;
 
 private:
     static void Prepare(GameObject& root);
+    void ShowEntrance();
 
     Ref<ScreenStack> _stack;
     Ref<Screen> _partOf;
+    float _shownFor = 0.0f;  // real seconds since it opened
 };
 
 template <class T>

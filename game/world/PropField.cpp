@@ -110,8 +110,11 @@ std::vector<PropField::Prop> PropField::Lay(int charter, const glm::vec3& tileCe
     const std::span<const PropKind> kinds = PropModels::KindsOf(charter);
     std::vector<Prop> props;
     if (kinds.empty()) return props;
-    int shares = 0;
-    for (const PropKind& k : kinds) shares += k.share;
+    int shares = 0, groveShares = 0;
+    for (const PropKind& k : kinds) {
+        shares += k.share;
+        if (k.grove) groveShares += k.share;
+    }
 
     const int gx = GridIndex(tileCentre.x), gz = GridIndex(tileCentre.z);
     const std::uint64_t salt = 0x5EEDull * static_cast<std::uint64_t>(charter + 1);
@@ -130,15 +133,24 @@ std::vector<PropField::Prop> PropField::Lay(int charter, const glm::vec3& tileCe
             const glm::vec3 at{tileCentre.x - half + (static_cast<float>(i) + 0.15f + 0.7f * jx) * kSpacing,
                                0.0f,
                                tileCentre.z - half + (static_cast<float>(j) + 0.15f + 0.7f * jz) * kSpacing};
-            int roll = static_cast<int>(pick * static_cast<float>(shares));
+            // Groves of the tall kinds where the noise is high, the small kinds in the
+            // glades between them.
+            const float grove = Smooth(0.48f, 0.68f, GroveNoise({at.x, at.z}, salt));
+            const float tall = grove * 0.55f;
+            const float small = (1.0f - grove * 0.6f) * 0.42f;
+            if (keep >= tall + small) continue;
+            const bool inGrove = keep < tall;
+            const int pool = inGrove ? groveShares : shares - groveShares;
+            if (pool <= 0) continue;
+            int roll = std::min(static_cast<int>(pick * static_cast<float>(pool)), pool - 1);
             std::size_t k = 0;
-            while (k + 1 < kinds.size() && roll >= kinds[k].share) roll -= kinds[k++].share;
+            for (; k < kinds.size(); ++k) {
+                if (kinds[k].grove != inGrove) continue;
+                if (roll < kinds[k].share) break;
+                roll -= kinds[k].share;
+            }
+            if (k == kinds.size()) continue;
             const PropKind& kind = kinds[k];
-            const float grove = GroveNoise({at.x, at.z}, salt);
-            // Groves of the tall kinds, open glades of the small ones between them.
-            const float chance =
-                kind.grove ? 0.04f + Smooth(0.45f, 0.7f, grove) * 0.9f : 0.4f + 0.35f * (1.0f - grove);
-            if (keep >= chance) continue;
             const bool cleared = std::any_of(clearings.begin(), clearings.end(), [&](const glm::vec3& c) {
                 const glm::vec2 d(at.x - c.x, at.z - c.z);
                 return glm::dot(d, d) < clearRadius * clearRadius;
