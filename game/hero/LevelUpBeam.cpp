@@ -77,12 +77,14 @@ void LevelUpBeam::Show() {
     const float breath = 0.85f + 0.15f * std::sin(_clock * 5.0f);
     const float alpha = kBeamAlpha * swell * (rise < 1.0f ? 1.0f : breath);
     if (_beam) {
-        _beam->transform().SetLocalScale({kBeamWidth * (0.6f + 0.4f * swell), kBeamHeight * swell, kBeamWidth * (0.6f + 0.4f * swell)});
+        _beam->transform().SetLocalScale(
+            {kBeamWidth * (0.6f + 0.4f * swell), kBeamHeight * swell, kBeamWidth * (0.6f + 0.4f * swell)});
         _beam->transform().SetLocalPosition({0.0f, kBeamHeight * swell * 0.5f, 0.0f});
         _beam->material.color.w = alpha;
     }
     if (_core) {
-        _core->transform().SetLocalScale({kBeamWidth * 0.45f, kBeamHeight * 1.05f * swell, kBeamWidth * 0.45f});
+        _core->transform().SetLocalScale(
+            {kBeamWidth * 0.45f, kBeamHeight * 1.05f * swell, kBeamWidth * 0.45f});
         _core->transform().SetLocalPosition({0.0f, kBeamHeight * 1.05f * swell * 0.5f, 0.0f});
         _core->material.color.w = alpha * 0.8f;
     }

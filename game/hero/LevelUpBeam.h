@@ -15,8 +15,8 @@ class ParticleSystem;
 // so it lives on under the frozen choice of cards.
 class LevelUpBeam : public Component {
 public:
-    static constexpr float kRise = 0.35f;    // seconds to swell in
-    static constexpr float kSpread = 0.8f;   // seconds for the ring to spread
+    static constexpr float kRise = 0.35f;   // seconds to swell in
+    static constexpr float kSpread = 0.8f;  // seconds for the ring to spread
     static constexpr float kBeamAlpha = 0.32f;
 
     // The beam and its parts under `effect` (hidden), with their looks.

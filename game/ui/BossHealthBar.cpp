@@ -34,8 +34,8 @@ Image* Fill(GameObject& bar, const char* name, glm::vec4 color) {
 
 BossHealthBar* BossHealthBar::Build(GameObject& parent) {
     using namespace HudLayout;
-    GameObject* root = UiFactory::MakeRect(parent, "BossBar",
-                                           TopStrip(kProgressSide, kProgressSide, kBossTop, kNameHeight + kBar + 6.0f));
+    GameObject* root = UiFactory::MakeRect(
+        parent, "BossBar", TopStrip(kProgressSide, kProgressSide, kBossTop, kNameHeight + kBar + 6.0f));
     auto* bar = root->AddComponent<BossHealthBar>();
     GameObject* body = UiFactory::MakeRect(*root, "Body", FillParent());
     body->AddComponent<HudWidget>();

@@ -20,7 +20,7 @@ public:
     // Built under `parent` (hidden until a boss comes), with its name and bar.
     static BossHealthBar* Build(GameObject& parent);
 
-    static constexpr float kFadeIn = 0.4f;    // seconds
+    static constexpr float kFadeIn = 0.4f;     // seconds
     static constexpr float kDrainRate = 0.6f;  // of the bar per second, for the lingering part
 
     // The boss shown now, or null.

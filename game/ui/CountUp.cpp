@@ -43,11 +43,7 @@ void CountUp::OnFrame() {
         long long value = 0;
         const bool number = WholeNumber(label->text, value);
         // A climb under way goes on from where it stands.
-        const long long from =
-            _climbing ? _from + static_cast<long long>(std::llround(
-                                    static_cast<double>(_to - _from) *
-                                    std::clamp(static_cast<double>(_clock / std::max(duration, 1e-3f)), 0.0, 1.0)))
-                      : _to;
+        const long long from = _climbing ? Current() : _to;
         _target = label->text;
         _known = true;
         if (!number || from == value) {
@@ -63,15 +59,19 @@ void CountUp::OnFrame() {
     }
     if (!_climbing) return;
     _clock += Time::unscaledDeltaTime();
-    const float t = std::clamp(_clock / std::max(duration, 1e-3f), 0.0f, 1.0f);
-    if (t >= 1.0f) {
+    if (_clock >= duration) {
         _climbing = false;
         label->shownInstead.reset();
         return;
     }
+    Show(Current());
+}
+
+long long CountUp::Current() const {
     // Fast at first, slowing into the value.
-    const double k = 1.0 - std::pow(1.0 - static_cast<double>(t), 3.0);
-    Show(_from + static_cast<long long>(std::llround(static_cast<double>(_to - _from) * k)));
+    const double t = std::clamp(static_cast<double>(_clock / std::max(duration, 1e-3f)), 0.0, 1.0);
+    const double k = 1.0 - std::pow(1.0 - t, 3.0);
+    return _from + static_cast<long long>(std::llround(static_cast<double>(_to - _from) * k));
 }
 
 }  // namespace wg

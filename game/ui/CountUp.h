@@ -23,6 +23,8 @@ public:
 
 private:
     void Show(long long value);
+    // Where the climb under way stands.
+    long long Current() const;
 
     std::string _target;  // the text the climb goes to
     bool _known = false;  // _target has been read since it was shown

@@ -235,6 +235,52 @@ TEST(EnemyModels, ThePoseFollowsGameTimeAndFlinchesOneAfterAnother) {
     EXPECT_EQ(pose(second), glm::vec4(0.0f)) << "a model moved by an animator stands as built";
 }
 
+// The discs the model lays on the ground this frame (shadow, glows), by colour.
+std::vector<glm::vec4> GroundDiscs(Runtime& rt) {
+    RenderFrame frame;
+    rt.system<SceneRenderer>().BuildFrame(540, 960, frame);
+    std::vector<glm::vec4> colours;
+    for (const DrawBatch& b : frame.batches)
+        if (b.pass == RenderPass::Shadow)
+            for (const InstanceData& i : b.instances) colours.push_back(i.color);
+    return colours;
+}
+
+// A newcomer rises out of the ground in a pale puff and settles at its full size; a
+// counted hit flashes it white for a moment; a boss stands in a red glow, the crowd not.
+TEST(EnemyModels, ANewcomerRisesAHitFlashesAndABossGlowsRed) {
+    HeadlessRunner runner(1, 0.02f);
+    Runtime& rt = runner.runtime();
+    auto* model = rt.CreateObject("Slime")->AddComponent<EnemyModel>();
+    model->SetLook(EnemyModels::Variant(0));
+    auto size = [&] { return glm::length(glm::vec3(model->Instance().model[0])); };
+    auto pale = [&] {
+        const auto discs = GroundDiscs(rt);
+        return std::count_if(discs.begin(), discs.end(),
+                             [](const glm::vec4& c) { return c.x > 0.7f && c.z > 0.7f; });
+    };
+    auto red = [&] {
+        const auto discs = GroundDiscs(rt);
+        return std::count_if(discs.begin(), discs.end(),
+                             [](const glm::vec4& c) { return c.x > 0.7f && c.y < 0.3f; });
+    };
+    EXPECT_LT(size(), 0.5f);
+    EXPECT_EQ(pale(), 1);
+    runner.GameSeconds(EnemyModel::kSpawnRise + 0.05f);
+    EXPECT_FLOAT_EQ(size(), 1.0f);
+    EXPECT_EQ(pale(), 0);
+    EXPECT_EQ(red(), 0);
+    EXPECT_EQ(glm::vec3(model->Instance().emissive), glm::vec3(0.0f));
+
+    model->Flinch();
+    EXPECT_GT(model->Instance().emissive.x, 0.5f) << "the hit flashes";
+    runner.GameSeconds(EnemyModel::kHitFlash + 0.02f);
+    EXPECT_EQ(glm::vec3(model->Instance().emissive), glm::vec3(0.0f));
+
+    model->SetLook(&EnemyModels::Boss(0));
+    EXPECT_EQ(red(), 1);
+}
+
 TEST(EnemyModels, ABossTintsItsDeathBurstWithTheTypesDeathMaterial) {
     const glm::vec4 ash{0.4f, 0.4f, 0.45f, 1.0f};
     auto type = std::make_shared<const EnemySO>(
