@@ -38,10 +38,13 @@ std::string Json(Runtime& runtime) {
     Doc out;
     const glm::vec2 screen = runtime.system<UiSystem>().screenSize();
     out["window"] = Doc::array({screen.x, screen.y});
+    const glm::vec4 safe = runtime.system<UiSystem>().safeInsets();
+    out["safe"] = Doc::array({safe.x, safe.y, safe.z, safe.w});
 
     Doc screens = Doc::array();
     for (const ScreenStack* stack : runtime.FindObjectsOfType<ScreenStack>())
-        for (const Screen* s : stack->screens()) screens.push_back(s->gameObject().name);
+        for (const Screen* s : stack->screens())
+            screens.push_back({{"name", s->gameObject().name}, {"dims", s->dimsBelow()}});
     out["screens"] = screens;
 
     Doc widgets = Doc::array();

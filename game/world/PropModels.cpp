@@ -67,7 +67,7 @@ constexpr std::array kNeedles{Rgb(0x24663A), Rgb(0x2C7443), Rgb(0x1F5C39)};
 constexpr std::array kShrubs{Rgb(0x4C9A3A), Rgb(0x3F8A34), Rgb(0x5BA843)};
 constexpr std::array kStones{Rgb(0x8A8D91), Rgb(0x74787D), Rgb(0x9C9A92)};
 constexpr std::array kPetals{Rgb(0xFFD23F), Rgb(0xFF6F91), Rgb(0xFFFFFF), Rgb(0xB18CFF), Rgb(0xFF9F43)};
-constexpr std::array kBlades{Rgb(0x6DBF4B), Rgb(0x58AE40), Rgb(0x7CC955)};
+constexpr std::array kBlades{Rgb(0x4A8F36), Rgb(0x3F8030), Rgb(0x558F3A)};
 
 Mesh Tree() {
     Builder b("Tree");

@@ -35,7 +35,7 @@ inline constexpr float kZoneBottom = -2.0f;
 inline constexpr float kZoneTop = 18.0f;
 
 // No prop stands this near a point where the hero comes into the field.
-inline constexpr float kClearRadius = 7.0f;
+inline constexpr float kClearRadius = 5.0f;
 
 // One ground tile of chapter `charter` (0 the forest, 1 the ice): a solid box
 // tagged "LevelCollider" in the chapter's ground, its props (none within

@@ -86,7 +86,8 @@ TEST_F(BattleMomentsTest, EachShortcutReachesItsScreenTheWayPlayWould) {
     EXPECT_GT(beam->beamAlpha(), early) << "it swells in under the frozen cards";
     EXPECT_LE(beam->beamAlpha(), LevelUpBeam::kBeamAlpha);
     for (const MeshRenderer* r : hero().levelUpEffect->GetComponentsInChildren<MeshRenderer>())
-        EXPECT_TRUE(r->material.transparent && r->material.color.w < 1.0f) << "the hero shows through the beam";
+        EXPECT_TRUE(r->material.transparent && r->material.color.w < 1.0f)
+            << "the hero shows through the beam";
     WeaponsManager::Instance->but1->Click();
     runner.Frames(1);
 

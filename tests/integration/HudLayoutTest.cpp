@@ -43,11 +43,12 @@ void ExpectApart(const std::vector<Box>& boxes, const ScreenSize& size) {
     const UiRect safe{{size.safe.x, size.safe.y}, size.pixels - glm::vec2(size.safe.z, size.safe.w)};
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const UiRect& r = boxes[i].rect;
-        EXPECT_TRUE(r.min.x >= safe.min.x - 0.5f && r.min.y >= safe.min.y - 0.5f && r.max.x <= safe.max.x + 0.5f &&
-                    r.max.y <= safe.max.y + 0.5f)
+        EXPECT_TRUE(r.min.x >= safe.min.x - 0.5f && r.min.y >= safe.min.y - 0.5f &&
+                    r.max.x <= safe.max.x + 0.5f && r.max.y <= safe.max.y + 0.5f)
             << Describe(boxes[i]) << " leaves the screen";
         for (std::size_t j = i + 1; j < boxes.size(); ++j)
-            EXPECT_FALSE(Overlap(r, boxes[j].rect)) << Describe(boxes[i]) << " overlaps " << Describe(boxes[j]);
+            EXPECT_FALSE(Overlap(r, boxes[j].rect))
+                << Describe(boxes[i]) << " overlaps " << Describe(boxes[j]);
     }
 }
 
@@ -91,9 +92,10 @@ TEST_F(HudLayoutTest, NoTwoWidgetsOfThePlayInterfaceOverlapOnAnyScreen) {
         const std::vector<Box> widgets = Widgets();
         std::vector<std::string> names;
         for (const Box& b : widgets) names.push_back(b.name);
-        for (const char* expected : {"XPSlider", "LevelBadge", "WaveSlider", "TimerPanel", "Coins", "Gems", "Kills",
-                                     "PauseButton", "Health", "SkillButton", "Base", "Body"})
-            EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected << " is not shown";
+        for (const char* expected : {"XPSlider", "LevelBadge", "WaveSlider", "TimerPanel", "Coins", "Gems",
+                                     "Kills", "PauseButton", "Health", "SkillButton", "Base", "Body"})
+            EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end())
+                << expected << " is not shown";
         ExpectApart(widgets, size);
     }
 }
@@ -111,8 +113,9 @@ TEST_F(HudLayoutTest, TheLevelUpCardsFitEveryScreen) {
         SCOPED_TRACE(std::to_string(static_cast<int>(size.pixels.x)) + "x" +
                      std::to_string(static_cast<int>(size.pixels.y)));
         LayOut(size);
-        ExpectApart(Named(*weapons->chooseScreen, {"Title", "Card 1", "Card 2", "Card 3", "OwnedRow", "RerollGems"}),
-                    size);
+        ExpectApart(
+            Named(*weapons->chooseScreen, {"Title", "Card 1", "Card 2", "Card 3", "OwnedRow", "RerollGems"}),
+            size);
         for (const char* card : {"Card 1", "Card 2", "Card 3"}) {
             GameObject* c = weapons->chooseScreen->FindChild(card);
             const UiRect outer = c->GetComponent<RectTransform>()->pixelBounds();
@@ -155,8 +158,10 @@ TEST_F(HudLayoutTest, TheReportListsWidgetsAndTextsInWindowPixels) {
     ui().MakePause();
     runner.Frames(1);
     LayOut({{540, 960}});
-    EXPECT_EQ(nlohmann::json::parse(HudReport::Json(runner.runtime()))["screens"],
-              nlohmann::json::array({"PauseScreen"}));
+    const auto paused = nlohmann::json::parse(HudReport::Json(runner.runtime()))["screens"];
+    ASSERT_EQ(paused.size(), 1u);
+    EXPECT_EQ(paused[0]["name"], "PauseScreen");
+    EXPECT_EQ(paused[0]["dims"], true);
 }
 
 }  // namespace
