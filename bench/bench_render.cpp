@@ -1,5 +1,5 @@
 // Building the frame for crowds of enemies, with their health bars and damage numbers up,
-// and the draw calls they cost.
+// over a field of nine tiles with their props, and the draw calls they cost.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Runtime.h"
@@ -21,6 +22,9 @@
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyModels.h"
 #include "game/enemies/EnemyTemplates.h"
+#include "game/world/PropField.h"
+#include "game/world/TerrainSceneBuilder.h"
+#include "game/world/TerrainsManager.h"
 
 namespace {
 
@@ -28,8 +32,18 @@ namespace {
 // every number is up, above a camera's view of the field.
 struct Crowd {
     std::unique_ptr<wg::HeadlessRunner> runner;
+    std::size_t props = 0;
     explicit Crowd(int n) : runner(std::make_unique<wg::HeadlessRunner>(7)) {
         wg::Runtime& rt = runner->runtime();
+        // The tile under the crowd and its eight neighbours, as a walk leaves them.
+        wg::TerrainsManager* field = wg::TerrainSceneBuilder::Build(rt, 0, nullptr);
+        for (int x = -1; x <= 1; ++x)
+            for (int z = -1; z <= 1; ++z)
+                if (x != 0 || z != 0)
+                    rt.Instantiate(
+                        field->terrainPrefab,
+                        {x * wg::TerrainsManager::kTileSize, 0.0f, z * wg::TerrainsManager::kTileSize},
+                        glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &field->gameObject());
         rt.Instantiate(wg::EnemyTemplates::Feedback());
         rt.system<wg::SceneRenderer>().fallbackEye = {37.0f, 45.0f, -25.0f};
         std::vector<wg::EnemyController*> enemies;
@@ -45,6 +59,7 @@ struct Crowd {
         }
         runner->Frames(1);  // the enemies put on their looks
         for (wg::EnemyController* e : enemies) e->GetHit(10.0f);
+        for (wg::PropField* tile : rt.FindObjectsOfType<wg::PropField>()) props += tile->props().size();
     }
     ~Crowd() {
         runner.reset();
@@ -80,15 +95,14 @@ void BM_BuildFrame(benchmark::State& state) {
 BENCHMARK(BM_BuildFrame)->Arg(200)->Arg(2000);
 
 // Seconds per frame build for each crowd, measured in alternation so a busy moment of the
-// machine falls on both alike, keeping the fastest round of each.
-std::pair<double, double> InterleavedBuildTimes(int small, int large, int rounds) {
+// machine falls on all alike, keeping the fastest round of each.
+std::vector<double> InterleavedBuildTimes(const std::vector<int>& sizes, int rounds) {
     wg::RenderFrame frame;
-    double best[2] = {1e9, 1e9};
-    const int sizes[2] = {small, large};
+    std::vector<double> best(sizes.size(), 1e9);
     for (int r = 0; r < rounds; ++r)
-        for (int k = 0; k < 2; ++k) {
+        for (std::size_t k = 0; k < sizes.size(); ++k) {
             wg::SceneRenderer& scene = CrowdOf(sizes[k]).scene();
-            const int frames = std::max(1, 20000 / sizes[k]);
+            const int frames = std::max(1, 20000 / std::max(sizes[k], 100));
             const auto start = std::chrono::steady_clock::now();
             for (int f = 0; f < frames; ++f) {
                 scene.BuildFrame(540, 960, frame);
@@ -98,7 +112,7 @@ std::pair<double, double> InterleavedBuildTimes(int small, int large, int rounds
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / frames;
             best[k] = std::min(best[k], t);
         }
-    return {best[0], best[1]};
+    return best;
 }
 
 }  // namespace
@@ -108,10 +122,17 @@ int main(int argc, char** argv) {
     const int few = CrowdOf(10).DrawCalls();
     const int many = CrowdOf(2000).DrawCalls();
     benchmark::RunSpecifiedBenchmarks();
+    std::printf("props: %zu on nine tiles\n", CrowdOf(2000).props);
     std::printf("draw calls: %d with 10 enemies, %d with 2000\n", few, many);
     std::printf("ratio drawcalls_2000_over_10 = %.3f\n", static_cast<double>(many) / few);
-    const auto [t200, t2000] = InterleavedBuildTimes(200, 2000, 30);
-    std::printf("frame build: %.1f us for 200 enemies, %.1f us for 2000\n", t200 * 1e6, t2000 * 1e6);
+    const std::vector<double> t = InterleavedBuildTimes({0, 200, 2000}, 30);
+    const double field = t[0], t200 = t[1], t2000 = t[2];
+    std::printf("frame build: %.1f us for the field alone, %.1f us with 200 enemies, %.1f us with 2000\n",
+                field * 1e6, t200 * 1e6, t2000 * 1e6);
     std::printf("ratio drawlist_2000_over_200 = %.3f\n", t2000 / t200);
+    // What each enemy adds, beyond the field's props: the same for a big crowd as for a
+    // small one while the build stays linear.
+    std::printf("ratio per_enemy_2000_over_200 = %.3f\n",
+                ((t2000 - field) / 2000.0) / ((t200 - field) / 200.0));
     return 0;
 }
