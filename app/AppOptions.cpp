@@ -118,8 +118,8 @@ std::string AppUsage() {
            "  --log                  write the game's diagnostic log to standard error instead of\n"
            "                         waveguard.log in the data folder\n"
            "  --fast-forward S       with --frames, play the first S seconds without drawing them\n"
-           "  --open NAME@S          in a battle, open a screen S seconds in: pause, levelup, win\n"
-           "                         or lose (the hero falls; the screen comes as it would)\n"
+           "  --open NAME@S          in a battle, bring a moment S seconds in: pause, levelup, win,\n"
+           "                         lose (the hero falls; the screen comes as it would) or boss\n"
            "  --hud-rects FILE       with --frames, write the last frame's interface rectangles\n"
            "                         (widgets, texts and their colours, open screens) to FILE as JSON\n"
            "  --safe-area L,T,R,B    keep the interface clear of a notch or rounded corners: the\n"
@@ -226,7 +226,8 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             ScreenToOpen open;
             if (!value(v) || !ParseOpen(v, open))
                 return fail(
-                    "--open expects NAME@SECONDS, NAME one of pause, levelup, win, lose, such as pause@4.5");
+                    "--open expects NAME@SECONDS, NAME one of pause, levelup, win, lose, boss, such as "
+                    "pause@4.5");
             o.open.push_back(open);
         } else if (arg == "--hud-rects") {
             if (!value(v) || v.empty()) return fail("--hud-rects expects a file name");

@@ -23,6 +23,9 @@ public:
     // shows whole on a narrow one.
     bool shrinkToFit = false;
     float fitMargin = 0.0f;
+    // The rectangle grows no wider or taller than this (0: no bound), keeping its pivot
+    // where the anchors put it: a bar stretched across a phone stays a bar on a desktop.
+    glm::vec2 maxSize{0.0f};
 
     // Shorthands for the anchoring fields.
     glm::vec2& anchorMin() { return anchoring.anchorMin; }

@@ -127,6 +127,14 @@ void UiSystem::LayoutNode(GameObject& object, Canvas& canvas, const UiRect& pare
     RectTransform* rt = object.GetComponent<RectTransform>();
     if (rt && !rt->isActiveAndEnabled()) rt = nullptr;
     UiRect rect = (isRoot || !rt) ? parentRect : ResolveRect(parentRect, rt->anchoring);
+    if (!isRoot && rt)
+        for (int axis = 0; axis < 2; ++axis) {
+            const float most = rt->maxSize[axis];
+            if (most <= 0.0f || rect.max[axis] - rect.min[axis] <= most) continue;
+            const float at = rect.min[axis] + (rect.max[axis] - rect.min[axis]) * rt->anchoring.pivot[axis];
+            rect.min[axis] = at - most * rt->anchoring.pivot[axis];
+            rect.max[axis] = rect.min[axis] + most;
+        }
     if (!isRoot && rt && rt->safeArea) {
         // Insets are screen pixels; canvas units run y up from the bottom.
         const float s = canvas.scaleFactor() > 0.0f ? canvas.scaleFactor() : 1.0f;

@@ -40,6 +40,12 @@ bool Open(Runtime& runtime, std::string_view screen, std::string* why) {
         }
         const glm::vec3 at = hero->transform().position();
         hero->GetHit(at, at, 0.0f, 1e9f);
+    } else if (screen == "boss") {
+        if (match->_stage != MatchManager::Stage::Main) {
+            if (why) *why = "the wave's timed stage is not under way";
+            return false;
+        }
+        match->BossPart();
     } else {
         if (why) *why = "no screen called " + std::string(screen);
         return false;

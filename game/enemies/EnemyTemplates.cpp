@@ -181,6 +181,20 @@ Template DeathBurst() {
                         ps->upwardBias = 0.7f;
                         ps->glow = false;
                         ps->maxParticles = 128;
+                        // Bright sparks thrown out flat, over the puff.
+                        GameObject& sparks = Child(root, "Sparks");
+                        sparks.transform().SetLocalPosition({0.0f, 0.6f, 0.0f});
+                        auto* flash = sparks.AddComponent<ParticleSystem>();
+                        flash->duration = 0.3f;
+                        flash->bursts = {{0.0f, 16}};
+                        flash->lifetime = {0.2f, 0.45f};
+                        flash->speed = {5.0f, 9.0f};
+                        flash->size = {0.1f, 0.2f};
+                        flash->upwardBias = 0.15f;
+                        flash->gravity = {0.0f, -4.0f, 0.0f};
+                        flash->startColor = glm::vec4(1.0f, 0.95f, 0.7f, 1.0f);
+                        flash->startColorAlt = glm::vec4(1.0f, 1.0f, 1.0f, 1.0f);
+                        flash->maxParticles = 96;
                     }};
 }
 

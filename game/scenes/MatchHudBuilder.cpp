@@ -87,10 +87,12 @@ void BuildPlay(GameObject& canvas, UIManager& ui) {
     const RectAnchoring bar = TopStrip(kProgressSide, kProgressSide, kSecondRow, kProgressHeight);
     GameObject* progress = UiFactory::MakeSlider(*game, "WaveSlider", bar, UiStyle::kGreen);
     progress->AddComponent<HudWidget>();
+    progress->GetComponent<RectTransform>()->maxSize.x = kWideBar;
     progress->GetComponent<Image>()->borderWidth = 4.0f;
     progress->GetComponent<Image>()->borderColor = Rgb(0x120F24, 0.9f);
     ui._waveSliders.push_back(progress->GetComponent<Slider>());
     GameObject* toggles = UiFactory::MakeRect(*game, "WaveToggles", bar);
+    toggles->GetComponent<RectTransform>()->maxSize.x = kWideBar;
     for (int waves : {1, 3, 5, 7}) MarkerLayout(*toggles, waves);
     ui._waveTogglesParent.push_back(toggles);
 

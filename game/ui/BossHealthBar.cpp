@@ -36,6 +36,7 @@ BossHealthBar* BossHealthBar::Build(GameObject& parent) {
     using namespace HudLayout;
     GameObject* root = UiFactory::MakeRect(
         parent, "BossBar", TopStrip(kProgressSide, kProgressSide, kBossTop, kNameHeight + kBar + 6.0f));
+    root->GetComponent<RectTransform>()->maxSize.x = kWideBar;
     auto* bar = root->AddComponent<BossHealthBar>();
     GameObject* body = UiFactory::MakeRect(*root, "Body", FillParent());
     body->AddComponent<HudWidget>();

@@ -34,6 +34,8 @@ inline constexpr float kSecondRow = kTop + kBadge + 20.0f;
 // The wave progress keeps this clear of each side (the counters on the left).
 inline constexpr float kProgressSide = kMargin + kColumn + 24.0f;
 inline constexpr float kProgressHeight = 30.0f;
+// The wave progress and the boss's bar grow no wider on a wide screen.
+inline constexpr float kWideBar = 900.0f;
 inline constexpr glm::vec2 kTimer{300.0f, 92.0f};
 inline constexpr float kTimerTop = kSecondRow + kProgressHeight + 20.0f;
 inline constexpr float kBossTop = kTimerTop + kTimer.y + 20.0f;

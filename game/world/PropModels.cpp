@@ -142,7 +142,7 @@ constexpr std::array kFrostNeedles{Rgb(0x2A5E4A), Rgb(0x32684F), Rgb(0x24544A)};
 constexpr std::array kIce{Rgb(0x9FD8F0), Rgb(0x7CC4E8), Rgb(0xB8E6F5)};
 constexpr std::array kCrystals{Rgb(0x7FE3FF), Rgb(0xA89CFF), Rgb(0x63C9FF)};
 constexpr std::array kColdStones{Rgb(0x6E7C8A), Rgb(0x5E6B78), Rgb(0x7F8A96)};
-constexpr std::array kDrifts{Rgb(0xEAF3F9), Rgb(0xDDEBF5)};
+constexpr std::array kDrifts{Rgb(0xD3E3EF), Rgb(0xC8DAE8), Rgb(0xDCE8F1)};
 
 Mesh IceBlock() {
     Builder b("IceBlock");
@@ -164,9 +164,11 @@ Mesh Crystal() {
 }
 
 Mesh Drift() {
+    // Mounds of snow, high enough for the light to shade their flanks.
     Builder b("Drift");
-    b.Part(S::Sphere, {0, 0.1f, 0}, {2.4f, 0.55f, 1.6f}, kTinted);
-    b.Part(S::Sphere, {0.8f, 0.1f, 0.4f}, {1.4f, 0.4f, 1.2f}, kTinted);
+    b.Part(S::Sphere, {0, 0.05f, 0}, {1.8f, 0.9f, 1.4f}, kTinted);
+    b.Part(S::Sphere, {0.75f, 0.0f, 0.35f}, {1.1f, 0.65f, 1.0f}, kTinted);
+    b.Part(S::Sphere, {-0.6f, 0.0f, -0.3f}, {0.9f, 0.5f, 0.8f}, kTinted);
     return b.Build();
 }
 
@@ -204,7 +206,7 @@ std::vector<PropKind> Ice() {
         Kind("IceBlock", IceBlock(), 2.0f, 1.6f, 14, kIce, 0.7f, 1.3f, false, 0.12f),
         Kind("Crystal", Crystal(), 1.2f, 2.5f, 10, kCrystals, 0.7f, 1.4f, true, 0.45f),
         Kind("SnowRock", Rock(kSnow), 1.6f, 1.0f, 14, kColdStones, 0.6f, 1.4f, false),
-        Kind("Drift", Drift(), 0.0f, 0.5f, 26, kDrifts, 0.7f, 1.5f, false),
+        Kind("Drift", Drift(), 1.6f, 0.5f, 22, kDrifts, 0.6f, 1.2f, false),
         Kind("Shards", Shards(), 0.0f, 0.8f, 20, kIce, 0.8f, 1.5f, false),
     };
 }

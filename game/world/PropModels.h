@@ -16,7 +16,7 @@ struct PropKind {
     // and for seeing the hero through it).
     float shadowDiameter = 0.0f;
     float height = 1.0f;
-    // Out of every hundred props laid, how many are of this kind.
+    // How common the kind is among its chapter's props (a weight against the others').
     int share = 1;
     // The tints a prop of this kind picks from, for the white parts.
     std::span<const glm::vec4> tints;

@@ -16,13 +16,17 @@ import sys
 import zlib
 
 MIN_CONTRAST = 3.0
-# Which screen each moment shows on top ("" for none: the battle in play).
+# Which screen each moment shows on top ("" for none: the battle in play), and the
+# widgets it must show.
+PLAY = ["XPSlider", "LevelBadge", "WaveSlider", "TimerPanel", "Coins", "Gems", "Kills", "PauseButton", "Health",
+        "SkillButton"]
 MOMENTS = {
-    "battle-forest": "",
-    "battle-ice": "",
-    "levelup": "ChooseScreen",
-    "pause": "PauseScreen",
-    "result": "WinScreen",
+    "battle-forest": ("", PLAY + ["Base"]),
+    "battle-ice": ("", PLAY + ["Base"]),
+    "boss": ("", PLAY + ["Body"]),  # the boss's bar
+    "levelup": ("ChooseScreen", []),
+    "pause": ("PauseScreen", []),
+    "result": ("WinScreen", []),
 }
 
 
@@ -110,13 +114,17 @@ def check(shot_path, report_path, moment):
     if (shot[0], shot[1]) != (int(w), int(h)):
         problems.append(f"{name}: picture {shot[0]}x{shot[1]}, window {w}x{h}")
     screens = report["screens"]
-    wanted = MOMENTS[moment]
+    wanted, required = MOMENTS[moment]
     top = screens[-1]["name"] if screens else ""
     if top != wanted:
         problems.append(f"{name}: the top screen is '{top}', not '{wanted}' (the moment was missed)")
     if not wanted:
         safe = report.get("safe", [0, 0, 0, 0])
         widgets = report["widgets"]
+        shown = {w["name"] for w in widgets}
+        for name_ in required:
+            if name_ not in shown:
+                problems.append(f"{name}: {name_} is not shown")
         for i, a in enumerate(widgets):
             r = a["rect"]
             if r[0] < safe[0] - 0.5 or r[1] < safe[1] - 0.5 or r[2] > w - safe[2] + 0.5 or r[3] > h - safe[3] + 0.5:
@@ -157,7 +165,7 @@ def main():
         seen.add(moment)
         found, checked = check(path, path[:-4] + ".json", moment)
         problems += found
-        if moment.startswith("battle") and checked < 5:
+        if not MOMENTS[moment][0] and checked < 5:
             problems.append(f"{name}: only {checked} texts of the interface could be read in the picture")
         write_png(read_ppm(path), os.path.join(out, name + ".png"))
         print(f"{name}: {checked} texts read, {len(found)} problems")

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The game's look on five screens (phones upright, a tall phone with a notch, a phone on
 # its side, a desktop), each in a virtual display of its own so they run side by side:
-# the battle in both chapters, the level-up cards, the pause menu and a won wave's
-# results, each a short run fast-forwarded to its moment. The checks read every picture
+# the battle in both chapters, a boss come to the hero, the level-up cards, the pause
+# menu and a won wave's results, each a short run fast-forwarded to its moment. The checks read every picture
 # against the interface's report of it (no widget overlaps another or leaves the screen,
 # every text stands out from what lies round it); the pictures go to docs/screens/.
 set -euo pipefail
@@ -17,6 +17,7 @@ sizes=("360x640 0,0,0,0" "540x960 0,0,0,0" "1080x2400 0,100,0,70" "1280x720 0,0,
 moments=(
   "battle-forest 1 10"
   "battle-ice 2 10"
+  "boss 1 8 --open boss@4"
   "levelup 1 11 --open levelup@9"
   "pause 2 11 --open pause@10"
   "result 1 14 --open win@10"

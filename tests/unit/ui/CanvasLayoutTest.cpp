@@ -181,6 +181,27 @@ TEST_F(CanvasFixture, AShrinkToFitRowShowsWholeOnANarrowScreen) {
     }
 }
 
+// A bar stretched across the screen grows no wider than its bound on a wide screen, and
+// keeps its pivot where the anchors put it.
+TEST_F(CanvasFixture, AStretchedBarStopsAtItsMaximumWidth) {
+    RectAnchoring across;
+    across.anchorMin = {0, 1};
+    across.anchorMax = {1, 1};
+    across.pivot = {0.5f, 1};
+    across.sizeDelta = {-200, 40};
+    GameObject* bar = UiFactory::MakeRect(*canvas, "Bar", across);
+    bar->GetComponent<RectTransform>()->maxSize.x = 900.0f;
+    for (const glm::vec2 screen : {glm::vec2(1080, 1920), glm::vec2(1920, 1080)}) {
+        ui.SetScreenSize(screen);
+        ui.Layout();
+        const UiRect r = bar->GetComponent<RectTransform>()->rect();
+        const float canvasWidth = canvas->GetComponent<Canvas>()->size().x;
+        EXPECT_NEAR(r.Width(), std::min(900.0f, canvasWidth - 200.0f), 1e-3f) << screen.x;
+        EXPECT_NEAR(r.Center().x, canvasWidth * 0.5f, 1e-3f);
+        EXPECT_NEAR(r.Height(), 40.0f, 1e-3f);
+    }
+}
+
 // An opacity fades its object and everything below: the alpha of what they draw.
 TEST_F(CanvasFixture, AnOpacityFadesTheWholeSubtree) {
     ui.SetScreenSize({1080, 1920});
