@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/Label.h"
+#include "engine/ui/UiResources.h"
 #include "game/ui/HudReport.h"
 #include "game/ui/HudWidget.h"
 #include "support/MatchScene.h"
@@ -97,6 +98,27 @@ TEST_F(HudLayoutTest, NoTwoWidgetsOfThePlayInterfaceOverlapOnAnyScreen) {
             EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end())
                 << expected << " is not shown";
         ExpectApart(widgets, size);
+    }
+}
+
+// The level badge holds "MAX" on one line, inside its round face, at a size that reads.
+TEST_F(HudLayoutTest, TheLevelBadgeFitsMax) {
+    Start();
+    OpenTimedStage();
+    hero().MaxLevel();
+    runner.Frames(1);
+    for (const ScreenSize& size : kSizes) {
+        LayOut(size);
+        GameObject* badge = runner.runtime().Find("LevelBadge");
+        ASSERT_NE(badge, nullptr);
+        auto* label = badge->GetComponentInChildren<Label>();
+        ASSERT_EQ(label->text, "MAX");
+        const UiRect box = label->GetComponent<RectTransform>()->rect();
+        const TextLayout layout = label->Layout(runner.runtime().system<UiSystem>().resources().font(), box);
+        EXPECT_EQ(layout.lineCount, 1) << "no MA / X";
+        EXPECT_LE(layout.width, box.Width() + 0.5f);
+        ASSERT_FALSE(layout.glyphs.empty());
+        EXPECT_GT(layout.glyphs.front().quad.Height(), 24.0f) << "still readable";
     }
 }
 
