@@ -164,15 +164,19 @@ void BuildHud(GameObject& canvas, PlayerMoveController& hero) {
     if (RectTransform* base = joystick->base.get()) base->gameObject().AddComponent<HudWidget>();
 
     // The health bar at the bottom middle, a heart at its left end.
-    GameObject* health =
-        UiFactory::MakeRect(canvas, "Health", Corner({0.5f, 0.0f}, kHealth, {0.0f, kHealthBottom}));
+    // On a plate, like every icon and number over the field.
+    GameObject* health = UiFactory::MakePanel(
+        canvas, "Health", Corner({0.5f, 0.0f}, kHealth, {0.0f, kHealthBottom}), kPlate, kHealth.y * 0.5f);
+    health->GetComponent<Image>()->shadowColor = glm::vec4(0.0f);
     health->AddComponent<HudWidget>();
-    RectAnchoring bar = AnchoredBox({1.0f, 0.5f}, {kHealth.x - kHealth.y * 0.75f, kBarHeight});
+    RectAnchoring bar =
+        AnchoredBox({1.0f, 0.5f}, {kHealth.x - kHealth.y - 24.0f, kBarHeight}, {-12.0f, 0.0f});
     GameObject* hp = UiFactory::MakeSlider(*health, "HPSlider", bar, UiStyle::kRed, 100.0f);
     hp->GetComponent<Image>()->borderWidth = 4.0f;
     hp->GetComponent<Image>()->borderColor = Rgb(0x120F24, 0.9f);
     hero.hpSlider = hp->AddComponent<HPSlider>();
-    UiFactory::MakeImage(*health, "Heart", AnchoredBox({0.0f, 0.5f}, glm::vec2(kHealth.y)),
+    UiFactory::MakeImage(*health, "Heart",
+                         AnchoredBox({0.0f, 0.5f}, glm::vec2(kHealth.y - 12.0f), {8.0f, 0.0f}),
                          Picture::Named("heart"));
 
     // The level badge at the top left and the experience bar beside it. The badge is

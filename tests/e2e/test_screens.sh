@@ -9,7 +9,36 @@ set -euo pipefail
 exe="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
 out="$(mktemp -d)"
-trap '[ -n "${KEEP_SHOTS:-}" ] && cp -r "$out/shots" "$KEEP_SHOTS"; rm -rf "$out"' EXIT
+servers=()
+cleanup() {
+  for pid in "${servers[@]}"; do kill "$pid" 2>/dev/null || true; done
+  [ -n "${KEEP_SHOTS:-}" ] && cp -r "$out/shots" "$KEEP_SHOTS"
+  rm -rf "$out"
+}
+trap cleanup EXIT
+
+# A virtual display of its own for each screen size, started one after another so no two
+# take the same number; prints the number.
+start_display() {
+  local geometry="$1"
+  for n in $(seq 140 400); do
+    [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 "$geometry" -nolisten tcp >/dev/null 2>&1 &
+    local pid=$!
+    for _ in $(seq 50); do
+      [ -S "/tmp/.X11-unix/X$n" ] && break
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null && [ -S "/tmp/.X11-unix/X$n" ]; then
+      servers+=("$pid")
+      display=":$n"
+      return 0
+    fi
+  done
+  echo "no free virtual display" >&2
+  return 1
+}
 
 # NAME WIDTHxHEIGHT SAFE-AREA
 sizes=("360x640 0,0,0,0" "540x960 0,0,0,0" "1080x2400 0,100,0,70" "1280x720 0,0,0,0" "1920x1080 0,0,0,0")
@@ -17,19 +46,18 @@ sizes=("360x640 0,0,0,0" "540x960 0,0,0,0" "1080x2400 0,100,0,70" "1280x720 0,0,
 moments=(
   "battle-forest 1 10"
   "battle-ice 2 10"
-  "boss 1 8 --open boss@4"
+  "boss 1 9 --open boss@3"
   "levelup 1 11 --open levelup@9"
   "pause 2 11 --open pause@10"
   "result 1 14 --open win@10"
 )
 
 shoot() {
-  local size="$1" safe="$2" w="${1%x*}" h="${1#*x}"
+  local size="$1" safe="$2" where="$3"
   for moment in "${moments[@]}"; do
     read -r name chapter seconds extra <<<"$moment"
     # Drawn only for the last half second: the screen's entrance is over by the picture.
-    xvfb-run -a -s "-screen 0 $((w + 64))x$((h + 64))x24" \
-      "$exe" --mute --seed 5 --chapter "$chapter" --data-dir "$out/data-$name-$size" --size "$size" \
+    DISPLAY="$where" "$exe" --mute --seed 5 --chapter "$chapter" --data-dir "$out/data-$name-$size" --size "$size" \
       --safe-area "$safe" --frames $((seconds * 60 + 30)) --fast-forward "$seconds" \
       --screenshot "$out/shots/$name-$size.ppm" --hud-rects "$out/shots/$name-$size.json" \
       $extra >"$out/log-$name-$size" 2>&1 || { cat "$out/log-$name-$size" >&2; return 1; }
@@ -40,9 +68,9 @@ mkdir -p "$out/shots"
 pids=()
 for entry in "${sizes[@]}"; do
   read -r size safe <<<"$entry"
-  shoot "$size" "$safe" &
+  start_display "$((${size%x*} + 64))x$((${size#*x} + 64))x24"
+  shoot "$size" "$safe" "$display" &
   pids+=($!)
-  sleep 0.3  # each virtual display takes its own number
 done
 status=0
 for pid in "${pids[@]}"; do wait "$pid" || status=1; done
