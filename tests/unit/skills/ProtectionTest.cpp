@@ -129,9 +129,9 @@ TEST_F(ShieldedHeroInACrowd, TakesNoDamageWhileTheShieldIsUpThoughHisHitPauseEnd
     runner.GameSeconds(1.5f);
     EXPECT_LT(hero()._curHealth, shielded);
     std::printf(
-        "shielded hero in a crowd: %d enemies pressing; health %.1f -> %.1f in 1.5 s with the shield up, "
-        "-> %.1f in the next 1.5 s with it down\n",
-        pressing, shielded, afterShield, hero()._curHealth);
+        "shielded hero in a crowd of %d pressing enemies: %.1f damage in 1.5 s with the shield up, "
+        "%.1f in the next 1.5 s with it down\n",
+        pressing, shielded - afterShield, afterShield - hero()._curHealth);
 }
 
 }  // namespace
