@@ -18,6 +18,9 @@
 #include "game/content/GameContent.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/hero/HPSlider.h"
+#include "game/hero/HeroContentReader.h"
+#include "game/hero/HeroLooks.h"
+#include "game/hero/HeroManager.h"
 #include "game/hero/HeroModel.h"
 #include "game/hero/MoveStick.h"
 #include "game/hero/PlayerMoveController.h"
@@ -26,6 +29,7 @@
 #include "game/hero/XPSpawner.h"
 #include "game/profile/ShopData.h"
 #include "game/profile/UpgradeContentReader.h"
+#include "game/weapons/WeaponKindData.h"
 
 namespace wg::HeroSceneBuilder {
 
@@ -108,7 +112,14 @@ Template Gem() {
                     }};
 }
 
-PlayerMoveController* Build(Runtime& runtime, const GameContent& content) {
+void Dress(HeroModel& model, const HeroRecord* hero, const GameContent& content) {
+    if (!hero) return;
+    std::string weapon;
+    if (const auto data = content.Find<WeaponKindData>("weapon", hero->weapon)) weapon = data->levels[0].info.Image;
+    model.Dress(HeroLooks::Find(hero->model), hero->color, hero->accent, weapon);
+}
+
+PlayerMoveController* Build(Runtime& runtime, const GameContent& content, WeaponCatalog* weapons) {
     auto* camera = runtime.CreateObject("Camera")->AddComponent<VirtualCamera>();
     camera->damping = 0.2f;
     // High enough that a phone held upright sees the crowd coming a few steps off.
@@ -126,13 +137,24 @@ PlayerMoveController* Build(Runtime& runtime, const GameContent& content) {
                       root.tag = "Player";
                       root.AddComponent<Animator>();
                       AddBody(root);
-                      GameObject* mesh = runtime.CreateObject("Mesh", &root);
-                      mesh->AddComponent<HeroModel>();
-                      mesh->AddComponent<StepScript>()->_effect =
-                          Effect(*mesh, "StepDust", Rgb(0xB8A488, 0.7f), 4);
+                      // Before the controller: it shows the chosen hero's model, which the
+                      // controller then dresses.
+                      auto* manager = root.AddComponent<HeroManager>();
+                      const auto heroes = HeroContentReader::Find(content);
+                      const std::size_t count = heroes ? heroes->heroes.size() : 1;
+                      for (std::size_t i = 0; i < count; ++i) {
+                          GameObject* mesh = runtime.CreateObject("Mesh", &root);
+                          Dress(*mesh->AddComponent<HeroModel>(), heroes ? heroes->heroes[i].get() : nullptr,
+                                content);
+                          mesh->AddComponent<StepScript>()->_effect =
+                              Effect(*mesh, "StepDust", Rgb(0xB8A488, 0.7f), 4);
+                          manager->heroModels.push_back(mesh);
+                      }
 
                       auto* controller = root.AddComponent<PlayerMoveController>();
-                      controller->_meshObj = mesh;
+                      controller->_meshObj = manager->heroModels.front();
+                      manager->hero = controller;
+                      manager->weapons = weapons;
                       controller->_heroData = UpgradeContentReader::FindHeroData(content).get();
                       controller->_upgradesData = UpgradeContentReader::FindUpgradePerLevel(content).get();
                       controller->_shopData = &ShopData::Shared();
