@@ -39,8 +39,9 @@ std::string ReadModel(const JsonNode& node) {
 }
 
 std::shared_ptr<HeroRecord> ReadHero(const JsonNode& node, int id, ContentRegistry& registry) {
-    node.ExpectObject({"name", "price", "priceType", "model", "color", "accent", "image", "weapon", "skillName"},
-                      "a hero object");
+    node.ExpectObject(
+        {"name", "price", "priceType", "model", "color", "accent", "image", "weapon", "skillName"},
+        "a hero object");
     auto hero = std::make_shared<HeroRecord>();
     hero->id = id;
     hero->name = Text(node.Field("name"), "the hero's name, such as \"ROOK\"");
@@ -52,14 +53,17 @@ std::shared_ptr<HeroRecord> ReadHero(const JsonNode& node, int id, ContentRegist
     const std::string picture = "the name of one of the game's pictures, such as \"heroKnight\"";
     hero->image = Text(node.Field("image"), picture);
     if (!Icon::Find(hero->image))
-        node.Field("image").Fail("names the picture \"" + hero->image + "\", which the game does not draw", picture);
+        node.Field("image").Fail("names the picture \"" + hero->image + "\", which the game does not draw",
+                                 picture);
     const JsonNode weapon = node.Field("weapon");
     hero->weapon = weapon.Id();
-    registry.Refer(weapon, "weapon", hero->weapon, [at = weapon.Detached(), id = hero->weapon](const ContentRegistry& all) {
-        // A passive item never fires: a hero starting with one would fight with nothing.
-        if (const auto data = all.Find<WeaponKindData>("weapon", id); data && !data->active)
-            at.Fail("names \"" + id + "\", a passive item", "a weapon that fires, such as \"sword\"");
-    });
+    registry.Refer(weapon, "weapon", hero->weapon,
+                   [at = weapon.Detached(), id = hero->weapon](const ContentRegistry& all) {
+                       // A passive item never fires: a hero starting with one would fight with nothing.
+                       if (const auto data = all.Find<WeaponKindData>("weapon", id); data && !data->active)
+                           at.Fail("names \"" + id + "\", a passive item",
+                                   "a weapon that fires, such as \"sword\"");
+                   });
     hero->skillName = Text(node.Field("skillName"), "the name of his skill on the shop's card");
     // His card names a skill: the match must have one to give him.
     const JsonNode where = node.Field("skillName").Detached();
@@ -92,7 +96,8 @@ void HeroContentReader::Read(const JsonNode& document, ContentRegistry& registry
     const std::vector<JsonNode> nodes = list.Items(kHeroes, "heroes");
     // The profile, the skills and the shop's cards know heroes 0 to 3.
     if (nodes.size() != kHeroes)
-        list.Fail("has " + std::to_string(nodes.size()) + " heroes", "exactly " + std::to_string(kHeroes) + " heroes");
+        list.Fail("has " + std::to_string(nodes.size()) + " heroes",
+                  "exactly " + std::to_string(kHeroes) + " heroes");
     auto heroes = std::make_shared<HeroesData>();
     for (std::size_t i = 0; i < nodes.size(); ++i)
         heroes->heroes.push_back(ReadHero(nodes[i], static_cast<int>(i), registry));

@@ -18,12 +18,12 @@ struct HeroRecord {
     std::string name;
     int price = 0;
     PriceType priceType = PriceType::Coins;
-    std::string model;        // the look (game/hero/HeroLooks)
-    glm::vec4 color{1.0f};    // of his body
-    glm::vec4 accent{1.0f};   // of his cape, trim or robe
-    std::string image;        // his picture on the shop's card
-    std::string weapon;       // the id of his starting weapon
-    std::string skillName;    // his skill as the shop names it
+    std::string model;       // the look (game/hero/HeroLooks)
+    glm::vec4 color{1.0f};   // of his body
+    glm::vec4 accent{1.0f};  // of his cape, trim or robe
+    std::string image;       // his picture on the shop's card
+    std::string weapon;      // the id of his starting weapon
+    std::string skillName;   // his skill as the shop names it
 };
 
 // Every hero of the content (kind "heroes", id "main"), by id.

@@ -21,10 +21,13 @@
 #include "game/audio/AudioManager.h"
 #include "game/core/GameSceneManager.h"
 #include "game/menu/InstGemsAdd.h"
+#include "game/menu/LevelsManager.h"
+#include "game/menu/MenuShowcase.h"
 #include "game/profile/EnergyManager.h"
 #include "game/profile/JSONSaver.h"
 #include "game/profile/PrefsManager.h"
 #include "game/profile/RewardsManager.h"
+#include "game/profile/ShopData.h"
 
 namespace wg {
 
@@ -49,8 +52,10 @@ bool MenuManager::Charter2Unlocked() {
 
 void MenuManager::OnCreated() {
     // Every visit to the menu copies the profile file into the stored settings, so the
-    // two cannot drift apart, and each chapter's choice starts at its newest level.
+    // two cannot drift apart, and each chapter's choice starts at its newest level; the
+    // owned upgrade levels come from the file too, whether or not the shop is opened.
     JSONSaver::CheckFile();
+    ShopData::Shared().CopyLevelsFrom(JSONSaver::gameData);
 }
 
 void MenuManager::OnFirstActive() {
@@ -62,6 +67,7 @@ void MenuManager::OnFirstActive() {
     for (Button* button : _toUpgrades)
         if (button) button->onClick.AddListener(*this, [this] { OpenUpgrades(); });
     _energyManager = GetComponent<EnergyManager>();
+    _levelsManager = GetComponent<LevelsManager>();
     if (_addEnergyGems) _addEnergyGems->onClick.AddListener(*this, [this] { AddEnergyGems(); });
     if (_addEnergyGemsSep) _addEnergyGemsSep->onClick.AddListener(*this, [this] { OpenEnergyPanel(); });
 
@@ -171,9 +177,12 @@ void MenuManager::OpenShop() {
 }
 
 void MenuManager::OpenUpgrades() {
-    // The pointer has done its work once the shop is open.
+    // The pointer has done its work once the shop is open; the shop's own pointer takes
+    // over, at the first purchase.
+    const bool tutorial = _tutor2ToUpgrade && _tutor2ToUpgrade->activeSelf();
     Show(_tutor2ToUpgrade, false);
     OpenBasePanels(_upgradesPanel);
+    if (tutorial) Show(_tutor3BuyUpgrade, true);
 }
 
 void MenuManager::OpenEnergyPanel() {
@@ -217,12 +226,14 @@ void MenuManager::ChangeLevel(int change) {
     const int unlocked = Profile::GetUnlockedLevelCharter1();
     if (chosen + change >= 0 && chosen + change <= unlocked - 1) Profile::ChangeChosenLevel1(chosen + change);
     ShowChosenLevels();
+    if (_levelsManager) _levelsManager->ChooseLevel();
 }
 
 void MenuManager::SetLevel(int newIndex) {
     if (newIndex >= 0 && newIndex <= Profile::GetUnlockedLevelCharter1())
         Profile::ChangeChosenLevel1(newIndex);
     ShowChosenLevels();
+    if (_levelsManager) _levelsManager->ChooseLevel();
 }
 
 void MenuManager::ChooseLevel(Button* but) {
@@ -283,9 +294,16 @@ void MenuManager::DeleteSavings() {
         std::printf("Файл не существует.\n");
     }
     std::fflush(stdout);
+    // The levels the next match reads go with the file that held them.
+    ShopData::Shared().CopyLevelsFrom(GameData());
     Profile::ChangeEnergy(Profile::kMaxEnergy);
     UpdateBalances();
     ShowCharter2Lock();
+    if (_levelsManager) {
+        _levelsManager->UpdateLevelView();
+        _levelsManager->ChooseLevel();
+    }
+    if (_showcase) _showcase->ShowHero(0);
 }
 
 }  // namespace wg

@@ -78,7 +78,8 @@ void UpgradeContentReader::ReadUpgradePerLevel(const JsonNode& document, Content
         const float off = (*record).*share - first;
         if (off <= 1e-4f && off >= -1e-4f) continue;
         node.Field(name).Fail("is " + Number((*record).*share) + ", while basicModifier " +
-                                  Number(record->basicModifier) + " makes the first level add " + Number(first),
+                                  Number(record->basicModifier) + " makes the first level add " +
+                                  Number(first),
                               "basicModifier - 1 (" + Number(first) + "), so that every level adds the same");
     }
     registry.Add<UpgradePerLevel>("upgradePerLevel", kId, record, node);

@@ -87,7 +87,8 @@ ContentKind WeaponContentReader::Kind() {
 }
 
 void WeaponContentReader::Read(const JsonNode& document, ContentRegistry& registry) {
-    document.ExpectObject({"availableWeapons", "weapons"}, "an object with \"availableWeapons\" and \"weapons\"");
+    document.ExpectObject({"availableWeapons", "weapons"},
+                          "an object with \"availableWeapons\" and \"weapons\"");
     auto list = std::make_shared<WeaponsListData>();
     for (const JsonNode& node : document.Field("weapons").Items(1, "weapon types")) {
         node.ExpectObject({"id", "kind", "active", "levelTable", "levels"}, "a weapon type object");

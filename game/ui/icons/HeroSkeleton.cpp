@@ -21,7 +21,12 @@ void PaintHeroSkeleton(IconPainter& p) {
     p.Polygon({{0.5f, 0.5f}, {0.53f, 0.56f}, {0.47f, 0.56f}}, kOutline);
     p.Line({0.45f, 0.6f}, {0.45f, 0.65f}, 0.02f, kOutline);
     p.Line({0.55f, 0.6f}, {0.55f, 0.65f}, 0.02f, kOutline);
-    p.Polygon({{0.32f, 0.26f}, {0.34f, 0.1f}, {0.42f, 0.19f}, {0.5f, 0.06f}, {0.58f, 0.19f}, {0.66f, 0.1f},
+    p.Polygon({{0.32f, 0.26f},
+               {0.34f, 0.1f},
+               {0.42f, 0.19f},
+               {0.5f, 0.06f},
+               {0.58f, 0.19f},
+               {0.66f, 0.1f},
                {0.68f, 0.26f}},
               kGold);
 }
