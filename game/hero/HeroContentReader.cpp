@@ -93,7 +93,7 @@ void HeroContentReader::Read(const JsonNode& document, ContentRegistry& registry
     document.ExpectObject({"heroData", "heroes"}, "an object with \"heroData\" and \"heroes\"");
     UpgradeContentReader::ReadBaseStats(document.Field("heroData"), registry);
     const JsonNode list = document.Field("heroes");
-    const std::vector<JsonNode> nodes = list.Items(kHeroes, "heroes");
+    const std::vector<JsonNode> nodes = list.Items(1, "heroes");
     // The profile, the skills and the shop's cards know heroes 0 to 3.
     if (nodes.size() != kHeroes)
         list.Fail("has " + std::to_string(nodes.size()) + " heroes",

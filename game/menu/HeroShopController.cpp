@@ -48,10 +48,6 @@ void HeroShopController::OnEnabled() {
     ShowBalances();
 }
 
-void HeroShopController::OnDisabled() {
-    if (_showcase) _showcase->ShowHero(HeroManager::StoredHero(static_cast<int>(heroesButtons.size())));
-}
-
 void HeroShopController::Init() {
     if (!_wired) {
         _wired = true;

@@ -34,9 +34,9 @@ public:
     Label* mainWeapName = nullptr;
     int mainId = 0;  // the hero on view
     PriceType priceType = PriceType::Coins;
-    Transform* priceTypeBut = nullptr;            // child 0 the coin sign, child 1 the gem sign
-    std::vector<Button*> heroesButtons;           // the cards, by hero id
-    Transform* buyButtonParent = nullptr;         // child 0 the buy control, child 1 the select control
+    Transform* priceTypeBut = nullptr;     // child 0 the coin sign, child 1 the gem sign
+    std::vector<Button*> heroesButtons;    // the cards, by hero id
+    Transform* buyButtonParent = nullptr;  // child 0 the buy control, child 1 the select control
     Button* select = nullptr;
     Button* buy = nullptr;
     HeroShopData* choosenCard = nullptr;
@@ -68,7 +68,6 @@ public:
 
     void OnCreated() override;
     void OnEnabled() override;
-    void OnDisabled() override;
 
 private:
     void Refresh();

@@ -16,8 +16,10 @@ void LevelsManager::OnCreated() {
 }
 
 void LevelsManager::OnEnabled() {
-    if (charter1Slider) charter1Slider->SetValue(static_cast<float>(PrefsManager::GetUnlockedLevelCharter1()));
-    if (charter2Slider) charter2Slider->SetValue(static_cast<float>(PrefsManager::GetUnlockedLevelCharter2()));
+    if (charter1Slider)
+        charter1Slider->SetValue(static_cast<float>(PrefsManager::GetUnlockedLevelCharter1()));
+    if (charter2Slider)
+        charter2Slider->SetValue(static_cast<float>(PrefsManager::GetUnlockedLevelCharter2()));
 }
 
 void LevelsManager::UpdateLevelView() {
@@ -34,7 +36,8 @@ void LevelsManager::ChooseLevel() {
     if (!parent || parent->childCount() == 0) return;
     GameObject& row = *parent->GetChild(parent->childCount() - 1);
     for (int i = 0; i < row.childCount(); ++i)
-        if (GameObject* button = row.GetChild(i); button->childCount() > 0) button->GetChild(0)->SetActive(false);
+        if (GameObject* button = row.GetChild(i); button->childCount() > 0)
+            button->GetChild(0)->SetActive(false);
     const int chosen = PrefsManager::GetChosenLevelCharter1();
     // Chosen level 4 is the finished chapter, which replays its last level.
     const int shown = std::clamp(chosen, 0, 3);

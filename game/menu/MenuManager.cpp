@@ -20,6 +20,8 @@
 #include "engine/ui/Slider.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/GameSceneManager.h"
+#include "game/hero/HeroContentReader.h"
+#include "game/hero/HeroManager.h"
 #include "game/menu/InstGemsAdd.h"
 #include "game/menu/LevelsManager.h"
 #include "game/menu/MenuShowcase.h"
@@ -163,6 +165,9 @@ void MenuManager::OpenBasePanels(GameObject* panel) {
     if (!_overlayEffects.empty() && _overlayEffects.front() && !_overlayEffects.front()->activeSelf())
         for (GameObject* effect : _overlayEffects) Show(effect, true);
     for (const Tab& tab : _tabs) Show(tab.highlight, tab.panel == panel);
+    // The hero shop puts the hero on view on the stage; elsewhere the chosen one stands there.
+    if (_showcase && panel != _shopPanel)
+        _showcase->ShowHero(HeroManager::StoredHero(HeroContentReader::kHeroes));
     UpdateBalances();
 }
 

@@ -48,16 +48,19 @@ const std::vector<ShopController::Row>& ShopController::Rows() {
         {"DAMAGE", "Increase damage by {}% per level", &ShopData::weapDamageLevel, &SC::maxLvlDam,
          DT::weapDamageLevel, &SC::_damage, &UpgradePerLevel::Damage, true},
         {"ATTACK SPEED", "Increase attack speed by {}% per level", &ShopData::weapAttackSpeedLevel,
-         &SC::maxLvlAttSpeed, DT::weapAttackSpeedLevel, &SC::_attackSpeed, &UpgradePerLevel::AttackSpeed, true},
-        {"ROTATION", "Increase speed of rotating weapons by {}% per level", &ShopData::weapMultiplRotationLevel,
-         &SC::maxLvlRotate, DT::weapMultiplRotationLevel, &SC::_rotate, &UpgradePerLevel::MultiplRotation, true},
+         &SC::maxLvlAttSpeed, DT::weapAttackSpeedLevel, &SC::_attackSpeed, &UpgradePerLevel::AttackSpeed,
+         true},
+        {"ROTATION", "Increase speed of rotating weapons by {}% per level",
+         &ShopData::weapMultiplRotationLevel, &SC::maxLvlRotate, DT::weapMultiplRotationLevel, &SC::_rotate,
+         &UpgradePerLevel::MultiplRotation, true},
         {"HIT FORCE", "Increase force of pushing enemies by {}% per level", &ShopData::weapHitForceLevel,
          &SC::maxLvlHitForce, DT::weapHitForceLevel, &SC::_hitForce, &UpgradePerLevel::HitForce, true},
-        {"EXPERIENCE", "Increase amount of collected XP by {}% per level", &ShopData::heroMultiplyXpReceivedLevel,
-         &SC::maxLvlXP, DT::heroMultiplyXpReceivedLevel, &SC::_xp, &UpgradePerLevel::MultiplyXpReceived, true},
+        {"EXPERIENCE", "Increase amount of collected XP by {}% per level",
+         &ShopData::heroMultiplyXpReceivedLevel, &SC::maxLvlXP, DT::heroMultiplyXpReceivedLevel, &SC::_xp,
+         &UpgradePerLevel::MultiplyXpReceived, true},
         {"COINS", "Increase amount of collected coins by {}% per level",
-         &ShopData::heroMultiplyCoinCollectLevel, &SC::maxLvlCoins, DT::heroMultiplyCoinCollectLevel, &SC::_coins,
-         &UpgradePerLevel::MultiplyCoinCollect, true},
+         &ShopData::heroMultiplyCoinCollectLevel, &SC::maxLvlCoins, DT::heroMultiplyCoinCollectLevel,
+         &SC::_coins, &UpgradePerLevel::MultiplyCoinCollect, true},
     };
     return rows;
 }
@@ -102,7 +105,8 @@ void ShopController::OnFirstActive() {
 }
 
 void ShopController::InitLevels() {
-    if (const std::optional<GameData> record = JSONSaver::LoadJsonFromFile()) _shopData->CopyLevelsFrom(*record);
+    if (const std::optional<GameData> record = JSONSaver::LoadJsonFromFile())
+        _shopData->CopyLevelsFrom(*record);
     for (const Row& row : Rows()) ShowLevel(this->*row.cell, _shopData->*row.level);
 }
 
@@ -143,8 +147,8 @@ void ShopController::ChooseUpgrade(Button* but) {
     }
 }
 
-void ShopController::DrawInfoOnChoose(const std::string& name, const std::string& descr, int level, int maxLevel,
-                                      const Image* icon) {
+void ShopController::DrawInfoOnChoose(const std::string& name, const std::string& descr, int level,
+                                      int maxLevel, const Image* icon) {
     if (_upgradeName) _upgradeName->SetText(name);
     if (_upgradeDescr) _upgradeDescr->SetText(descr);
     if (_chosenImage && icon) _chosenImage->picture = icon->picture;
@@ -168,7 +172,8 @@ void ShopController::SelectUpgrade() {
     }
 }
 
-bool ShopController::UpgradeField(std::int32_t& curlevel, int maxLevel, Cell& cell, JSONSaver::DataTypes dataType) {
+bool ShopController::UpgradeField(std::int32_t& curlevel, int maxLevel, Cell& cell,
+                                  JSONSaver::DataTypes dataType) {
     if (curlevel > maxLevel - 1) return false;
     // The price of the level owned now, whichever upgrade is on view.
     const std::int64_t price = Price(curlevel);
