@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/Label.h"
 #include "game/hero/HeroContentReader.h"
 #include "game/hero/HeroManager.h"
 #include "game/profile/PrefsManager.h"
@@ -32,11 +33,13 @@ void HeroShopData::Init() {
 void HeroShopData::Choose() {
     Show(chooseBG, true);
     Show(unchooseBG, false);
+    if (ownedText) ownedText->SetText("IN USE");
 }
 
 void HeroShopData::UnChoose() {
     Show(chooseBG, false);
     Show(unchooseBG, true);
+    if (ownedText) ownedText->SetText("OWNED");
 }
 
 void HeroShopData::RemovePrice() {

@@ -9,6 +9,7 @@
 namespace wg {
 
 class GameObject;
+class Label;
 class WeaponTypeParent;
 
 // One hero's card in the hero shop (on the card's button): what the shop shows of him
@@ -28,6 +29,7 @@ public:
     std::string skillName;
     std::string weaponName;
     WeaponTypeParent* weaponParent = nullptr;
+    Label* ownedText = nullptr;  // under the price: "OWNED", or "IN USE" on the chosen card
 
     // Hero 0 is every player's; the others once bought ("hero" + id is 1).
     bool Owned() const;

@@ -46,7 +46,8 @@ TEST(UpgradedHero, TenHealthLevelsOutlastTheFreshHero) {
     ASSERT_TRUE(fresh.is_object()) << lines[0];
     ASSERT_TRUE(upgraded.is_object()) << lines[1];
     ASSERT_EQ(fresh["result"], "lose") << "the case needs a level the fresh hero loses";
-    const bool outlasted = upgraded["game_seconds"].get<double>() > fresh["game_seconds"].get<double>() + 10.0;
+    const bool outlasted =
+        upgraded["game_seconds"].get<double>() > fresh["game_seconds"].get<double>() + 10.0;
     EXPECT_TRUE(upgraded["result"] == "win" || outlasted) << lines[1];
     EXPECT_GE(upgraded["waves_won"].get<int>(), fresh["waves_won"].get<int>());
 }

@@ -70,8 +70,8 @@ HeroShopData* HeroCard(GameObject& row, const HeroShopPanel::Hero& hero, int id,
         face2, "Name", Box({0.5f, 1.0f}, {0.5f, 1.0f}, {206.0f, 50.0f}, {0.0f, -166.0f}), hero.name, 36.0f));
     name->autoShrink = true;
     name->wrap = false;
-    Text(face2, "Owned", Box({0.5f, 0.0f}, {0.5f, 0.0f}, {200.0f, 48.0f}, {0.0f, 12.0f}), "OWNED", 30.0f,
-         TextAlign::MiddleCenter, Rgb(0xD8F5E0));
+    Label* owned = Text(face2, "Owned", Box({0.5f, 0.0f}, {0.5f, 0.0f}, {200.0f, 48.0f}, {0.0f, 12.0f}),
+                        "OWNED", 30.0f, TextAlign::MiddleCenter, Rgb(0xD8F5E0));
     GameObject* price = UiFactory::MakePanel(
         face2, "Price", Box({0.5f, 0.0f}, {0.5f, 0.0f}, {196.0f, 56.0f}, {0.0f, 10.0f}), kCardDeep, 28.0f);
     price->GetComponent<Image>()->shadowColor = glm::vec4(0.0f);
@@ -96,6 +96,7 @@ HeroShopData* HeroCard(GameObject& row, const HeroShopPanel::Hero& hero, int id,
     card->weaponSprite = hero.weapon;
     card->skillName = hero.skillName;
     card->weaponName = hero.weaponName;
+    card->ownedText = owned;
     chosen->SetActive(false);
     return card;
 }

@@ -93,8 +93,12 @@ void Scenery(GameObject& map) {
     image->borderWidth = 6.0f;
     image->borderColor = kCardEdge;
     Plain(map, "Glade", OnMap({450.0f, 300.0f}, {760.0f, 500.0f}), Rgb(0x3F8A57), 220.0f);
-    GameObject* cave = Plain(map, "Cave", OnMap({820.0f, 555.0f}, {150.0f, 110.0f}), Rgb(0x241C2E), 55.0f);
-    Plain(*cave, "Glow", Box({0.5f, 0.0f}, {0.5f, 0.0f}, {90.0f, 50.0f}, {0.0f, 8.0f}), Rgb(0xFF7A2A), 25.0f);
+    // The cave at the path's end: a rock with a dark mouth and lava glowing inside.
+    GameObject* rock = Plain(map, "Cave", OnMap({805.0f, 540.0f}, {190.0f, 140.0f}), Rgb(0x6B6385), 70.0f);
+    GameObject* mouth = Plain(*rock, "Mouth", Box({0.5f, 0.0f}, {0.5f, 0.0f}, {112.0f, 96.0f}, {0.0f, 0.0f}),
+                              Rgb(0x1A1424), 56.0f);
+    Plain(*mouth, "Lava", Box({0.5f, 0.0f}, {0.5f, 0.0f}, {84.0f, 34.0f}, {0.0f, 8.0f}), Rgb(0xFF7A2A),
+          17.0f);
     const float trees[][3] = {{70, 260, 110},  {90, 500, 120},  {420, 130, 90},
                               {520, 560, 100}, {860, 120, 110}, {400, 470, 80},
                               {830, 340, 96},  {560, 330, 70},  {60, 40, 80}};

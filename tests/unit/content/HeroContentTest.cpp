@@ -47,7 +47,8 @@ TEST(HeroContent, TheFourShippedHeroesAreFourDifferentHeroes) {
     EXPECT_EQ(looks.size(), 4u);
     EXPECT_EQ(images.size(), 4u);
     EXPECT_EQ(currencies.size(), 2u) << "coins and gems both buy heroes";
-    for (const int unknown : {-1, 4, 1000}) EXPECT_EQ(heroes->Get(unknown), heroes->heroes[0].get()) << unknown;
+    for (const int unknown : {-1, 4, 1000})
+        EXPECT_EQ(heroes->Get(unknown), heroes->heroes[0].get()) << unknown;
 }
 
 TEST(HeroContent, AFaultyHeroStopsTheLoadNamingTheFieldAndWhatWasExpected) {
@@ -68,20 +69,24 @@ TEST(HeroContent, AFaultyHeroStopsTheLoadNamingTheFieldAndWhatWasExpected) {
          "heroes[1].weapon", "the id of a weapon record"},
         {"a negative price", "heroes.json", [](json& d) { d["heroes"][3]["price"] = -5; }, "heroes[3].price",
          "an integer of at least 0"},
-        {"a price in a currency of no kind", "heroes.json", [](json& d) { d["heroes"][3]["priceType"] = "stars"; },
-         "heroes[3].priceType", "\"coins\" or \"gems\""},
+        {"a price in a currency of no kind", "heroes.json",
+         [](json& d) { d["heroes"][3]["priceType"] = "stars"; }, "heroes[3].priceType",
+         "\"coins\" or \"gems\""},
         {"the currency as a number", "heroes.json", [](json& d) { d["heroes"][1]["priceType"] = 1; },
          "heroes[1].priceType", "\"coins\" or \"gems\""},
         {"an unknown picture", "heroes.json", [](json& d) { d["heroes"][0]["image"] = "heroPirate"; },
          "heroes[0].image", "the name of one of the game's pictures"},
         {"no name", "heroes.json", [](json& d) { d["heroes"][2]["name"] = ""; }, "heroes[2].name",
          "the hero's name"},
-        {"a colour past 1", "heroes.json", [](json& d) { d["heroes"][1]["accent"] = json::array({0, 3, 0}); },
+        {"a colour past 1", "heroes.json",
+         [](json& d) {
+             d["heroes"][1]["accent"] = json::array({0, 3, 0});
+         },
          "heroes[1].accent[1]", "a list of 3 or 4 numbers from 0 to 1"},
         {"a misspelt field", "heroes.json", [](json& d) { d["heroes"][0]["skilName"] = "X"; },
          "heroes[0].skilName", "only the fields"},
-        {"a hero without a skill", "skills.json", [](json& d) { d["skills"].erase(3); }, "heroes[3].skillName",
-         "a skill with \"hero\": 3 in content/skills.json"},
+        {"a hero without a skill", "skills.json", [](json& d) { d["skills"].erase(3); },
+         "heroes[3].skillName", "a skill with \"hero\": 3 in content/skills.json"},
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.name);
@@ -116,7 +121,8 @@ TEST(HeroContent, AShareTheFirstLevelWouldNotAddIsRefused) {
     // Both moved together keep the promise.
     content.Edit("upgrades.json", [](json& d) {
         for (auto& [name, value] : d["upgradePerLevel"].items())
-            if (name != "MaxHealth" && name != "Regenerate" && name != "basicModifier" && !name.starts_with("//"))
+            if (name != "MaxHealth" && name != "Regenerate" && name != "basicModifier" &&
+                !name.starts_with("//"))
                 value = 0.2;
         d["upgradePerLevel"]["basicModifier"] = 1.2;
     });

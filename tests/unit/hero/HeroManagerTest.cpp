@@ -6,12 +6,12 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "game/hero/HeroLooks.h"
-#include "game/hero/HeroRecord.h"
 #include "game/hero/HeroManager.h"
 #include "game/hero/HeroModel.h"
+#include "game/hero/HeroRecord.h"
+#include "game/weapons/WeaponTypeParent.h"
 #include "game/weapons/WeaponsList.h"
 #include "game/weapons/WeaponsManager.h"
-#include "game/weapons/WeaponTypeParent.h"
 #include "support/MatchScene.h"
 
 namespace wg {
@@ -79,15 +79,17 @@ TEST_F(HeroManagerTest, EachHeroHasALookOfHisOwn) {
         SCOPED_TRACE(id);
         SetProfile("hero", id);
         Start();
-        const HeroModel& model = *manager().heroModels[static_cast<std::size_t>(id)]->GetComponent<HeroModel>();
+        const HeroModel& model =
+            *manager().heroModels[static_cast<std::size_t>(id)]->GetComponent<HeroModel>();
         std::set<std::string> parts;
         for (const HeroModel::Part& part : model.parts()) parts.insert(part.object->name);
         for (const char* rig : {"Body", "Head", "ArmL", "ArmR", "LegL", "LegR", "Weapon"})
             EXPECT_TRUE(parts.contains(rig)) << rig;
         EXPECT_EQ(model.parts().front().object->name, "Body");
         EXPECT_EQ(model.renderer()->material.color, model.material().color);
-        const auto accent = std::find_if(model.parts().begin() + 1, model.parts().end(),
-                                         [&](const HeroModel::Part& p) { return p.tinted && p.color == model.accent(); });
+        const auto accent =
+            std::find_if(model.parts().begin() + 1, model.parts().end(),
+                         [&](const HeroModel::Part& p) { return p.tinted && p.color == model.accent(); });
         EXPECT_NE(accent, model.parts().end()) << "a part in the hero's accent";
         EXPECT_TRUE(silhouettes.insert(parts).second) << "the same parts as another hero";
     }

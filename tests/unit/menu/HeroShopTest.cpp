@@ -35,11 +35,17 @@ protected:
         ASSERT_EQ(Top(), &ScreenOf<HeroShopPanel>());
     }
     HeroShopController& shop() { return *ScreenOf<HeroShopPanel>().shop; }
-    HeroShopData& Card(int id) { return *shop().heroesButtons.at(static_cast<std::size_t>(id))->GetComponent<HeroShopData>(); }
+    HeroShopData& Card(int id) {
+        return *shop().heroesButtons.at(static_cast<std::size_t>(id))->GetComponent<HeroShopData>();
+    }
     void View(int id) { Tap(shop().heroesButtons.at(static_cast<std::size_t>(id))); }
-    bool BuyShown() { return shop().buy->gameObject().activeSelf() && !shop().select->gameObject().activeSelf(); }
+    bool BuyShown() {
+        return shop().buy->gameObject().activeSelf() && !shop().select->gameObject().activeSelf();
+    }
     static bool Owned(int id) { return Settings::GetInt(PrefsManager::HeroOwnedKey(id), 0) == 1; }
-    static bool Chosen(HeroShopData& card) { return card.chooseBG->activeSelf() && !card.unchooseBG->activeSelf(); }
+    static bool Chosen(HeroShopData& card) {
+        return card.chooseBG->activeSelf() && !card.unchooseBG->activeSelf();
+    }
     MenuShowcase& stage() { return *runner.Find<MenuShowcase>(true); }
 };
 
@@ -84,10 +90,9 @@ TEST_F(HeroShopTest, APurchasePaysInItsCurrencyAndStaysPaid) {
         int coinsAfter, gemsAfter;
     };
     const Case cases[] = {
-        {1, 499, 50, false, 499, 50},   // one coin short
-        {1, 500, 50, true, 0, 50},      // exactly the price
-        {3, 10000, 99, false, 10000, 99},
-        {3, 10000, 100, true, 10000, 0},  // gems only, however many coins
+        {1, 499, 50, false, 499, 50},                                       // one coin short
+        {1, 500, 50, true, 0, 50},                                          // exactly the price
+        {3, 10000, 99, false, 10000, 99}, {3, 10000, 100, true, 10000, 0},  // gems only, however many coins
         {2, 1600, 0, true, 100, 0},
     };
     for (const Case& c : cases) {
@@ -107,8 +112,7 @@ TEST_F(HeroShopTest, APurchasePaysInItsCurrencyAndStaysPaid) {
         EXPECT_EQ(FileRecord().gems, c.gemsAfter);
         EXPECT_EQ(Settings::GetInt(Keys::hero, 0), 0) << "buying does not select";
         EXPECT_TRUE(Chosen(Card(0)));
-        EXPECT_EQ(Top() == &ScreenOf<GetGemsScreen>(), !c.bought && c.hero == 3)
-            << "too few gems offer more";
+        EXPECT_EQ(Top() == &ScreenOf<GetGemsScreen>(), !c.bought && c.hero == 3) << "too few gems offer more";
         ReopenMenu();
         EXPECT_EQ(Profile::GetCoins(), c.coinsAfter) << "the price is in the file the menu copies in";
         EXPECT_EQ(Profile::GetGems(), c.gemsAfter);

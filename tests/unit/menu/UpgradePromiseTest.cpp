@@ -57,8 +57,10 @@ TEST(UpgradePromises, EveryLevelAddsWhatTheShopSays) {
         for (const ShopController::Row& row : ShopController::Rows())
             field.shopData.*row.level = std::min(level, maxima.MaxLevel(row));
         const PlayerMoveController& hero = field.Make();
-        const WeaponParent& weapon = *field.runner.runtime().CreateObject("Weapon")->AddComponent<WeaponParent>();
-        for (std::size_t i = 0; i < std::size(promises); ++i) stats[i].push_back(promises[i].stat(hero, weapon));
+        const WeaponParent& weapon =
+            *field.runner.runtime().CreateObject("Weapon")->AddComponent<WeaponParent>();
+        for (std::size_t i = 0; i < std::size(promises); ++i)
+            stats[i].push_back(promises[i].stat(hero, weapon));
     }
     for (std::size_t i = 0; i < std::size(promises); ++i) {
         const Promise& p = promises[i];

@@ -136,16 +136,17 @@ TEST_F(UpgradeShopTest, PressesInARowNeverOverspendOrPassTheMaximum) {
         int coinsAfter;
     };
     const Case cases[] = {
-        {"HEALTH", 60, 5, 1, 40},           // 20, then 50 is more than 40
-        {"HEALTH", 220, 5, 3, 0},           // 20 + 50 + 150
+        {"HEALTH", 60, 5, 1, 40},             // 20, then 50 is more than 40
+        {"HEALTH", 220, 5, 3, 0},             // 20 + 50 + 150
         {"MOVE SPEED", 100000, 8, 3, 99780},  // 20 + 50 + 150, then the maximum
-        {"REGENERATION", 100000000, 14, 10, 100000000 - 20 - 50 - 150 - 300 - 900 - 1500 - 5000 - 12500 -
-                                                 25000 - 37500},
+        {"REGENERATION", 100000000, 14, 10,
+         100000000 - 20 - 50 - 150 - 300 - 900 - 1500 - 5000 - 12500 - 25000 - 37500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.upgrade) + " with " + std::to_string(c.coins));
         ShopData::Shared() = ShopData();
-        JSONSaver::UpdateJsonFields({{DT::heroMaxHealthLevel, 0}, {DT::heroSpeedLevel, 0}, {DT::heroRegenerateLevel, 0}});
+        JSONSaver::UpdateJsonFields(
+            {{DT::heroMaxHealthLevel, 0}, {DT::heroSpeedLevel, 0}, {DT::heroRegenerateLevel, 0}});
         SetCoins(c.coins);
         OpenShop();
         ShopController& s = shop();
