@@ -238,11 +238,16 @@ TEST_F(UpgradeShopTest, TheTutorialsPurchaseIsAnOrdinaryOne) {
         Tap(menu()._toUpgrades.front());
         UpgradesPanel& panel = ScreenOf<UpgradesPanel>();
         ASSERT_TRUE(panel.tutorBuy->activeInHierarchy());
+        // Another upgrade on view: the tutorial still pays health's price, not the one shown.
+        shop()._shopData->weapDamageLevel = 5;
+        Tap(shop()._damage.button);
+        ASSERT_EQ(shop()._upgradeCost->text, "1500");
         Tap(shop()._tutorBuy);
         EXPECT_FALSE(panel.tutorBuy->activeSelf());
         EXPECT_EQ(ShopData::Shared().heroMaxHealthLevel, c.levelAfter);
         EXPECT_EQ(Profile::GetCoins(), c.coinsAfter);
         EXPECT_EQ(FileRecord().heroMaxHealthLevel, c.levelAfter);
+        Tap(shop()._hp.button);
         EXPECT_EQ(shop()._upgradeCost->text, c.levelAfter == 1 ? "50" : "20");
         shop().BuyTutor(shop()._hp.button);
         EXPECT_EQ(ShopData::Shared().heroMaxHealthLevel, c.levelAfter);
