@@ -29,27 +29,28 @@ void Glow(HeroModel::Part& part, float strength) {
 // Wide and horned: fur over the shoulders, a beard, thick bare arms.
 void Barbarian(HeroModel& model) {
     GameObject& m = model.gameObject();
-    HeroModel::Part& trunk = model.AddPart(m, "Body", S::Capsule, {0, 0.95f, 0}, {0.9f, 1.05f, 0.62f},
+    HeroModel::Part& trunk = model.AddPart(m, "Body", S::Capsule, {0, 0.9f, 0}, {0.9f, 0.92f, 0.62f},
                                            model.material().color, true);
     trunk.renderer->shadowDiameter = 1.25f;
     GameObject* body = trunk.object;
-    model.AddPart(*body, "Belt", S::Box, {0, 0.74f, 0}, {0.94f, 0.14f, 0.66f}, kLeather, false);
-    model.AddPart(*body, "Buckle", S::Box, {0, 0.74f, 0.32f}, {0.18f, 0.12f, 0.04f}, kGold, false);
-    model.AddPart(*body, "Fur", S::Sphere, {0, 1.36f, -0.02f}, {1.1f, 0.36f, 0.72f}, model.accent(), true);
+    model.AddPart(*body, "Belt", S::Box, {0, 0.7f, 0}, {0.94f, 0.14f, 0.66f}, kLeather, false);
+    model.AddPart(*body, "Buckle", S::Box, {0, 0.7f, 0.32f}, {0.18f, 0.12f, 0.04f}, kGold, false);
+    model.AddPart(*body, "Fur", S::Sphere, {0, 1.44f, -0.02f}, {1.1f, 0.36f, 0.72f}, model.accent(), true);
+    // Above the broad trunk, so his face and beard show.
     GameObject* head =
-        model.AddPart(m, "Head", S::Sphere, {0, 1.8f, 0}, glm::vec3(0.5f), kSkin, false).object;
-    model.AddPart(*head, "Helmet", S::Sphere, {0, 1.92f, 0}, {0.56f, 0.36f, 0.56f}, kIron, false);
-    model.AddPart(*head, "HornL", S::Cone, {-0.34f, 2.06f, 0}, {0.13f, 0.42f, 0.13f}, kBone, false,
+        model.AddPart(m, "Head", S::Sphere, {0, 1.88f, 0.06f}, glm::vec3(0.56f), kSkin, false).object;
+    model.AddPart(*head, "Helmet", S::Sphere, {0, 2.02f, 0.04f}, {0.62f, 0.38f, 0.62f}, kIron, false);
+    model.AddPart(*head, "HornL", S::Cone, {-0.37f, 2.16f, 0.04f}, {0.14f, 0.44f, 0.14f}, kBone, false,
                   {0, 0, 42.0f});
-    model.AddPart(*head, "HornR", S::Cone, {0.34f, 2.06f, 0}, {0.13f, 0.42f, 0.13f}, kBone, false,
+    model.AddPart(*head, "HornR", S::Cone, {0.37f, 2.16f, 0.04f}, {0.14f, 0.44f, 0.14f}, kBone, false,
                   {0, 0, -42.0f});
-    model.AddPart(*head, "EyeL", S::Sphere, {-0.1f, 1.82f, 0.22f}, glm::vec3(0.08f), kDark, false);
-    model.AddPart(*head, "EyeR", S::Sphere, {0.1f, 1.82f, 0.22f}, glm::vec3(0.08f), kDark, false);
-    model.AddPart(*head, "Beard", S::Box, {0, 1.6f, 0.2f}, {0.34f, 0.26f, 0.14f}, Rgb(0xC1561B), false);
-    model.AddPart(m, "ArmL", S::Capsule, {-0.6f, 1.02f, 0}, {0.27f, 0.72f, 0.27f}, kSkin, false);
+    model.AddPart(*head, "EyeL", S::Sphere, {-0.11f, 1.9f, 0.31f}, glm::vec3(0.08f), kDark, false);
+    model.AddPart(*head, "EyeR", S::Sphere, {0.11f, 1.9f, 0.31f}, glm::vec3(0.08f), kDark, false);
+    model.AddPart(*head, "Beard", S::Box, {0, 1.7f, 0.3f}, {0.38f, 0.3f, 0.16f}, Rgb(0xC1561B), false);
+    model.AddPart(m, "ArmL", S::Capsule, {-0.6f, 1.0f, 0}, {0.27f, 0.72f, 0.27f}, kSkin, false);
     GameObject* arm =
-        model.AddPart(m, "ArmR", S::Capsule, {0.6f, 1.02f, 0}, {0.27f, 0.72f, 0.27f}, kSkin, false).object;
-    HeroLooks::HeldWeapon(model, *arm, {0.6f, 1.0f, 0.0f});
+        model.AddPart(m, "ArmR", S::Capsule, {0.6f, 1.0f, 0}, {0.27f, 0.72f, 0.27f}, kSkin, false).object;
+    HeroLooks::HeldWeapon(model, *arm, {0.6f, 0.98f, 0.0f});
     model.AddPart(m, "LegL", S::Cylinder, {-0.21f, 0.3f, 0}, {0.27f, 0.6f, 0.27f}, Rgb(0x5B3A21), false);
     model.AddPart(m, "LegR", S::Cylinder, {0.21f, 0.3f, 0}, {0.27f, 0.6f, 0.27f}, Rgb(0x5B3A21), false);
 }
