@@ -10,21 +10,6 @@ namespace wg {
 
 namespace {
 
-glm::vec4 ReadColor(const JsonNode& node) {
-    const std::string expected = "a list of 3 or 4 numbers from 0 to 1 (red, green, blue, alpha)";
-    if (node.missing()) node.Fail("is missing", expected);
-    if (!node.json().is_array() || node.json().size() < 3 || node.json().size() > 4)
-        node.Fail("is " + JsonNode::Describe(node.json()), expected);
-    glm::vec4 color{1.0f};
-    auto items = node.Items(3, "numbers");
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        color[static_cast<int>(i)] = items[i].Float(0.0f);
-        if (color[static_cast<int>(i)] > 1.0f)
-            items[i].Fail("is " + JsonNode::Describe(items[i].json()), expected);
-    }
-    return color;
-}
-
 // The wave at `waveIndex` of level `levelIndex`; stable once the chapter is built.
 WaveData& WaveAt(CharterData& charter, std::size_t levelIndex, std::size_t waveIndex) {
     return (*charter.levelData[levelIndex].waveData)[waveIndex];
@@ -67,6 +52,21 @@ WaveData ReadWave(const JsonNode& node, ContentRegistry& registry,
 }
 
 }  // namespace
+
+glm::vec4 LevelContentReader::ReadColor(const JsonNode& node) {
+    const std::string expected = "a list of 3 or 4 numbers from 0 to 1 (red, green, blue, alpha)";
+    if (node.missing()) node.Fail("is missing", expected);
+    if (!node.json().is_array() || node.json().size() < 3 || node.json().size() > 4)
+        node.Fail("is " + JsonNode::Describe(node.json()), expected);
+    glm::vec4 color{1.0f};
+    auto items = node.Items(3, "numbers");
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        color[static_cast<int>(i)] = items[i].Float(0.0f);
+        if (color[static_cast<int>(i)] > 1.0f)
+            items[i].Fail("is " + JsonNode::Describe(items[i].json()), expected);
+    }
+    return color;
+}
 
 void LevelContentReader::ReadMaterials(const JsonNode& document, ContentRegistry& registry) {
     document.ExpectObject({"materials"}, "an object with a \"materials\" list");

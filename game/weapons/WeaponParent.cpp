@@ -1,5 +1,7 @@
 #include "game/weapons/WeaponParent.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -24,7 +26,8 @@ void WeaponParent::Init() {
     typeParent = GetComponentInParent<WeaponTypeParent>();
     player = PlayerMoveController::Instance;
     if (typeParent && typeParent->isBaseWeapon) {
-        // The starting weapon's sound is the hero's attack sound; his skills reach the weapon through weaponParent.
+        // The starting weapon's sound is the hero's attack sound; his skills reach the weapon through
+        // weaponParent.
         if (AudioManager* audio = AudioManager::Instance)
             if (AudioClipRef clip = SoundRegistry::Get(_attackAudio)) audio->_baseAttack = std::move(clip);
         if (player) player->weaponParent = this;
@@ -45,8 +48,8 @@ void WeaponParent::Init() {
         InitSpecificParam(hitForceModif, heroData->weapHitForce, u ? u->HitForce : noUpgrade,
                           bought(&ShopData::weapHitForceLevel));
         weapHitForceUpModif = heroData->weapHitForceUp;
-        InitSpecificParam(weapMultiplRotationModif, heroData->weapMultiplRotation, u ? u->MultiplRotation : noUpgrade,
-                          bought(&ShopData::weapMultiplRotationLevel));
+        InitSpecificParam(weapMultiplRotationModif, heroData->weapMultiplRotation,
+                          u ? u->MultiplRotation : noUpgrade, bought(&ShopData::weapMultiplRotationLevel));
         InitSpecificParam(weapAttackSpeedModif, heroData->weapAttackSpeed, u ? u->AttackSpeed : noUpgrade,
                           bought(&ShopData::weapAttackSpeedLevel));
         InitSpecificParam(weapDamageModif, heroData->weapDamage, u ? u->Damage : noUpgrade,
@@ -82,7 +85,7 @@ void WeaponParent::InitChars(int row) {
 }
 
 float WeaponParent::EffectivePeriod() const {
-    return frequency * Modifiers::multiplAttackSpeed / weapAttackSpeedModif;
+    return std::max(kShortestPeriod, frequency * Modifiers::multiplAttackSpeed / weapAttackSpeedModif);
 }
 
 WeaponHit WeaponParent::HitValues() const {
@@ -91,7 +94,9 @@ WeaponHit WeaponParent::HitValues() const {
             _damage * Modifiers::multiplDamage * weapDamageModif};
 }
 
-void WeaponParent::OnEnabled() { Ticker::OnTick += TickDelegate::Bind<WeaponParent, &WeaponParent::UpdateLogic>(this); }
+void WeaponParent::OnEnabled() {
+    Ticker::OnTick += TickDelegate::Bind<WeaponParent, &WeaponParent::UpdateLogic>(this);
+}
 
 void WeaponParent::OnDisabled() {
     Ticker::OnTick -= TickDelegate::Bind<WeaponParent, &WeaponParent::UpdateLogic>(this);
@@ -112,18 +117,18 @@ void WeaponParent::HitEnemyOn(GameObject& target) {
     enemy->GetHit(hit.force, hit.upForce, hit.damage);
 }
 
-namespace {
-// The object that was hit: the collider's own, or the object of the body it belongs to
-// when the shape sits on a child of the enemy.
-GameObject& HitObject(Collider& other) {
+GameObject& WeaponParent::HitObject(Collider& other) {
     if (other.GetComponent<EnemyController>()) return other.gameObject();
     Rigidbody* body = other.attachedRigidbody();
     return body ? body->gameObject() : other.gameObject();
 }
-}  // namespace
 
-void WeaponParent::OnTriggerEnter(Collider& other) { HitEnemyOn(HitObject(other)); }
+void WeaponParent::OnTriggerEnter(Collider& other) {
+    HitEnemyOn(HitObject(other));
+}
 
-void WeaponParent::OnCollisionEnter(Collider& other) { HitEnemyOn(HitObject(other)); }
+void WeaponParent::OnCollisionEnter(Collider& other) {
+    HitEnemyOn(HitObject(other));
+}
 
 }  // namespace wg

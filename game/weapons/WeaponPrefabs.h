@@ -10,6 +10,7 @@
 
 namespace wg {
 
+class ParticleSystem;
 class SphereCollider;
 class WeaponParent;
 class WeaponTypeParent;
@@ -36,6 +37,12 @@ public:
                             const glm::vec3& position, const glm::vec3& size, const Material& material);
     // An unlit material that glows in its colour, see-through below full alpha.
     static Material Glow(glm::vec4 color);
+    // A flat glowing disc on the ground under the object, `radius` wide.
+    static GameObject* Disc(GameObject& parent, const char* name, float radius, float height,
+                            glm::vec4 color);
+    // A child with a spark effect in `color` that Emit or Play sends out: quick
+    // glowing motes, `count` per burst.
+    static ParticleSystem* Sparks(GameObject& parent, const char* name, glm::vec4 color, int count);
 };
 
 }  // namespace wg

@@ -139,21 +139,23 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"dangling material", "enemies.json", [](json& d) { d["enemies"][0]["mainMat"] = "slime_pink"; },
               "enemies[0].mainMat", "the id of a material record (one of: slime_green"},
         Fault{"dangling weapon", kForest, [](json& d) { d["levelData"][1]["weapUnlocked"] = "bow"; },
-              "levelData[1].weapUnlocked", "the id of a weapon record (one of: sword, axe, shield)"},
+              "levelData[1].weapUnlocked", "the id of a weapon record (one of: sword, axe, shield, meteor"},
         Fault{"dangling scene boss", "scenes/battle_forest.json", [](json& d) { d["bosses"][0] = "dragon"; },
               "bosses[0]", "the id of an enemy record (one of: forest_slime, "},
-        Fault{"repeated build index", "scenes/battle_ice.json", [](json& d) { d["buildIndex"] = 1; }, "buildIndex",
-              "a build index no other battle scene uses"},
+        Fault{"repeated build index", "scenes/battle_ice.json", [](json& d) { d["buildIndex"] = 1; },
+              "buildIndex", "a build index no other battle scene uses"},
         Fault{"gap in the build indices", "scenes/battle_ice.json", [](json& d) { d["buildIndex"] = 3; },
               "buildIndex", "2 (battle scenes take build indices 1, 2, ... after the menu at 0)"},
         Fault{"no hero spawn point", "scenes/battle_forest.json",
               [](json& d) { d["heroSpawnPoints"] = json::array(); }, "heroSpawnPoints",
               "a non-empty list of points ([x, y, z])"},
         Fault{"point of two numbers", "scenes/battle_forest.json",
-              [](json& d) { d["enemySpawnPoints"][3] = json::array({1, 2}); }, "enemySpawnPoints[3]",
-              "a point: a list of 3 numbers [x, y, z]"},
-        Fault{"dangling scene chapter", "scenes/battle_ice.json", [](json& d) { d["charterData"] = "desert"; },
-              "charterData", "the id of a chapter record"},
+              [](json& d) {
+                  d["enemySpawnPoints"][3] = json::array({1, 2});
+              },
+              "enemySpawnPoints[3]", "a point: a list of 3 numbers [x, y, z]"},
+        Fault{"dangling scene chapter", "scenes/battle_ice.json",
+              [](json& d) { d["charterData"] = "desert"; }, "charterData", "the id of a chapter record"},
         Fault{"empty scene boss list", "scenes/battle_ice.json", [](json& d) { d["bosses"] = json::array(); },
               "bosses", "a non-empty list of boss enemy ids"},
         Fault{"empty level list", kForest, [](json& d) { d["levelData"] = json::array(); }, "levelData",
@@ -164,11 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
               "levelData[0].waveData[0].enemyData", "a non-empty list of enemy ids"},
         Fault{"repeated id", "enemies.json", [](json& d) { d["enemies"][1]["id"] = "forest_slime"; },
               "enemies[1].id", "an id used by no other enemy record"},
-        Fault{"document not an object", "materials.json",
-              [](json& d) {
-                  d = json::array({1, 2});
-              },
-              "", "an object with a \"materials\" list"}),
+        Fault{"document not an object", "materials.json", [](json& d) { d = json::array({1, 2}); }, "",
+              "an object with a \"materials\" list"}),
     [](const ::testing::TestParamInfo<Fault>& param) {
         std::string name = param.param.name;
         std::replace_if(
