@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "game/weapons/WeaponLoadout.h"
+
 namespace wg {
 
 namespace {
@@ -59,6 +61,9 @@ std::string AppUsage() {
            "  --level L              play level L of the chapter (from 1; default the chosen one)\n"
            "  --screenshot-every N   with --screenshot, also write FILE-NNNNNN.ext every N frames\n"
            "  --log                  headless too, write the game's diagnostic log to standard error\n"
+           "  --weapons ID[:L],...   for testing: the battle starts with these weapon types owned\n"
+           "                         (the first as the starting weapon; L is its level, 1 to 3,\n"
+           "                         default 1) and the level-up cards offer nothing else\n"
            "  --help                 this text\n"
            "\n"
            "With --headless, or on a host without a display, the autopilot plays one match\n"
@@ -94,14 +99,16 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             if (!value(v) || !ParseInt(v, o.frames) || o.frames < 1)
                 return fail("--frames expects a whole number of frames, at least 1");
         } else if (arg == "--screenshot") {
-            if (!value(v) || v.empty()) return fail("--screenshot expects a file name ending in .png or .ppm");
+            if (!value(v) || v.empty())
+                return fail("--screenshot expects a file name ending in .png or .ppm");
             if (!(v.ends_with(".png") || v.ends_with(".ppm")))
                 return fail("--screenshot expects a file name ending in .png or .ppm, got '" + v + "'");
             o.screenshot = v;
         } else if (arg == "--size") {
             const auto x = value(v) ? v.find('x') : std::string::npos;
-            if (x == std::string::npos || !ParseInt(v.substr(0, x), o.width) || !ParseInt(v.substr(x + 1), o.height) ||
-                o.width < 64 || o.height < 64 || o.width > 8192 || o.height > 8192)
+            if (x == std::string::npos || !ParseInt(v.substr(0, x), o.width) ||
+                !ParseInt(v.substr(x + 1), o.height) || o.width < 64 || o.height < 64 || o.width > 8192 ||
+                o.height > 8192)
                 return fail("--size expects WIDTHxHEIGHT, each from 64 to 8192, such as 540x960");
         } else if (arg == "--click") {
             InjectedClick click;
@@ -113,14 +120,23 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             o.dataDir = v;
         } else if (arg == "--seed") {
             uint64_t seed = 0;
-            if (!value(v) || !ParseInt(v, seed)) return fail("--seed expects a whole number from 0 to 18446744073709551615");
+            if (!value(v) || !ParseInt(v, seed))
+                return fail("--seed expects a whole number from 0 to 18446744073709551615");
             o.seed = seed;
         } else if (arg == "--log") {
             o.log = true;
+        } else if (arg == "--weapons") {
+            std::string problem;
+            if (!value(v) || v.empty()) return fail("--weapons expects weapon ids such as meteor:2,aura");
+            WeaponLoadout::Parse(v, problem);
+            if (!problem.empty())
+                return fail("--weapons expects weapon ids such as meteor:2,aura: " + problem);
+            o.weapons = v;
         } else if (arg == "--autoplay") {
             o.autoplay = true;
         } else if (arg == "--max-seconds") {
-            if (!value(v) || !ParseFloat(v, o.maxSeconds) || !(o.maxSeconds > 0.0f) || o.maxSeconds > 86400.0f)
+            if (!value(v) || !ParseFloat(v, o.maxSeconds) || !(o.maxSeconds > 0.0f) ||
+                o.maxSeconds > 86400.0f)
                 return fail("--max-seconds expects a number of seconds above 0, at most 86400");
         } else if (arg == "--chapter") {
             if (!value(v) || !ParseInt(v, o.chapter) || o.chapter < 1 || o.chapter > 2)

@@ -16,22 +16,23 @@ struct InjectedClick {
 
 struct AppOptions {
     bool help = false;
-    bool headless = false;       // no window: null renderer and audio
-    bool demo = false;           // the toolkit demo scene
-    int frames = 0;              // exit after this many frames; 0 runs until closed
-    std::string screenshot;      // written after the last frame (or at exit), .png or .ppm
+    bool headless = false;   // no window: null renderer and audio
+    bool demo = false;       // the toolkit demo scene
+    int frames = 0;          // exit after this many frames; 0 runs until closed
+    std::string screenshot;  // written after the last frame (or at exit), .png or .ppm
     int width = 540;
     int height = 960;
     std::vector<InjectedClick> clicks;
     bool mute = false;
-    std::string dataDir;         // the player's data folder instead of the XDG one
+    std::string dataDir;           // the player's data folder instead of the XDG one
     std::optional<uint64_t> seed;  // the match's random seed; a fresh one when absent
-    bool autoplay = false;       // the autopilot plays the match (always so with --headless)
-    float maxSeconds = 0.0f;     // autoplay stops after this much game time; 0 for no limit
-    int chapter = 1;             // 1 the first chapter's battle, 2 the second's
-    int level = 0;               // 1-based level to play; 0 the profile's chosen level
-    int screenshotEvery = 0;     // also write FILE-NNNNNN.ext every N frames
-    bool log = false;            // the game's diagnostic log on standard error
+    bool autoplay = false;         // the autopilot plays the match (always so with --headless)
+    float maxSeconds = 0.0f;       // autoplay stops after this much game time; 0 for no limit
+    int chapter = 1;               // 1 the first chapter's battle, 2 the second's
+    int level = 0;                 // 1-based level to play; 0 the profile's chosen level
+    int screenshotEvery = 0;       // also write FILE-NNNNNN.ext every N frames
+    bool log = false;              // the game's diagnostic log on standard error
+    std::string weapons;  // a developer's battle: "id[:level],..." owned from the start, nothing else offered
 };
 
 struct AppOptionsResult {

@@ -17,6 +17,7 @@
 #include "game/profile/PrefsManager.h"
 #include "game/profile/ProfileStartup.h"
 #include "game/scenes/SceneList.h"
+#include "game/weapons/WeaponLoadout.h"
 #ifdef WAVEGUARD_HAS_PLATFORM
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -81,6 +82,16 @@ int main(int argc, char** argv) {
 
     auto content = wg::ContentLoader::LoadOrReport(wg::ContentLoader::DefaultRoot(), std::cerr);
     if (!content) return 1;
+    if (!o.weapons.empty()) {
+        std::string problem;
+        auto loadout = wg::WeaponLoadout::Parse(o.weapons, problem);
+        if (problem.empty()) problem = wg::WeaponLoadout::Check(loadout, *content);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "waveguard: --weapons: %s\n", problem.c_str());
+            return 2;
+        }
+        wg::WeaponLoadout::Set(std::move(loadout));
+    }
     if (headless) return RunHeadless(o, content);
 
 #ifdef WAVEGUARD_HAS_PLATFORM
@@ -113,7 +124,9 @@ int main(int argc, char** argv) {
         const int code = wg::RunWindowed(runtime, host, o);
         if (const auto* still = runtime.FindObjectOfType<wg::AutoPilot>(true))
             std::printf("%s\n",
-                        wg::AutoplayMatch::Report(runtime, *still, SettingsOf(o, 0.0f), still->fixedSteps).ToJson().c_str());
+                        wg::AutoplayMatch::Report(runtime, *still, SettingsOf(o, 0.0f), still->fixedSteps)
+                            .ToJson()
+                            .c_str());
         return code;
     }
     // A player's match: the chapter's battle at the chosen level (or the one asked for).

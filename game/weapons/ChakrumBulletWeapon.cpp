@@ -20,9 +20,6 @@ constexpr float kAhead = 2.0f;
 constexpr float kLaunchImpulse = 3.0f;  // times the weapon's flySpeed
 constexpr float kSpinSpeed = 900.0f;    // degrees a second, the model only
 
-ContactLog contactLog;
-ContactLog hitLog;
-
 }  // namespace
 
 bool ChakrumBulletWeapon::InBox(const glm::vec3& local) {
@@ -97,10 +94,10 @@ void ChakrumBulletWeapon::Land() {
 }
 
 void ChakrumBulletWeapon::OnTriggerEnter(Collider& other) {
-    contactLog.Write(other.gameObject().name);
+    ContactLog::Write("chakram contact", other.gameObject().name);
     GameObject& hit = WeaponParent::HitObject(other);
     if (!hit.GetComponent<EnemyController>() || !_shootParent) return;
-    hitLog.Write("col inside");
+    ContactLog::Write("col inside");
     _shootParent->HitEnemyOn(hit);
 }
 

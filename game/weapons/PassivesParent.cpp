@@ -73,7 +73,7 @@ std::shared_ptr<const PassiveItemSO> ReadTable(const JsonNode& type) {
     const std::string expected =
         "a list of 3 passive table rows, one per level (a passive item needs its table)";
     if (table.missing() || table.IsNull()) table.Fail(table.missing() ? "is missing" : "is null", expected);
-    const auto rows = table.Items(3, "passive table rows");
+    const auto rows = table.Items(0, "passive table rows");
     if (rows.size() != 3) table.Fail("has " + std::to_string(rows.size()) + " rows", expected);
     auto so = std::make_shared<PassiveItemSO>();
     so->id = type.Field("id").json().is_string() ? type.Field("id").json().get<std::string>() : "";

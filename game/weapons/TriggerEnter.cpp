@@ -5,18 +5,13 @@
 
 namespace wg {
 
-namespace {
-ContactLog triggerLog;
-ContactLog collisionLog;
-}  // namespace
-
 void TriggerEnter::OnTriggerEnter(Collider& other) {
-    triggerLog.Write("Trigger");
+    ContactLog::Write("Trigger");
     if (wp) wp->OnTriggerEnter(other);
 }
 
 void TriggerEnter::OnCollisionEnter(Collider& other) {
-    collisionLog.Write("Collision");
+    ContactLog::Write("Collision");
     if (wp) wp->OnCollisionEnter(other);
 }
 

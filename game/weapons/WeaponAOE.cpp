@@ -1,5 +1,6 @@
 #include "game/weapons/WeaponAOE.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -25,14 +26,16 @@ namespace {
 
 constexpr float kHitWindow = 0.2f;
 constexpr glm::vec4 kColor = Rgb(0xFF8A1F);
+constexpr float kRockHeight = 9.0f;
 
 struct StrikeFields {
     float effectDuration = 2.0f;
     std::int32_t numStrikes = 3;
 };
 
-// The zone, and as child 0 the mark: a see-through burning disc with a bright
-// core that flashes with each pulse, and the sparks of the pulses.
+// The zone, and as child 0 the mark: a see-through burning disc with a glowing
+// rim, a rock that falls onto it before the first pulse, a bright core that
+// flashes with each pulse, and the sparks of the pulses.
 void Build(GameObject& levelObject, const WeaponKindData& type, int level) {
     auto* strike = levelObject.AddComponent<WeaponAOE>();
     WeaponPrefabs::ApplyLevelValues(*strike, type, level);
@@ -43,12 +46,18 @@ void Build(GameObject& levelObject, const WeaponKindData& type, int level) {
     const float r = values.reach;
     strike->_mainCollider = WeaponPrefabs::HitZone(levelObject, r);
     GameObject* mark = levelObject.runtime().CreateObject("StrikeMark", &levelObject);
-    WeaponPrefabs::Disc(*mark, "Scorch", r, 0.03f, Rgb(0xFF8A1F, 0.45f));
-    WeaponPrefabs::Disc(*mark, "Rim", r * 0.55f, 0.05f, Rgb(0xFFB347, 0.6f));
-    strike->_flash = WeaponPrefabs::Disc(*mark, "Flash", r * 0.9f, 0.08f, Rgb(0xFFE08A));
+    WeaponPrefabs::Disc(*mark, "Scorch", r, 0.03f, Rgb(0xFF5A00, 0.6f));
+    WeaponPrefabs::Ring(*mark, "Rim", r, 0.06f, kColor, 24);
+    strike->_flash = WeaponPrefabs::Disc(*mark, "Flash", r * 0.85f, 0.08f, Rgb(0xFFE08A, 0.85f));
     strike->_flash->SetActive(false);
-    strike->_sparks = WeaponPrefabs::Sparks(*mark, "Sparks", kColor, 14);
+    Material rock;
+    rock.color = Rgb(0x7A3B1E);
+    rock.emissive = glm::vec3(0.5f, 0.18f, 0.0f);
+    strike->_rock = WeaponPrefabs::Part(*mark, "Rock", PrimitiveShape::Sphere, {0.0f, kRockHeight, 0.0f},
+                                        glm::vec3(0.9f), rock);
+    strike->_sparks = WeaponPrefabs::Sparks(*mark, "Sparks", kColor, 16);
     strike->_sparks->transform().SetLocalPosition({0.0f, 0.3f, 0.0f});
+    strike->_sparks->emitRadius = r * 0.6f;
 }
 
 [[maybe_unused]] const bool kRegistered = WeaponKinds::Add({
@@ -102,12 +111,18 @@ void WeaponAOE::Shoot() {
     WeaponParent::Shoot();
     const float dx = Offset();
     const float dz = Offset();
+    // On the ground the hero stands on: he drops into the battle from above, and a
+    // weapon taken then would otherwise strike in the air.
     const glm::vec3 centre = player ? player->transform().position() : transform().position();
-    const glm::vec3 at(centre.x + dx, transform().position().y, centre.z + dz);
+    const glm::vec3 at(centre.x + dx, centre.y, centre.z + dz);
     transform().SetPosition(at);
     Log::Info("Strike at " + std::to_string(at.x) + ", " + std::to_string(at.y) + ", " +
               std::to_string(at.z));
     if (gameObject().childCount() > 0) gameObject().GetChild(0)->SetActive(true);
+    if (_rock) {
+        _rock->SetActive(true);
+        _rock->transform().SetLocalPosition({0.0f, kRockHeight, 0.0f});
+    }
     effectInProgress = true;
     _strikeTime = 0.0f;
 }
@@ -120,6 +135,13 @@ void WeaponAOE::Effect() {
         if (on && _sparks) _sparks->Play();
     }
     if (_flash) _flash->SetActive(on);
+    // The rock falls during the first off half and is gone with the first pulse.
+    if (_rock) {
+        const float half = effectDuration * 0.75f / (2.0f * static_cast<float>(std::max(numStrikes, 1)));
+        const float fall = std::clamp(1.0f - _strikeTime / half, 0.0f, 1.0f);
+        _rock->SetActive(fall > 0.0f);
+        _rock->transform().SetLocalPosition({0.0f, kRockHeight * fall, 0.0f});
+    }
     // A hair of slack: the step sizes add up to the duration only roughly.
     if (_strikeTime >= effectDuration - 1e-4f) EndStrike();
 }

@@ -20,6 +20,7 @@ public:
     std::int32_t numStrikes = 3;
     bool effectInProgress = false;      // a strike is running: no new one starts
     GameObject* _flash = nullptr;       // under the mark: shown while the zone is on
+    GameObject* _rock = nullptr;        // under the mark: falls onto it before the first pulse
     ParticleSystem* _sparks = nullptr;  // sent out at each pulse
 
     void Init() override;

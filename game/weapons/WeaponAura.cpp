@@ -21,20 +21,26 @@ namespace {
 
 constexpr glm::vec4 kColor = Rgb(0xA45BFF);
 
-// The zone and its look: a see-through violet disc at the zone's edge with a
-// brighter inner ring, and motes sent out at each hit.
+// The zone and its look: a see-through violet field with a glowing rim, motes
+// drifting up inside it, and more sent out at each hit.
 void Build(GameObject& levelObject, const WeaponKindData& type, int level) {
     auto* aura = levelObject.AddComponent<WeaponAura>();
     WeaponPrefabs::ApplyLevelValues(*aura, type, level);
     const float r = WeaponPrefabs::LevelValues(type, level).reach;
     aura->_mainCollider = WeaponPrefabs::HitZone(levelObject, r);
     GameObject* look = levelObject.runtime().CreateObject("AuraLook", &levelObject);
-    WeaponPrefabs::Disc(*look, "Field", r, 0.04f, Rgb(0xA45BFF, 0.3f));
-    WeaponPrefabs::Disc(*look, "Core", r * 0.35f, 0.06f, Rgb(0xC99BFF, 0.5f));
-    aura->_pulse = WeaponPrefabs::Sparks(*look, "Pulse", kColor, 10);
-    aura->_pulse->emitRadius = r * 0.8f;
-    aura->_pulse->speed = {0.5f, 1.5f};
-    aura->_pulse->upwardBias = 0.9f;
+    WeaponPrefabs::Disc(*look, "Field", r, 0.04f, Rgb(0x8F3DFF, 0.5f));
+    WeaponPrefabs::Ring(*look, "Rim", r, 0.07f, kColor, 28);
+    aura->_pulse = WeaponPrefabs::Sparks(*look, "Motes", Rgb(0xC99BFF), 14);
+    aura->_pulse->loop = true;
+    aura->_pulse->rateOverTime = 12.0f;
+    aura->_pulse->playOnEnable = true;
+    aura->_pulse->emitRadius = r * 0.9f;
+    aura->_pulse->speed = {0.4f, 1.2f};
+    aura->_pulse->upwardBias = 0.95f;
+    aura->_pulse->gravity = glm::vec3(0.0f);
+    aura->_pulse->lifetime = {0.6f, 1.1f};
+    aura->_pulse->maxParticles = 48;
 }
 
 [[maybe_unused]] const bool kRegistered = WeaponKinds::Add({.name = "aura", .build = Build});
@@ -133,7 +139,7 @@ void WeaponAura::UpdateLogic() {
     std::erase_if(_listEnemies, [&](const Ref<EnemyController>& e) {
         return !e || std::find(drop.begin(), drop.end(), e.get()) != drop.end();
     });
-    if (_pulse) _pulse->Play();
+    if (_pulse) _pulse->Emit(14);
 }
 
 void WeaponAura::OnDisabled() {

@@ -1,6 +1,9 @@
 #include "game/weapons/WeaponPrefabs.h"
 
+#include <cmath>
 #include <string>
+
+#include <glm/gtc/constants.hpp>
 
 #include "engine/core/Runtime.h"
 #include "engine/particles/ParticleSystem.h"
@@ -80,6 +83,23 @@ GameObject* WeaponPrefabs::Disc(GameObject& parent, const char* name, float radi
                                 glm::vec4 color) {
     return Part(parent, name, PrimitiveShape::Cylinder, {0.0f, height, 0.0f},
                 {2.0f * radius, 0.04f, 2.0f * radius}, Glow(color));
+}
+
+GameObject* WeaponPrefabs::Ring(GameObject& parent, const char* name, float radius, float height,
+                                glm::vec4 color, int dashes) {
+    GameObject* ring = parent.runtime().CreateObject(name, &parent);
+    const Material glow = Glow(color);
+    // Each dash covers about two thirds of its share of the circle.
+    const float length = 2.0f * glm::pi<float>() * radius / static_cast<float>(dashes) * 0.65f;
+    for (int i = 0; i < dashes; ++i) {
+        const float degrees = 360.0f * static_cast<float>(i) / static_cast<float>(dashes);
+        const float a = glm::radians(degrees);
+        GameObject* dash =
+            Part(*ring, "Dash", PrimitiveShape::Box, {radius * std::sin(a), height, radius * std::cos(a)},
+                 {length, 0.06f, 0.14f}, glow);
+        dash->transform().SetLocalEulerAngles({0.0f, degrees, 0.0f});
+    }
+    return ring;
 }
 
 ParticleSystem* WeaponPrefabs::Sparks(GameObject& parent, const char* name, glm::vec4 color, int count) {

@@ -40,6 +40,9 @@ public:
     // A flat glowing disc on the ground under the object, `radius` wide.
     static GameObject* Disc(GameObject& parent, const char* name, float radius, float height,
                             glm::vec4 color);
+    // A ring of `dashes` glowing dashes on the ground, `radius` out: the edge of a zone.
+    static GameObject* Ring(GameObject& parent, const char* name, float radius, float height, glm::vec4 color,
+                            int dashes = 24);
     // A child with a spark effect in `color` that Emit or Play sends out: quick
     // glowing motes, `count` per burst.
     static ParticleSystem* Sparks(GameObject& parent, const char* name, glm::vec4 color, int count);

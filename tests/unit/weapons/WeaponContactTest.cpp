@@ -30,7 +30,9 @@ public:
         float force, upForce, damage;
     };
     std::vector<Hit> hits;
-    void GetHit(float force, float upForce, float damage) override { hits.push_back({force, upForce, damage}); }
+    void GetHit(float force, float upForce, float damage) override {
+        hits.push_back({force, upForce, damage});
+    }
 };
 
 struct WeaponContactTest : ::testing::Test, WeaponFixture {

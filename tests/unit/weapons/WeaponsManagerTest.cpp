@@ -4,20 +4,20 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/core/MatchManager.h"
+#include "game/hero/PlayerMoveController.h"
 #include "game/menu/InstGemsAdd.h"
 #include "game/profile/PrefsManager.h"
 #include "game/profile/ProfileStartup.h"
-#include "game/core/MatchManager.h"
 #include "game/ui/UIManager.h"
-#include "game/hero/PlayerMoveController.h"
-#include "game/weapons/WeaponParent.h"
-#include "engine/core/Transform.h"
 #include "game/weapons/BoughtCell.h"
 #include "game/weapons/Modifiers.h"
 #include "game/weapons/WeaponPanel.h"
+#include "game/weapons/WeaponParent.h"
 #include "game/weapons/WeaponsList.h"
 #include "game/weapons/WeaponsManager.h"
 #include "game/weapons/WeaponsSceneBuilder.h"
@@ -170,7 +170,8 @@ TEST_F(WeaponsManagerTest, CardsShowTheNextLevelWithStarsOrTheNewLabel) {
 }
 
 TEST_F(WeaponsManagerTest, OwnedRowShowsEachItemInItsKindsCellsAndStopsWhenTheyRunOut) {
-    Start({{"sword", true}, {"axe", true}, {"bow", true}, {"shield", true}, {"magic", true}, {"ring", false}});
+    Start(
+        {{"sword", true}, {"axe", true}, {"bow", true}, {"shield", true}, {"magic", true}, {"ring", false}});
     for (const char* id : {"ring", "sword", "axe", "bow", "shield", "magic"}) CopyOf(id)->Upgrade();
     CopyOf("axe")->Upgrade();
     LogCapture log;
@@ -245,7 +246,12 @@ TEST_F(WeaponsManagerTest, UnlockedWeaponJoinsTheListForLaterBattlesOnly) {
 TEST_F(WeaponsManagerTest, RerollButtonDealsNewCardsOnlyForTenGems) {
     test::DataFolderScope data;
     ProfileStartup::Run();
-    Start({{"sword", true}, {"ring", false}, {"boots", false}, {"amulet", false}, {"belt", false}, {"cape", false}});
+    Start({{"sword", true},
+           {"ring", false},
+           {"boots", false},
+           {"amulet", false},
+           {"belt", false},
+           {"cape", false}});
     LevelUp(2);
     ASSERT_TRUE(manager->isChoiceOpen());
     struct Case {
