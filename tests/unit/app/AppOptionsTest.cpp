@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "app/AppOptions.h"
+#include "game/weapons/WeaponLoadout.h"
 
 namespace wg {
 namespace {
 
 TEST(AppOptionsTest, ReadsEveryValueOption) {
-    const auto r = ParseAppOptions({"--headless", "--frames", "120", "--size", "800x600", "--screenshot", "out.png",
-                                    "--click", "10.5,20@3", "--data-dir", "/tmp/p r", "--seed", "18446744073709551615"});
+    const auto r =
+        ParseAppOptions({"--headless", "--frames", "120", "--size", "800x600", "--screenshot", "out.png",
+                         "--click", "10.5,20@3", "--data-dir", "/tmp/p r", "--seed", "18446744073709551615"});
     ASSERT_EQ(r.error, "");
     const AppOptions& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -41,6 +43,21 @@ TEST(AppOptionsTest, ReadsTheMatchAndAutoplayOptions) {
     EXPECT_EQ(plain.level, 0);  // the profile's chosen level
 }
 
+TEST(AppOptionsTest, ReadsADevelopersBattleAsWeaponsAndTheirLevels) {
+    const auto r = ParseAppOptions({"--weapons", "meteor:2,aura,chakram:3"});
+    ASSERT_EQ(r.error, "");
+    std::string problem;
+    const auto loadout = WeaponLoadout::Parse(r.options.weapons, problem);
+    ASSERT_EQ(problem, "");
+    ASSERT_EQ(loadout.size(), 3u);
+    const std::pair<const char*, int> want[] = {{"meteor", 2}, {"aura", 1}, {"chakram", 3}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(loadout[i].id, want[i].first);
+        EXPECT_EQ(loadout[i].level, want[i].second);
+    }
+    EXPECT_EQ(ParseAppOptions({}).options.weapons, "");
+}
+
 TEST(AppOptionsTest, NoSeedMeansAFreshOne) {
     EXPECT_FALSE(ParseAppOptions({}).options.seed.has_value());
 }
@@ -57,23 +74,22 @@ TEST_P(AppOptionsErrorTest, NamesTheOptionAndWhatItExpects) {
     EXPECT_NE(r.error.find(GetParam().mentions), std::string::npos) << r.error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AppOptionsErrorTest,
-                         testing::Values(BadArgs{{"--frames"}, "--frames expects"},
-                                         BadArgs{{"--frames", "0"}, "--frames expects"},
-                                         BadArgs{{"--frames", "12x"}, "--frames expects"},
-                                         BadArgs{{"--size", "100"}, "--size expects"},
-                                         BadArgs{{"--screenshot", "shot.jpg"}, "got 'shot.jpg'"},
-                                         BadArgs{{"--click", "5"}, "--click expects"},
-                                         BadArgs{{"--data-dir"}, "--data-dir expects"},
-                                         BadArgs{{"--seed", "-1"}, "--seed expects"},
-                                         BadArgs{{"--seed", "18446744073709551616"}, "--seed expects"},
-                                         BadArgs{{"--seed", ""}, "--seed expects"},
-                                         BadArgs{{"--max-seconds", "0"}, "--max-seconds expects"},
-                                         BadArgs{{"--max-seconds", "nan"}, "--max-seconds expects"},
-                                         BadArgs{{"--chapter", "3"}, "--chapter expects 1 or 2"},
-                                         BadArgs{{"--level", "0"}, "--level expects"},
-                                         BadArgs{{"--screenshot-every", "5"}, "needs --screenshot"},
-                                         BadArgs{{"--sead", "4"}, "unknown option '--sead'"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AppOptionsErrorTest,
+    testing::Values(
+        BadArgs{{"--frames"}, "--frames expects"}, BadArgs{{"--frames", "0"}, "--frames expects"},
+        BadArgs{{"--frames", "12x"}, "--frames expects"}, BadArgs{{"--size", "100"}, "--size expects"},
+        BadArgs{{"--screenshot", "shot.jpg"}, "got 'shot.jpg'"}, BadArgs{{"--click", "5"}, "--click expects"},
+        BadArgs{{"--data-dir"}, "--data-dir expects"}, BadArgs{{"--seed", "-1"}, "--seed expects"},
+        BadArgs{{"--seed", "18446744073709551616"}, "--seed expects"},
+        BadArgs{{"--seed", ""}, "--seed expects"}, BadArgs{{"--max-seconds", "0"}, "--max-seconds expects"},
+        BadArgs{{"--max-seconds", "nan"}, "--max-seconds expects"},
+        BadArgs{{"--chapter", "3"}, "--chapter expects 1 or 2"}, BadArgs{{"--level", "0"}, "--level expects"},
+        BadArgs{{"--screenshot-every", "5"}, "needs --screenshot"},
+        BadArgs{{"--weapons"}, "--weapons expects"}, BadArgs{{"--weapons", "aura:4"}, "must be 1, 2 or 3"},
+        BadArgs{{"--weapons", "aura,,blades"}, "an empty weapon id"},
+        BadArgs{{"--weapons", "aura,aura:2"}, "\"aura\" twice"},
+        BadArgs{{"--sead", "4"}, "unknown option '--sead'"}));
 
 }  // namespace
 }  // namespace wg
