@@ -28,9 +28,13 @@ constexpr float kGemRadius = 18.0f;    // gems farther than this are left for la
 constexpr float kCalm = 0.35f;         // below this much threat, gems win
 constexpr float kStrikeRange = 1.8f;   // a hunted enemy this near is in the swing's reach
 
-bool Shown(const GameObject* o) { return o && o->activeInHierarchy(); }
+bool Shown(const GameObject* o) {
+    return o && o->activeInHierarchy();
+}
 
-glm::vec2 Flat(const glm::vec3& v) { return {v.x, v.z}; }
+glm::vec2 Flat(const glm::vec3& v) {
+    return {v.x, v.z};
+}
 
 glm::vec2 Clamp(glm::vec2 v) {
     const float length = glm::length(v);
@@ -83,6 +87,9 @@ glm::vec2 AutoPilot::Steer(const glm::vec3& hero, const std::vector<glm::vec3>& 
 
 int AutoPilot::PickCard(const WeaponsManager& manager) {
     const Button* buttons[3] = {manager.but1, manager.but2, manager.but3};
+    // How many of each sort the hero owns, against the cells the choice screen shows them in.
+    std::size_t weapons = 0, passives = 0;
+    for (const WeaponTypeParent* owned : manager._boughtWeapons) ++(owned->active ? weapons : passives);
     int pick = -1;
     int bestScore = std::numeric_limits<int>::min();
     for (int i = 0; i < 3; ++i) {
@@ -90,7 +97,11 @@ int AutoPilot::PickCard(const WeaponsManager& manager) {
         if (!type) continue;
         // The least grown item first, weapons before passive items: taking any
         // item to its last level shrinks the pool and can end the hero's levelling.
-        const int score = -2 * type->_level + (type->active ? 1 : 0);
+        int score = -2 * type->_level + (type->active ? 1 : 0);
+        // A new item once its sort fills the row grows nothing a player sees: last.
+        const bool full = type->active ? weapons >= manager._boughtActives.size()
+                                       : passives >= manager._boughtPassives.size();
+        if (type->_level == 0 && full) score -= 100;
         if (score > bestScore) {
             bestScore = score;
             pick = i;

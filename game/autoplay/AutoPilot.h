@@ -20,8 +20,8 @@ class WeaponsManager;
 // about, and whatever screen is on top of the scene's stack it answers with
 // that screen's default action (resume, dismiss, next wave...), taking at each
 // level-up the card its own policy picks (the least grown item, a weapon
-// before a passive one). A screen whose way on leaves the match ends its play:
-// the match has been won or lost.
+// before a passive one, and no new item of a sort whose cells are full). A screen whose way on leaves the
+// match ends its play: the match has been won or lost.
 class AutoPilot : public Component {
 public:
     // Seconds of real time each screen stays up before the pilot answers it, so

@@ -6,6 +6,7 @@
 #include "game/profile/PrefsManager.h"
 #include "game/ui/Screen.h"
 #include "game/ui/ScreenStack.h"
+#include "game/ui/screens/LevelUpScreen.h"
 #include "game/weapons/WeaponTypeParent.h"
 #include "game/weapons/WeaponsList.h"
 #include "game/weapons/WeaponsManager.h"
@@ -45,7 +46,8 @@ TEST(AutoPilotSteer, KeepsAwayFromNearEnemiesAndWalksToGemsWhenCalm) {
     const std::vector<glm::vec3> last{{6, 0, 0}, {0, 0, -3}};
     EXPECT_GT(glm::dot(AutoPilot::Steer(hero, last, {}, 0.0f, true), glm::vec2(0, -1)), 0.99f);
     EXPECT_EQ(AutoPilot::Steer(hero, {{1, 0, 1}}, {}, 0.0f, true), glm::vec2(0.0f));
-    EXPECT_GT(glm::dot(AutoPilot::Steer(hero, {}, {{0, 0, 5}}, 0.0f, true), glm::vec2(0, 1)), 0.7f);  // none left: gems
+    EXPECT_GT(glm::dot(AutoPilot::Steer(hero, {}, {{0, 0, 5}}, 0.0f, true), glm::vec2(0, 1)),
+              0.7f);  // none left: gems
     // Alone on the field it keeps walking.
     EXPECT_GT(glm::length(AutoPilot::Steer(hero, {}, {}, 3.0f)), 0.1f);
 }
@@ -79,7 +81,8 @@ TEST_F(AutoPilotCards, TakesTheLeastGrownItemAWeaponBeforeAPassive) {
         int ring, sword, axe;  // levels owned before the deal (they only grow)
         const char* expected;
     };
-    for (const Case c : {Case{0, 0, 1, "sword"}, Case{0, 1, 1, "ring"}, Case{1, 1, 2, "sword"}, Case{2, 1, 2, "sword"}}) {
+    for (const Case c :
+         {Case{0, 0, 1, "sword"}, Case{0, 1, 1, "ring"}, Case{1, 1, 2, "sword"}, Case{2, 1, 2, "sword"}}) {
         for (auto [id, level] : {std::pair{"ring", c.ring}, {"sword", c.sword}, {"axe", c.axe}})
             while (type(id)->_level < level) type(id)->Upgrade();
         for (int deal = 0; deal < 10; ++deal) {
@@ -87,6 +90,32 @@ TEST_F(AutoPilotCards, TakesTheLeastGrownItemAWeaponBeforeAPassive) {
             EXPECT_EQ(picked(), c.expected) << c.ring << c.sword << c.axe;  // wherever its card lies
         }
     }
+}
+
+TEST_F(AutoPilotCards, TakesNoNewItemOfASortWhoseCellsAreFull) {
+    WeaponsList list;
+    const char* owned[] = {"sword", "axe", "bow", "shield", "magic", "meteor"};
+    ASSERT_EQ(std::size(owned), static_cast<std::size_t>(LevelUpScreen::kActiveCells));
+    for (const char* id : owned) list.availableWeapons.push_back(Prototype(Kind(id, "melee")));
+    list.availableWeapons.push_back(Prototype(Kind("new", "melee")));
+    WeaponsManager* manager = WeaponsSceneBuilder::Build(runner.runtime(), nullptr, &list);
+    runner.Frames(1);
+    for (WeaponTypeParent* t : manager->_copiesWeapons)
+        if (t->id != "new") t->Upgrade();  // every weapon cell taken
+    manager->CreateScreenArray(2);
+    runner.GameSeconds(1.0f);
+    runner.Frames(1);
+    ASSERT_TRUE(manager->isChoiceOpen());
+    Button* buttons[3] = {manager->but1, manager->but2, manager->but3};
+    int dealsWithTheNewOne = 0;
+    for (int deal = 0; deal < 40; ++deal) {
+        manager->Reroll();
+        bool offered = false;
+        for (Button* b : buttons) offered = offered || manager->OfferedBy(b)->id == "new";
+        dealsWithTheNewOne += offered ? 1 : 0;
+        EXPECT_NE(manager->OfferedBy(buttons[AutoPilot::PickCard(*manager)])->id, "new");
+    }
+    EXPECT_GT(dealsWithTheNewOne, 0);
 }
 
 // The pilot knows no screen by name: it answers whatever is on top of the
