@@ -93,6 +93,30 @@ TEST(ArsenalContent, EachPassiveCardSaysWhatItsLevelAdds) {
     }
 }
 
+// The arsenal's weapon cards give their damage: the first level's as it is, the
+// later ones' as what they add to the level before.
+TEST(ArsenalContent, EachNewWeaponsCardsStateTheDamageTheyAdd) {
+    const json d = ContentCopy().Read("weapons.json");
+    const std::set<std::string> kinds = {"area", "aura", "blades", "swords", "aimed", "chakram"};
+    int checked = 0;
+    for (const json& weapon : d["weapons"]) {
+        if (!kinds.count(weapon["kind"].get<std::string>())) continue;
+        float before = 0.0f;
+        for (int i = 0; i < 3; ++i) {
+            const float damage =
+                weapon["levels"][i]["damage"].get<float>() + weapon["levelTable"][i]["damage"].get<float>();
+            char said[32];
+            std::snprintf(said, sizeof said, i == 0 ? "%g" : "+%g", static_cast<double>(damage - before));
+            const std::string descr = weapon["levels"][i]["descr"];
+            EXPECT_NE(descr.find(said), std::string::npos)
+                << weapon["id"] << " level " << i + 1 << " should say " << said << ": " << descr;
+            before = damage;
+        }
+        ++checked;
+    }
+    EXPECT_EQ(checked, 6);
+}
+
 TEST(ArsenalContent, APassiveItemThatCannotBePlayedStopsTheLoadNamingTheField) {
     struct Fault {
         const char* name;
