@@ -58,7 +58,7 @@ void Build(GameObject& levelObject, const WeaponKindData& type, int level) {
     auto* weapon = levelObject.AddComponent<AimShootWeapon>();
     WeaponPrefabs::ApplyLevelValues(*weapon, type, level);
     const WeaponLevelData& values = WeaponPrefabs::LevelValues(type, level);
-    const auto& volley = std::any_cast<const VolleyFields&>(values.kindFields);
+    const auto volley = WeaponPrefabs::KindFields<VolleyFields>(values.kindFields);
     for (int i = 0; i < volley.projectiles; ++i) Bolt(levelObject, i + 1, values.reach, volley.mass);
 }
 

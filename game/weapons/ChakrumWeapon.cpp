@@ -33,7 +33,7 @@ void Build(GameObject& levelObject, const WeaponKindData& type, int level) {
     Runtime& rt = levelObject.runtime();
     GameObject* chakram = rt.CreateObject("Chakram", &levelObject);
     auto* body = chakram->AddComponent<Rigidbody>();
-    body->SetMass(std::any_cast<const ChakramFields&>(values.kindFields).mass);
+    body->SetMass(WeaponPrefabs::KindFields<ChakramFields>(values.kindFields).mass);
     body->SetUseGravity(false);
     body->SetLinearDamping(0.0f);
     chakram->AddComponent<SphereCollider>(values.reach)->SetTrigger(true);

@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/render/Color.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/SoundRegistry.h"
 #include "game/content/JsonNode.h"
@@ -42,7 +41,7 @@ constexpr Column kColumns[] = {
 };
 
 struct PassiveLevelFields {
-    std::string sound;
+    std::string sound = "powerup";
 };
 
 PassiveChar ReadRow(const JsonNode& node) {
@@ -64,7 +63,7 @@ PassiveChar ReadRow(const JsonNode& node) {
 
 // The type's own fields: its table and the colour of its effect.
 struct PassiveTypeFields {
-    std::shared_ptr<const PassiveItemSO> table;
+    std::shared_ptr<const PassiveItemSO> table;  // none: the level adds nothing
     glm::vec4 color{1.0f};
 };
 
@@ -76,7 +75,7 @@ std::shared_ptr<const PassiveItemSO> ReadTable(const JsonNode& type) {
     const auto rows = table.Items(0, "passive table rows");
     if (rows.size() != 3) table.Fail("has " + std::to_string(rows.size()) + " rows", expected);
     auto so = std::make_shared<PassiveItemSO>();
-    so->id = type.Field("id").json().is_string() ? type.Field("id").json().get<std::string>() : "";
+    so->id = type.Field("id").Id();
     for (const JsonNode& row : rows) so->passiveItemData.push_back(ReadRow(row));
     return so;
 }
@@ -101,10 +100,10 @@ std::any ReadLevelFields(const JsonNode& level) {
 void Build(GameObject& levelObject, const WeaponKindData& type, int level) {
     auto* passive = levelObject.AddComponent<PassivesParent>();
     passive->level = static_cast<float>(level);
-    const auto& fields = std::any_cast<const PassiveTypeFields&>(type.kindFields);
+    const auto fields = WeaponPrefabs::KindFields<PassiveTypeFields>(type.kindFields);
     passive->passivesItemSO = fields.table;
     const WeaponLevelData& values = WeaponPrefabs::LevelValues(type, level);
-    passive->_takeAudio = std::any_cast<const PassiveLevelFields&>(values.kindFields).sound;
+    passive->_takeAudio = WeaponPrefabs::KindFields<PassiveLevelFields>(values.kindFields).sound;
     ParticleSystem* effect = WeaponPrefabs::Sparks(levelObject, "Taken", fields.color, 36);
     effect->transform().SetLocalPosition({0.0f, 0.2f, 0.0f});
     effect->emitRadius = 1.2f;

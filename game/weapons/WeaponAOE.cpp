@@ -40,7 +40,7 @@ void Build(GameObject& levelObject, const WeaponKindData& type, int level) {
     auto* strike = levelObject.AddComponent<WeaponAOE>();
     WeaponPrefabs::ApplyLevelValues(*strike, type, level);
     const WeaponLevelData& values = WeaponPrefabs::LevelValues(type, level);
-    const auto& fields = std::any_cast<const StrikeFields&>(values.kindFields);
+    const auto fields = WeaponPrefabs::KindFields<StrikeFields>(values.kindFields);
     strike->effectDuration = fields.effectDuration;
     strike->numStrikes = fields.numStrikes;
     const float r = values.reach;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <memory>
 
 #include <glm/glm.hpp>
@@ -28,6 +29,13 @@ public:
 
     // The designer's values of one level (1 to 3).
     static const WeaponLevelData& LevelValues(const WeaponKindData& data, int level);
+    // The record of a kind's own fields (its readFields / readTypeFields), or the
+    // record's defaults for a weapon type made in code without them.
+    template <class Fields>
+    static Fields KindFields(const std::any& fields) {
+        if (const Fields* read = std::any_cast<Fields>(&fields)) return *read;
+        return Fields{};
+    }
     // Puts them, the level table and the level number on the level's component.
     static void ApplyLevelValues(WeaponParent& weapon, const WeaponKindData& data, int level);
     // A trigger sphere around the level object, the hero's height up.

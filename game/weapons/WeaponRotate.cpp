@@ -53,7 +53,7 @@ void WeaponRotate::BuildOrbit(GameObject& levelObject, WeaponRotate& weapon, con
                               int level, const std::function<void(GameObject& part)>& look) {
     WeaponPrefabs::ApplyLevelValues(weapon, type, level);
     const WeaponLevelData& values = WeaponPrefabs::LevelValues(type, level);
-    const auto& orbit = std::any_cast<const OrbitFields&>(values.kindFields);
+    const auto orbit = WeaponPrefabs::KindFields<OrbitFields>(values.kindFields);
     for (int i = 0; i < orbit.blades; ++i) {
         const float degrees = 360.0f * static_cast<float>(i) / static_cast<float>(orbit.blades);
         const float a = glm::radians(degrees);

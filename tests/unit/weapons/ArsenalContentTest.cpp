@@ -196,6 +196,26 @@ TEST(ArsenalContent, TheNewKindsReadTheirOwnFieldsAndRefuseAMissingOne) {
     }
 }
 
+// Tests and tools make weapon types in code, without the kinds' own fields: each
+// kind builds them with its defaults and plays.
+struct KindsMadeInCode : ::testing::Test, test::ArsenalFixture {};
+
+TEST_F(KindsMadeInCode, EveryKindBuildsAndPlaysWithItsDefaults) {
+    for (const std::string kind :
+         {"melee", "axe", "shield", "area", "aura", "blades", "swords", "aimed", "chakram", "passive"}) {
+        SCOPED_TRACE(kind);
+        WeaponTypeParent* type = Copy(Prototype(Kind(kind, kind.c_str(), kind != "passive")));
+        for (int level = 1; level <= 3; ++level) {
+            type->Upgrade();
+            runner.GameSeconds(2.0f);
+        }
+        GameObject* last = type->level3;
+        ASSERT_NE(last->GetComponent<WeaponParent>(), nullptr);
+        EXPECT_EQ(last->GetComponent<WeaponParent>()->level, 3.0f);
+        runner.runtime().DestroyImmediate(&type->gameObject());
+    }
+}
+
 TEST(ArsenalContent, ALevelCanUnlockANewKind) {
     ContentCopy content;
     content.Edit("chapters/chapter1_forest.json",
