@@ -1,9 +1,13 @@
 #include "app/AppOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <memory>
 #include <sstream>
 
+#include "game/content/GameContent.h"
+#include "game/scenes/BattleSceneData.h"
 #include "game/weapons/WeaponLoadout.h"
 
 namespace wg {
@@ -17,14 +21,12 @@ bool ParseInt(const std::string& text, Int& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// A plain decimal number and nothing else: no blanks, no sign "+", no
+// hexadecimal ("0x10"), nothing beyond the range of a float.
 bool ParseFloat(const std::string& text, float& out) {
-    try {
-        std::size_t used = 0;
-        out = std::stof(text, &used);
-        return used == text.size();
-    } catch (...) {
-        return false;
-    }
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out, std::chars_format::general);
+    return ec == std::errc() && ptr == end;
 }
 
 // X,Y or X,Y@FRAME
@@ -40,6 +42,27 @@ bool ParseClick(const std::string& text, InjectedClick& click) {
     return ParseFloat(pos.substr(0, comma), click.x) && ParseFloat(pos.substr(comma + 1), click.y);
 }
 
+// NAME or NAME@FRAME, NAME one of the keys the game reads.
+bool ParseKey(const std::string& text, InjectedKey& key) {
+    std::string name = text;
+    const auto at = text.find('@');
+    if (at != std::string::npos) {
+        name = text.substr(0, at);
+        if (!ParseInt(text.substr(at + 1), key.frame) || key.frame < 1) return false;
+    }
+    static const std::pair<const char*, Key> kNames[] = {
+        {"w", Key::W},         {"a", Key::A},           {"s", Key::S},         {"d", Key::D},
+        {"up", Key::Up},       {"down", Key::Down},     {"left", Key::Left},   {"right", Key::Right},
+        {"space", Key::Space}, {"escape", Key::Escape}, {"enter", Key::Enter},
+    };
+    for (const auto& [known, k] : kNames)
+        if (name == known) {
+            key.key = k;
+            return true;
+        }
+    return false;
+}
+
 }  // namespace
 
 std::string AppUsage() {
@@ -50,25 +73,29 @@ std::string AppUsage() {
            "  --screenshot FILE      write the last frame to FILE (.png or .ppm)\n"
            "  --size WxH             window size in screen coordinates (default 540x960)\n"
            "  --click X,Y[@FRAME]    press and release the pointer at X,Y on FRAME (default 1)\n"
+           "  --key NAME[@FRAME]     press and release a key on FRAME (default 1): space, escape,\n"
+           "                         enter, w, a, s, d, up, down, left or right\n"
            "  --mute                 no sound output\n"
            "  --data-dir DIR         keep the profile and settings in DIR instead of\n"
            "                         $XDG_DATA_HOME/waveguard (or ~/.local/share/waveguard)\n"
            "  --seed N               seed the match's random source with N, so a run repeats\n"
            "  --autoplay             the autopilot plays: it keeps away from enemies, collects\n"
-           "                         gems, picks cards and starts the next wave\n"
+           "                         gems, goes at the boss, picks cards and starts the next wave\n"
            "  --max-seconds S        end an autoplayed match after S seconds of game time\n"
            "  --chapter C            play chapter C (1 or 2; default 1)\n"
            "  --level L              play level L of the chapter (from 1; default the chosen one)\n"
            "  --screenshot-every N   with --screenshot, also write FILE-NNNNNN.ext every N frames\n"
-           "  --log                  headless too, write the game's diagnostic log to standard error\n"
            "  --weapons ID[:L],...   for testing: the battle starts with these weapon types owned\n"
            "                         (the first as the starting weapon; L is its level, 1 to 3,\n"
            "                         default 1) and the level-up cards offer nothing else\n"
+           "  --log                  write the game's diagnostic log to standard error instead of\n"
+           "                         waveguard.log in the data folder\n"
            "  --help                 this text\n"
            "\n"
            "With --headless, or on a host without a display, the autopilot plays one match\n"
            "without a window and prints one JSON line: result (win, lose or timeout), chapter,\n"
-           "level, waves_won, kills, coins, gems, hero_level, game_seconds, ticks, state_hash.\n"
+           "level, waves_won, kills, coins, gems, hero_level, skills_used, game_seconds, ticks,\n"
+           "state_hash, saved.\n"
            "A played match changes the profile; from a fresh --data-dir a seed repeats exactly.\n";
 }
 
@@ -115,6 +142,13 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             if (!value(v) || !ParseClick(v, click))
                 return fail("--click expects X,Y or X,Y@FRAME in window coordinates, such as 270,480@5");
             o.clicks.push_back(click);
+        } else if (arg == "--key") {
+            InjectedKey key;
+            if (!value(v) || !ParseKey(v, key))
+                return fail(
+                    "--key expects NAME or NAME@FRAME, NAME one of space, escape, enter, w, a, s, d, up, "
+                    "down, left, right, such as space@30");
+            o.keys.push_back(key);
         } else if (arg == "--data-dir") {
             if (!value(v) || v.empty()) return fail("--data-dir expects a folder name");
             o.dataDir = v;
@@ -143,7 +177,7 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
                 return fail("--chapter expects 1 or 2");
         } else if (arg == "--level") {
             if (!value(v) || !ParseInt(v, o.level) || o.level < 1 || o.level > 1000)
-                return fail("--level expects a whole number from 1");
+                return fail("--level expects a whole number from 1 to the chapter's number of levels");
         } else if (arg == "--screenshot-every") {
             if (!value(v) || !ParseInt(v, o.screenshotEvery) || o.screenshotEvery < 1)
                 return fail("--screenshot-every expects a whole number of frames, at least 1");
@@ -161,6 +195,31 @@ std::string NumberedShot(const std::string& file, int frame) {
     char number[16];
     std::snprintf(number, sizeof number, "-%06d", frame);
     return file.substr(0, dot) + number + file.substr(dot);
+}
+
+std::string CheckAppOptionsAgainst(const AppOptions& options, const GameContent& content) {
+    std::vector<std::shared_ptr<const BattleSceneData>> battles;
+    for (const std::string& id : content.registry().Ids("battleScene"))
+        battles.push_back(content.Find<BattleSceneData>("battleScene", id));
+    const auto chapter = std::find_if(battles.begin(), battles.end(), [&](const auto& battle) {
+        return battle->buildIndex == options.chapter;
+    });
+    if (chapter == battles.end())
+        return "--chapter expects 1 to " + std::to_string(battles.size()) +
+               ", the battle scenes of the content";
+    const int levels =
+        (*chapter)->charterData ? static_cast<int>((*chapter)->charterData->levelData.size()) : 1;
+    if (options.level > levels)
+        return "--level expects a whole number from 1 to " + std::to_string(levels) +
+               " (the levels of chapter " + std::to_string(options.chapter) + "), got " +
+               std::to_string(options.level);
+    if (!options.weapons.empty()) {
+        std::string problem;
+        const auto loadout = WeaponLoadout::Parse(options.weapons, problem);
+        if (problem.empty()) problem = WeaponLoadout::Check(loadout, content);
+        if (!problem.empty()) return "--weapons: " + problem;
+    }
+    return "";
 }
 
 }  // namespace wg

@@ -5,12 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/InputSystem.h"
+
 namespace wg {
+
+class GameContent;
 
 // A pointer press and release injected into the window's event queue at a frame.
 struct InjectedClick {
     float x = 0.0f;  // window coordinates
     float y = 0.0f;
+    int frame = 1;
+};
+
+// A key press and release injected into the window's event queue at a frame.
+struct InjectedKey {
+    Key key = Key::Space;
     int frame = 1;
 };
 
@@ -23,6 +33,7 @@ struct AppOptions {
     int width = 540;
     int height = 960;
     std::vector<InjectedClick> clicks;
+    std::vector<InjectedKey> keys;
     bool mute = false;
     std::string dataDir;           // the player's data folder instead of the XDG one
     std::optional<uint64_t> seed;  // the match's random seed; a fresh one when absent
@@ -31,7 +42,7 @@ struct AppOptions {
     int chapter = 1;               // 1 the first chapter's battle, 2 the second's
     int level = 0;                 // 1-based level to play; 0 the profile's chosen level
     int screenshotEvery = 0;       // also write FILE-NNNNNN.ext every N frames
-    bool log = false;              // the game's diagnostic log on standard error
+    bool log = false;              // the game's diagnostic log on standard error, not in its file
     std::string weapons;  // a developer's battle: "id[:level],..." owned from the start, nothing else offered
 };
 
@@ -41,6 +52,10 @@ struct AppOptionsResult {
 };
 
 AppOptionsResult ParseAppOptions(const std::vector<std::string>& args);
+// What the content decides: the chapter must have a battle scene and the
+// level must be one of its levels. Empty when the options fit, else the
+// message, in the form of the parser's.
+std::string CheckAppOptionsAgainst(const AppOptions& options, const GameContent& content);
 std::string AppUsage();
 // "shot.png", 120 -> "shot-000120.png": the name of one of the --screenshot-every pictures.
 std::string NumberedShot(const std::string& file, int frame);

@@ -10,7 +10,7 @@
 namespace wg {
 
 int RunWindowed(Runtime& runtime, SdlPlatform& platform, const AppOptions& options) {
-    if (options.frames <= 0 && options.clicks.empty() && options.screenshot.empty()) {
+    if (options.frames <= 0 && options.clicks.empty() && options.keys.empty() && options.screenshot.empty()) {
         SdlPlatform::Run(runtime, 0);
         return 0;
     }
@@ -18,6 +18,8 @@ int RunWindowed(Runtime& runtime, SdlPlatform& platform, const AppOptions& optio
     for (int frame = 1; frame <= frames && !runtime.quitRequested(); ++frame) {
         for (const InjectedClick& click : options.clicks)
             if (click.frame == frame) platform.InjectClick({click.x, click.y});
+        for (const InjectedKey& key : options.keys)
+            if (key.frame == frame) platform.InjectKey(key.key);
         const bool last = frame == frames;
         if (options.screenshotEvery > 0 && frame % options.screenshotEvery == 0)
             platform.RequestScreenshot(NumberedShot(options.screenshot, frame));

@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "app/AppLog.h"
 #include "app/AppOptions.h"
 #include "app/DemoScene.h"
 #include "app/WindowedRun.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/SaveHealth.h"
 #include "game/autoplay/AutoPilot.h"
 #include "game/autoplay/AutoplayMatch.h"
 #include "game/content/ContentLoader.h"
@@ -41,10 +42,18 @@ wg::AutoplaySettings SettingsOf(const wg::AppOptions& o, float defaultMaxSeconds
     return s;
 }
 
+// The exit status of a run whose progress could not all be saved (the
+// reason is on standard error already).
+constexpr int kNotSaved = 3;
+
 int RunHeadless(const wg::AppOptions& o, const std::shared_ptr<const wg::GameContent>& content) {
     const wg::AutoplayReport report = wg::AutoplayMatch::Run(content, SettingsOf(o, 1800.0f));
     std::printf("%s\n", report.ToJson().c_str());
-    return 0;
+    return report.saved ? 0 : kNotSaved;
+}
+
+[[maybe_unused]] int Finished(int code) {
+    return code == 0 && !wg::SaveHealth::AllSaved() ? kNotSaved : code;
 }
 
 }  // namespace
@@ -73,8 +82,7 @@ int main(int argc, char** argv) {
 #endif
 
     if (!o.dataDir.empty()) wg::DataFolder::SetOverride(o.dataDir);
-    // A headless run's output is its JSON line; the log joins it only when asked.
-    wg::Log::SetQuiet(headless && !o.log);
+    wg::RouteDiagnosticLog(o, wg::DataFolder::Path());
 
     // The profile is loaded (or made) before any scene, so that the owned
     // upgrade levels are in place even for a match started at once.
@@ -82,15 +90,13 @@ int main(int argc, char** argv) {
 
     auto content = wg::ContentLoader::LoadOrReport(wg::ContentLoader::DefaultRoot(), std::cerr);
     if (!content) return 1;
+    if (const std::string error = wg::CheckAppOptionsAgainst(o, *content); !error.empty()) {
+        std::fprintf(stderr, "waveguard: %s\n", error.c_str());
+        return 2;
+    }
     if (!o.weapons.empty()) {
-        std::string problem;
-        auto loadout = wg::WeaponLoadout::Parse(o.weapons, problem);
-        if (problem.empty()) problem = wg::WeaponLoadout::Check(loadout, *content);
-        if (!problem.empty()) {
-            std::fprintf(stderr, "waveguard: --weapons: %s\n", problem.c_str());
-            return 2;
-        }
-        wg::WeaponLoadout::Set(std::move(loadout));
+        std::string unused;
+        wg::WeaponLoadout::Set(wg::WeaponLoadout::Parse(o.weapons, unused));  // read and checked above
     }
     if (headless) return RunHeadless(o, content);
 
@@ -114,7 +120,7 @@ int main(int argc, char** argv) {
     if (o.demo) {
         runtime.AddScene("Demo", wg::DemoScene::Build);
         runtime.LoadScene(0);
-        return wg::RunWindowed(runtime, host, o);
+        return Finished(wg::RunWindowed(runtime, host, o));
     }
     if (o.autoplay) {
         // Each screen stays up a moment, so a watcher sees the cards and the results.
@@ -127,13 +133,13 @@ int main(int argc, char** argv) {
                         wg::AutoplayMatch::Report(runtime, *still, SettingsOf(o, 0.0f), still->fixedSteps)
                             .ToJson()
                             .c_str());
-        return code;
+        return Finished(code);
     }
     // A player's match: the chapter's battle at the chosen level (or the one asked for).
     wg::SceneList::Register(runtime, content);
     if (o.level > 0) wg::AutoplayMatch::ChooseLevel(o.chapter, o.level);
     runtime.LoadScene(std::min(o.chapter, runtime.sceneCount() - 1));
-    return wg::RunWindowed(runtime, host, o);
+    return Finished(wg::RunWindowed(runtime, host, o));
 #else
     return 0;
 #endif

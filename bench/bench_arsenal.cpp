@@ -65,6 +65,7 @@ struct Battle {
         hero->transform().SetPosition({0, 0, 0});
         rt.Instantiate(EnemyTemplates::HitBurst());
         rt.Instantiate(EnemyTemplates::DeathBurst());
+        rt.Instantiate(EnemyTemplates::Feedback());
 
         // Every weapon type, each at its last level.
         std::vector<WeaponLoadout::Entry> everything;
@@ -124,7 +125,7 @@ void BM_ArsenalBattleTick1000(benchmark::State& state) {
 // keep turning as they do in battle.
 void BM_ArsenalPhysicsStep1000(benchmark::State& state) {
     Battle& b = Shared();
-    PhysicsWorld& physics = b.runner.runtime().physics();
+    PhysicsWorld& physics = b.runner.runtime().system<PhysicsWorld>();
     for (auto _ : state) {
         state.PauseTiming();
         Ticker::Dispatch();
@@ -145,7 +146,7 @@ struct Times {
 };
 Times InterleavedTimes(int rounds, int steps) {
     Battle& b = Shared();
-    PhysicsWorld& physics = b.runner.runtime().physics();
+    PhysicsWorld& physics = b.runner.runtime().system<PhysicsWorld>();
     Times t;
     using Clock = std::chrono::steady_clock;
     auto frames = [&] {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Runtime.h"
-#include "platform/headless/NullAudioBackend.h"
 
 namespace wg {
 

@@ -29,30 +29,30 @@ public:
     using Handle = std::coroutine_handle<promise_type>;
 
     Routine() = default;
-    explicit Routine(Handle h) : handle_(h) {}
-    Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    explicit Routine(Handle h) : _handle(h) {}
+    Routine(Routine&& other) noexcept : _handle(std::exchange(other._handle, {})) {}
     Routine& operator=(Routine&& other) noexcept {
         if (this != &other) {
-            if (handle_) handle_.destroy();
-            handle_ = std::exchange(other.handle_, {});
+            if (_handle) _handle.destroy();
+            _handle = std::exchange(other._handle, {});
         }
         return *this;
     }
     Routine(const Routine&) = delete;
     Routine& operator=(const Routine&) = delete;
     ~Routine() {
-        if (handle_) handle_.destroy();
+        if (_handle) _handle.destroy();
     }
 
-    Handle Release() { return std::exchange(handle_, {}); }
+    Handle Release() { return std::exchange(_handle, {}); }
 
     // co_await of a nested routine.
-    bool await_ready() const noexcept { return !handle_; }
+    bool await_ready() const noexcept { return !_handle; }
     std::coroutine_handle<> await_suspend(std::coroutine_handle<>);
     void await_resume() const noexcept {}
 
 private:
-    Handle handle_;
+    Handle _handle;
 };
 
 using RoutineId = uint64_t;

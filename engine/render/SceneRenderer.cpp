@@ -4,8 +4,6 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/render/VirtualCamera.h"
-#include "engine/ui/UiResources.h"
-#include "engine/ui/UiSystem.h"
 
 namespace wg {
 
@@ -68,13 +66,9 @@ void SceneRenderer::BuildFrame(int width, int height, RenderFrame& out) {
         _contributors[i]->Contribute(_list, out.camera);
     }
     out.batches = _list.Batches();
-
-    UiSystem& ui = _runtime.system<UiSystem>();
-    ui.SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
-    ui.SetCamera(out.camera);
+    // The interface is not the scene's: whoever composes the frame adds it after this.
     out.ui.Clear();
-    ui.Build(out.ui);
-    out.uiAtlas = &ui.resources().atlas().image();
+    out.uiAtlas = nullptr;
 }
 
 }  // namespace wg

@@ -31,8 +31,10 @@ private:
 };
 
 // Turns one runtime's scene into a RenderFrame: the live camera with the highest
-// priority, every registered contributor and the interface. Registration keeps the
-// per-frame cost proportional to what is drawn, not to the size of the object tree.
+// priority and every registered contributor. Registration keeps the per-frame cost
+// proportional to what is drawn, not to the size of the object tree. The interface is
+// added by whoever composes the frame (the platform), from the UI system, which draws
+// over the scene with the camera chosen here.
 class SceneRenderer {
 public:
     explicit SceneRenderer(Runtime& runtime) : _runtime(runtime) {}
@@ -46,9 +48,10 @@ public:
     // The enabled camera with the highest priority (the latest registered on ties), or null.
     VirtualCamera* activeCamera() const;
 
-    // Builds the frame for a drawable of width x height pixels; the frame's batches point
-    // into this renderer and stay valid until the next call. Cameras catch up with their
-    // targets here, after every update of the frame.
+    // Builds the scene part of the frame for a drawable of width x height pixels (its
+    // interface is left empty); the frame's batches point into this renderer and stay
+    // valid until the next call. Cameras catch up with their targets here, after every
+    // update of the frame.
     void BuildFrame(int width, int height, RenderFrame& out);
     const DrawList& drawList() const { return _list; }
 

@@ -16,7 +16,9 @@ void VirtualCamera::OnEnabled() {
     SnapToTarget();
 }
 
-void VirtualCamera::OnDisabled() { runtime().system<SceneRenderer>().Unregister(*this); }
+void VirtualCamera::OnDisabled() {
+    runtime().system<SceneRenderer>().Unregister(*this);
+}
 
 void VirtualCamera::Advance(float deltaSeconds) {
     GameObject* target = follow.get();
@@ -32,7 +34,8 @@ void VirtualCamera::Advance(float deltaSeconds) {
 }
 
 void VirtualCamera::SnapToTarget() {
-    if (GameObject* target = follow.get()) transform().SetPosition(target->transform().position() + followOffset);
+    if (GameObject* target = follow.get())
+        transform().SetPosition(target->transform().position() + followOffset);
 }
 
 CameraView VirtualCamera::View(float aspect, float time) const {

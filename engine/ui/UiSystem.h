@@ -28,13 +28,22 @@ public:
     void SetScreenSize(const glm::vec2& pixels) { _screen = pixels; }
     glm::vec2 screenSize() const { return _screen; }
     // The view world canvases are projected with.
-    void SetCamera(const CameraView& camera) { _camera = camera; _hasCamera = true; }
+    void SetCamera(const CameraView& camera) {
+        _camera = camera;
+        _hasCamera = true;
+    }
+    // The view of the frame being built, for graphics that place themselves over the
+    // world; null before any camera was set.
+    const CameraView* camera() const { return _hasCamera ? &_camera : nullptr; }
 
     const UiResources& resources() const;
 
     void Layout();
     // Lays out and appends this frame's interface to out.
     void Build(UiGeometry& out);
+    // Puts the interface into a frame whose scene part is built: lays the canvases out for
+    // the frame's size, projects world canvases with its camera, and points it at the atlas.
+    void AddToFrame(RenderFrame& frame);
 
     // Pointer input in window pixels with y down, as windows report it. Returns whether
     // the press landed on a widget (otherwise it is free for the scene).

@@ -7,14 +7,18 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
-#include "game/core/MatchManager.h"
+#include "game/enemies/BossController.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/hero/PlayerMoveController.h"
 #include "game/hero/ScriptedStick.h"
 #include "game/hero/XPSpawner.h"
+#include "game/match/MatchManager.h"
+#include "game/skills/SkillController.h"
+#include "game/skills/SkillParent.h"
 #include "game/ui/Screen.h"
 #include "game/ui/ScreenStack.h"
+#include "game/ui/UIManager.h"
 #include "game/ui/screens/LevelUpScreen.h"
 #include "game/weapons/WeaponTypeParent.h"
 #include "game/weapons/WeaponsManager.h"
@@ -116,6 +120,7 @@ void AutoPilot::OnFirstActive() {
     if (PlayerMoveController* hero = PlayerMoveController::Instance) hero->_joystick = _stick;
     _match = runtime().FindObjectOfType<MatchManager>(true);
     _screens = runtime().FindObjectOfType<ScreenStack>(true);
+    _skill = runtime().FindObjectOfType<SkillController>(true);
     // The one screen it brings something to: its own choice of card.
     if (auto* levelUp = runtime().FindObjectOfType<LevelUpScreen>(true))
         levelUp->chooser = [pilot = Ref<AutoPilot>(this)](const WeaponsManager& manager) {
@@ -133,21 +138,40 @@ void AutoPilot::OnFixedStep() {
     if (hero->_joystick != _stick) hero->_joystick = _stick;  // a revive or a rebuilt stick takes it back
 
     std::vector<glm::vec3> enemies;
+    std::vector<glm::vec3> bosses;
     if (EnemySpawner* spawner = EnemySpawner::Instance)
         for (GameObject* enemy : spawner->_enemies)
             if (Shown(enemy)) {
                 const auto* controller = enemy->GetComponent<EnemyController>();
-                if (!controller || !controller->_dead) enemies.push_back(enemy->transform().position());
+                if (controller && controller->_dead) continue;
+                enemies.push_back(enemy->transform().position());
+                if (dynamic_cast<const BossController*>(controller)) bosses.push_back(enemies.back());
             }
     std::vector<glm::vec3> gems;
     if (XPSpawner* xp = XPSpawner::Instance)
         for (GameObject* gem : xp->listXP)
             if (Shown(gem)) gems.push_back(gem->transform().position());
 
+    // The last enemies of a wave must die, and a boss fight ends only with the
+    // boss: a hero who keeps away from a boss slower than he is never meets it.
     const MatchManager* match = _match.get();
-    const bool hunt = match && match->_stage == MatchManager::Stage::KillThem;
-    const glm::vec2 stick = Steer(hero->transform().position(), enemies, gems, _clock, hunt);
+    // The last enemies of a wave must die, and a boss must be met; while his skill keeps him from harm
+    // (not a shield, which drops before he could get back out) he may as well go at them.
+    const SkillController* skill = _skill.get();
+    const bool safe = skill && skill->_skillAction && hero->IsProtectedBy(*skill->_skillAction);
+    const bool killPhase = match && match->_stage == MatchManager::Stage::KillThem;
+    const bool bossFight = match && match->_stage == MatchManager::Stage::BossFight && !bosses.empty();
+    const glm::vec2 stick =
+        bossFight ? Steer(hero->transform().position(), bosses, gems, _clock, true)
+                  : Steer(hero->transform().position(), enemies, gems, _clock, safe || killPhase);
     _stick->Set(stick.x, stick.y);
+}
+
+void AutoPilot::UseSkill() {
+    SkillController* skill = _skill.get();
+    if (!skill || !skill->CanUse() || !skill->_skillButton) return;
+    // Through the button, as a tap would.
+    skill->_skillButton->Click();
 }
 
 bool AutoPilot::Waited(const void* screen) {
@@ -178,7 +202,10 @@ void AutoPilot::OnFrame() {
 
     const ScreenStack* screens = _screens.get();
     Screen* top = screens && screens->isActiveAndEnabled() ? screens->top() : nullptr;
-    if (!top) return;
+    if (!top) {
+        UseSkill();
+        return;
+    }
     const ScreenAction action = top->DefaultAction();
     if (action.leavesScene) {
         // Going on would leave the match: it is over, and the match says how it ended.

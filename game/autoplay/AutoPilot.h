@@ -13,15 +13,19 @@ namespace wg {
 class MatchManager;
 class ScreenStack;
 class ScriptedStick;
+class SkillController;
 class WeaponsManager;
 
 // Plays a match the way a player would, through the hero's stick and the
 // screens: it keeps away from the nearest enemies and walks to gems lying
-// about, and whatever screen is on top of the scene's stack it answers with
-// that screen's default action (resume, dismiss, next wave...), taking at each
-// level-up the card its own policy picks (the least grown item, a weapon
-// before a passive one, and no new item of a sort whose cells are full). A screen whose way on leaves the
-// match ends its play: the match has been won or lost.
+// about, goes at the last enemies of a wave and at the boss of a boss fight, and
+// whatever screen is on top of the scene's stack it answers with that screen's
+// default action (resume, dismiss, next wave...), taking at each level-up the
+// card its own policy picks (the least grown item, a weapon before a passive
+// one, and no new item of a sort whose cells are full). With no screen up it
+// presses the skill button whenever the skill is ready, and while the skill
+// keeps the hero from harm it goes at the enemies. A screen whose way on leaves
+// the match ends its play: the match has been won or lost.
 class AutoPilot : public Component {
 public:
     // Seconds of real time each screen stays up before the pilot answers it, so
@@ -57,12 +61,15 @@ public:
     void OnFrame() override;
 
 private:
+    // Presses the skill button when the skill is ready.
+    void UseSkill();
     // True once the screen has been up for answerDelay.
     bool Waited(const void* screen);
 
     ScriptedStick* _stick = nullptr;
     Ref<MatchManager> _match;
     Ref<ScreenStack> _screens;
+    Ref<SkillController> _skill;
     float _clock = 0.0f;
     const void* _waitingOn = nullptr;
     float _waited = 0.0f;

@@ -8,12 +8,14 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/StateHash.h"
 #include "engine/core/Transform.h"
+#include "engine/storage/SaveHealth.h"
 #include "game/autoplay/AutoPilot.h"
-#include "game/core/MatchManager.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/hero/PlayerMoveController.h"
+#include "game/match/MatchManager.h"
 #include "game/profile/PrefsManager.h"
 #include "game/scenes/SceneList.h"
+#include "game/skills/SkillController.h"
 
 namespace wg {
 
@@ -25,12 +27,14 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 std::string AutoplayReport::ToJson() const {
     char text[512];
-    std::snprintf(text, sizeof text,
-                  "{\"result\": \"%s\", \"chapter\": %d, \"level\": %d, \"waves_won\": %d, \"kills\": %d, "
-                  "\"coins\": %d, \"gems\": %d, \"hero_level\": %d, \"game_seconds\": %.3f, \"ticks\": %llu, "
-                  "\"state_hash\": \"%016llx\"}",
-                  result.c_str(), chapter, level, wavesWon, kills, coins, gems, heroLevel, gameSeconds,
-                  static_cast<unsigned long long>(ticks), static_cast<unsigned long long>(stateHash));
+    std::snprintf(
+        text, sizeof text,
+        "{\"result\": \"%s\", \"chapter\": %d, \"level\": %d, \"waves_won\": %d, \"kills\": %d, "
+        "\"coins\": %d, \"gems\": %d, \"hero_level\": %d, \"skills_used\": %d, \"game_seconds\": %.3f, "
+        "\"ticks\": %llu, \"state_hash\": \"%016llx\", \"saved\": %s}",
+        result.c_str(), chapter, level, wavesWon, kills, coins, gems, heroLevel, skillsUsed, gameSeconds,
+        static_cast<unsigned long long>(ticks), static_cast<unsigned long long>(stateHash),
+        saved ? "true" : "false");
     return text;
 }
 
@@ -64,8 +68,8 @@ AutoPilot* AutoplayMatch::Start(Runtime& runtime, std::shared_ptr<const GameCont
     return pilot;
 }
 
-AutoplayReport AutoplayMatch::Report(Runtime& runtime, const AutoPilot& pilot, const AutoplaySettings& settings,
-                                     std::uint64_t ticks) {
+AutoplayReport AutoplayMatch::Report(Runtime& runtime, const AutoPilot& pilot,
+                                     const AutoplaySettings& settings, std::uint64_t ticks) {
     AutoplayReport report;
     report.result = pilot.won() ? "win" : pilot.lost() ? "lose" : "timeout";
     report.chapter = std::clamp(settings.chapter, 1, std::max(1, runtime.sceneCount() - 1));
@@ -73,6 +77,7 @@ AutoplayReport AutoplayMatch::Report(Runtime& runtime, const AutoPilot& pilot, c
     report.wavesWon = pilot.wavesWon;
     report.gameSeconds = runtime.clock().gameTime;
     report.ticks = ticks;
+    report.saved = SaveHealth::AllSaved();
 
     StateHash hash;
     hash.Add(runtime.HashState());
@@ -98,6 +103,10 @@ AutoplayReport AutoplayMatch::Report(Runtime& runtime, const AutoPilot& pilot, c
         hash.Add(hero->coins);
         hash.Add(hero->gems);
     }
+    if (const SkillController* skill = runtime.FindObjectOfType<SkillController>(true)) {
+        report.skillsUsed = skill->uses;
+        hash.Add(skill->uses);
+    }
     hash.Add(report.result);
     hash.Add(pilot.cardsChosen);
     hash.Add(report.gameSeconds);
@@ -106,7 +115,8 @@ AutoplayReport AutoplayMatch::Report(Runtime& runtime, const AutoPilot& pilot, c
     return report;
 }
 
-AutoplayReport AutoplayMatch::Run(std::shared_ptr<const GameContent> content, const AutoplaySettings& settings) {
+AutoplayReport AutoplayMatch::Run(std::shared_ptr<const GameContent> content,
+                                  const AutoplaySettings& settings) {
     HeadlessRunner runner(settings.seed, kFrame);
     Runtime& runtime = runner.runtime();
     AutoPilot* pilot = Start(runtime, std::move(content), settings);

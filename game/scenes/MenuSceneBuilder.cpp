@@ -6,8 +6,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/UiFactory.h"
 #include "game/audio/AudioManager.h"
-#include "game/core/MatchManager.h"
+#include "game/match/MatchManager.h"
+#include "game/profile/JSONSaver.h"
 #include "game/profile/PrefsManager.h"
+#include "game/ui/SaveNotice.h"
 #include "game/ui/ScreenStack.h"
 
 namespace wg {
@@ -42,6 +44,9 @@ std::string Upper(std::string text) {
 
 void MenuSceneBuilder::Build(Runtime& runtime,
                              const std::vector<std::shared_ptr<const BattleSceneData>>& battles) {
+    // The profile file is the master copy: every visit to the menu takes its
+    // values into the stored settings again.
+    JSONSaver::CheckFile();
     AudioManager::Create(runtime);
     GameObject* canvas = UiFactory::MakeCanvas(runtime, "Canvas");
     // The menu's panels open on its stack, which also lets game time flow on arrival.
@@ -68,6 +73,8 @@ void MenuSceneBuilder::Build(Runtime& runtime,
         button->GetComponent<Button>()->onClick.AddListener(*button, [rt, scene] { rt->LoadScene(scene); });
         y -= 210.0f;
     }
+    SaveNotice::Build(*canvas,
+                      AnchoredBox({0.5f, 0.0f}, {1000.0f, 200.0f}, {0.0f, 120.0f}));  // below the list
 }
 
 }  // namespace wg

@@ -4,10 +4,10 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
-#include "game/core/MatchManager.h"
 #include "game/core/RecordFormat.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/hero/PlayerMoveController.h"
+#include "game/match/MatchManager.h"
 #include "game/ui/Screen.h"
 #include "game/ui/ScreenStack.h"
 

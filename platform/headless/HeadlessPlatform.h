@@ -3,8 +3,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Platform.h"
+#include "engine/render/NullRenderDevice.h"
 #include "engine/render/RenderTypes.h"
-#include "platform/headless/NullRenderDevice.h"
 
 namespace wg {
 

@@ -25,7 +25,8 @@ protected:
         return live;
     }
     bool GroundUnder(const glm::vec3& at) {
-        for (Collider* c : runner.runtime().physics().OverlapSphere(at - glm::vec3(0, 0.3f, 0), 0.1f, false))
+        for (Collider* c :
+             runner.runtime().system<PhysicsWorld>().OverlapSphere(at - glm::vec3(0, 0.3f, 0), 0.1f, false))
             if (c->gameObject().CompareTag("LevelCollider")) return true;
         return false;
     }
@@ -104,7 +105,7 @@ TEST_F(BattleGroundTest, WalkingFarKeepsGroundUnderTheHero) {
         }
     }
     EXPECT_GT(farthest, 2000.0f);
-    // Corners add three tiles each, duplicates included, until he reaches a centre.
+    // Corners add up to three tiles each until he reaches a centre.
     EXPECT_LE(mostTiles, 16u) << "tiles behind him are taken away";
     EXPECT_GT(fallingFrames, 0) << "nobody was left behind on a tile taken away: the catch went untested";
 }

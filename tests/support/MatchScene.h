@@ -6,24 +6,25 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Time.h"
+#include "engine/storage/SaveHealth.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/audio/AudioManager.h"
 #include "game/content/ContentLoader.h"
-#include "game/core/MatchManager.h"
 #include "game/core/Ticker.h"
 #include "game/enemies/BossController.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/hero/PlayerMoveController.h"
+#include "game/match/MatchManager.h"
 #include "game/profile/JSONSaver.h"
 #include "game/scenes/SceneList.h"
 #include "game/ui/UIManager.h"
 #include "game/weapons/WeaponsManager.h"
-#include "platform/headless/NullAudioBackend.h"
 #include "support/DataFolderScope.h"
 #include "unit/content/ContentFixture.h"
 
@@ -43,6 +44,7 @@ protected:
 
     MatchScene() {
         Ticker::OnTick.Clear();
+        SaveHealth::ResetForTesting();
         JSONSaver::CheckFile();  // a fresh profile file in the temporary folder
         // The match's flow is followed with an unbeatable hero and harmless
         // weapons: deaths, kills and level-up screens would move its timing.
@@ -57,7 +59,11 @@ protected:
             }
         });
     }
-    ~MatchScene() override { Ticker::OnTick.Clear(); }
+    ~MatchScene() override {
+        Ticker::OnTick.Clear();
+        JSONSaver::ResetForTesting();
+        SaveHealth::ResetForTesting();
+    }
 
     // Loads the scene from the content copy as it stands now.
     void Start(const std::string& scene = MatchManager::kForestScene) {

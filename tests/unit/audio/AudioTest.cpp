@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/HeadlessRunner.h"
-#include "game/audio/SoundRegistry.h"
-#include "platform/headless/NullAudioBackend.h"
 
 namespace wg {
 namespace {
@@ -81,12 +80,12 @@ struct SourceFixture : ::testing::Test {
 };
 
 TEST_F(SourceFixture, OneShotsPlayOverTheClipAndPlayRestartsIt) {
-    music->clip = SoundRegistry::Get("music_battle");
+    music->clip = Clip("music_battle", std::vector<float>(2 * 22050, 0.1f), 22050);
     music->loop = true;
     music->group = AudioGroup::Music;
     music->SetVolume(0.6f);
     music->Play();
-    music->PlayOneShot(SoundRegistry::Get("enemy_hit"), 0.5f);
+    music->PlayOneShot(Clip("enemy_hit", std::vector<float>(2646, 0.2f), 22050), 0.5f);  // 0.12 s
     EXPECT_TRUE(music->isPlaying());
     EXPECT_EQ(audio.mixer().voiceCount(), 2);
     runner.RealSeconds(0.5f);
@@ -108,7 +107,7 @@ TEST_F(SourceFixture, OneShotsPlayOverTheClipAndPlayRestartsIt) {
 }
 
 TEST_F(SourceFixture, ClipWithoutLoopEndsAndMutingSilencesButStillRecords) {
-    music->clip = SoundRegistry::Get("star");
+    music->clip = Clip("star", std::vector<float>(11025, 0.3f), 22050);
     music->Play();
     EXPECT_TRUE(music->isPlaying());
     runner.RealSeconds(static_cast<float>(music->clip->seconds()) + 0.1f);

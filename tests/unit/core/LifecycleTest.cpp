@@ -68,7 +68,8 @@ TEST_F(LifecycleTest, InactiveObjectIsCreatedOnlyWhenFirstActivated) {
     runner.Frames(1);
     parent->SetActive(false);
     parent->SetActive(true);
-    EXPECT_EQ(journal, (Journal{"child:created", "child:enabled", "child:first", "child:disabled", "child:enabled"}));
+    EXPECT_EQ(journal,
+              (Journal{"child:created", "child:enabled", "child:first", "child:disabled", "child:enabled"}));
 }
 
 TEST_F(LifecycleTest, DisabledComponentIsCreatedButNotEnabledOrStarted) {
@@ -162,6 +163,43 @@ TEST_F(LifecycleTest, LoadRequestedInsideAFrameWaitsForItsEnd) {
     runner.Frames(1);
     EXPECT_EQ(rt.activeSceneName(), "B");
     EXPECT_FALSE(loader) << "the old scene's objects are gone";
+}
+
+// Engine systems (physics) work in the fixed step through hooks: after every component's
+// OnFixedStep, in the order added, once per step, before the frame's OnFrame.
+TEST_F(LifecycleTest, FixedStepHooksRunAfterEveryComponentsFixedStepInTheirOrder) {
+    struct Stepper : Component {
+        Journal* journal = nullptr;
+        std::string label;
+        void OnFixedStep() override { journal->push_back(label + ":step"); }
+        void OnFrame() override { journal->push_back(label + ":frame"); }
+    };
+    for (const char* label : {"a", "b"}) {
+        auto* s = rt.CreateObject(label)->AddComponent<Stepper>();
+        s->journal = &journal;
+        s->label = label;
+    }
+    const float step = rt.clock().fixedDeltaTime;
+    const int first = 0, second = 0;
+    rt.AddFixedStepHook(&first, [&](float dt) {
+        EXPECT_FLOAT_EQ(dt, step);
+        journal.push_back("first");
+    });
+    rt.AddFixedStepHook(&second, [&](float) { journal.push_back("second"); });
+
+    rt.Frame(2 * step);
+    EXPECT_EQ(journal, (Journal{"a:step", "b:step", "first", "second", "a:step", "b:step", "first", "second",
+                                "a:frame", "b:frame"}));
+
+    journal.clear();
+    rt.RemoveFixedStepHooks(&first);
+    rt.Frame(step);
+    EXPECT_EQ(journal, (Journal{"a:step", "b:step", "second", "a:frame", "b:frame"})) << "a hook taken out";
+
+    journal.clear();
+    rt.clock().timeScale = 0.0f;
+    rt.Frame(step);
+    EXPECT_EQ(journal, (Journal{"a:frame", "b:frame"})) << "a frozen frame runs no step and no hook";
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "game/enemies/NavMeshAgent.h"
 #include "game/enemies/NavMeshEnemy.h"
-#include "tests/unit/enemies/EnemyField.h"
+#include "unit/enemies/EnemyField.h"
 
 namespace wg {
 namespace {

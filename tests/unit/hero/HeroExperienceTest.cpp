@@ -8,7 +8,7 @@
 #include "game/ui/screens/LevelUpScreen.h"
 #include "game/weapons/WeaponTypeParent.h"
 #include "game/weapons/WeaponsManager.h"
-#include "tests/unit/hero/HeroField.h"
+#include "unit/hero/HeroField.h"
 
 namespace wg {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/hero/HeroSounds.h"
 #include "game/hero/StepScript.h"
-#include "tests/unit/hero/HeroField.h"
+#include "unit/hero/HeroField.h"
 
 namespace wg {
 namespace {

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "game/profile/PrefsManager.h"
 #include "game/ui/Screen.h"
 #include "support/MatchScene.h"
 
@@ -267,10 +268,11 @@ TEST_F(MatchScreensTest, ButtonsTakeTapsOnPortraitAndLandscapeScreens) {
 // The placeholder menu: balances and a button per battle scene with the
 // level it will play; a match left for the menu can be followed by another.
 TEST_F(MatchScreensTest, MenuStartsEachBattleAndASecondMatchPlaysLikeTheFirst) {
-    SetProfile("coins", 120);
-    SetProfile("charter1UnlockedLevel", 2);
-    SetProfile("charter1ChosenLevel", 2);
+    PrefsManager::ChangeCoins(120);
+    PrefsManager::ChangeUnlockedLevel1(2);
+    SetProfile("gems", 99);  // changed without the mirror: the menu takes the file's value
     Start(SceneList::kMenuScene);
+    EXPECT_EQ(Profile("gems"), 0);
     GameObject* list = runner.runtime().Find("Battles");
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->childCount(), 2);

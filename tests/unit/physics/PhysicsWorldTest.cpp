@@ -286,7 +286,7 @@ TEST_F(PhysicsWorldTest, CollidersMoveWithTheBodyAboveThemWhicheverWasEnabledFir
     Steps(25);
     const glm::vec3 p = o->transform().position();
     ASSERT_LT(p.y, 19.0f);
-    PhysicsWorld& w = rt.physics();
+    PhysicsWorld& w = rt.system<PhysicsWorld>();
     EXPECT_EQ(w.OverlapSphere(p, 0.1f), (std::vector<Collider*>{own}));
     EXPECT_EQ(w.OverlapSphere(p + glm::vec3(0, 0, 2), 0.1f), (std::vector<Collider*>{armCol}));
     EXPECT_TRUE(w.OverlapSphere({0, 20, 0}, 0.6f).empty()) << "nothing left behind at the start";
@@ -316,7 +316,7 @@ TEST_F(PhysicsWorldTest, ColliderMovedUnderABodyJoinsIt) {
     EXPECT_EQ(col->attachedRigidbody(), rb);
     const glm::vec3 at = blade->transform().position();
     EXPECT_LT(at.y, 9.5f) << "falls with its new body";
-    EXPECT_EQ(rt.physics().OverlapSphere(at, 0.05f), (std::vector<Collider*>{col}));
+    EXPECT_EQ(rt.system<PhysicsWorld>().OverlapSphere(at, 0.05f), (std::vector<Collider*>{col}));
     blade->SetParent(nullptr);
     Steps(1);
     EXPECT_EQ(col->attachedRigidbody(), nullptr);
@@ -511,6 +511,32 @@ TEST_F(PhysicsWorldTest, ABodyThrownToNowhereLeavesTheOthersWorking) {
     EXPECT_NEAR(a->transform().position().y, 1.0f, 0.03f);
 }
 
+// --- Frame order ---
+
+// The world steps from the runtime's fixed-step hook: after every component's OnFixedStep, even
+// one made after the bodies (so a move made there is this step's), and before the frame's OnFrame.
+TEST_F(PhysicsWorldTest, AStepsContactsComeAfterEveryFixedStepAndBeforeTheFrame) {
+    struct Mover : Component {
+        Journal* journal = nullptr;
+        Rigidbody* body = nullptr;
+        void OnFixedStep() override {
+            journal->push_back("move");
+            body->transform().SetPosition({0, 0, 0});
+        }
+        void OnFrame() override { journal->push_back("frame"); }
+    };
+    GameObject* zone = rt.CreateObject("zone");
+    zone->AddComponent<SphereCollider>(1.0f)->SetTrigger(true);
+    Rigidbody* walker = Walker("walker", {10, 0, 0});
+    walker->SetUseGravity(false);
+    Log(walker->gameObject(), "walker");
+    auto* mover = rt.CreateObject("mover")->AddComponent<Mover>();
+    mover->journal = &journal;
+    mover->body = walker;
+    Steps(1);
+    EXPECT_EQ(journal, (Journal{"move", "walker:trigger-enter zone", "frame"}));
+}
+
 // --- Crowds and repeatability ---
 
 // Every body is driven toward the origin each step, as the enemies chase the hero.
@@ -595,7 +621,7 @@ TEST_F(PhysicsWorldTest, OverlapQueriesFindTheCollidersInTheVolume) {
     far->transform().SetPosition({10, 0, 0});
     auto* farCol = far->AddComponent<BoxCollider>(glm::vec3(1));
     Steps(1);
-    PhysicsWorld& w = rt.physics();
+    PhysicsWorld& w = rt.system<PhysicsWorld>();
 
     EXPECT_EQ(w.OverlapSphere({0, 0, 0}, 0.6f), (std::vector<Collider*>{nearCol, trigCol}));
     EXPECT_EQ(w.OverlapSphere({0, 0, 0}, 0.6f, false), (std::vector<Collider*>{nearCol}));
@@ -626,7 +652,7 @@ TEST_F(PhysicsWorldTest, RaycastReportsTheNearestSolidHit) {
     auto* crateCol = crate->AddComponent<BoxCollider>(glm::vec3(2));
     const glm::vec3 crateFace = -(crate->transform().rotation() * axis::right);
     Steps(1);
-    PhysicsWorld& w = rt.physics();
+    PhysicsWorld& w = rt.system<PhysicsWorld>();
 
     struct Case {
         glm::vec3 origin, direction;

@@ -3,8 +3,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/NullRenderDevice.h"
 #include "engine/render/PrimitiveMeshes.h"
-#include "platform/headless/NullRenderDevice.h"
 
 namespace wg {
 namespace {

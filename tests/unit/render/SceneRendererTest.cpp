@@ -4,11 +4,9 @@
 #include "engine/core/Transform.h"
 #include "engine/render/CameraLens.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/NullRenderDevice.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/VirtualCamera.h"
-#include "engine/ui/UiFactory.h"
-#include "platform/headless/HeadlessPlatform.h"
-#include "platform/headless/NullRenderDevice.h"
 
 namespace wg {
 namespace {
@@ -21,7 +19,8 @@ struct SceneFixture : ::testing::Test {
     GameObject* Enemy(int i) {
         GameObject* e = rt.CreateObject("Enemy");
         e->transform().SetPosition({static_cast<float>(i % 50), 0, static_cast<float>(i / 50)});
-        auto* body = e->AddComponent<MeshRenderer>(PrimitiveShape::Capsule, Material{glm::vec4(0.8f, 0.2f, 0.2f, 1)});
+        auto* body =
+            e->AddComponent<MeshRenderer>(PrimitiveShape::Capsule, Material{glm::vec4(0.8f, 0.2f, 0.2f, 1)});
         body->shadowDiameter = 1.2f;
         GameObject* head = rt.CreateObject("Head", e);
         head->AddComponent<MeshRenderer>(PrimitiveShape::Sphere);
@@ -129,41 +128,6 @@ TEST_F(SceneFixture, DampedCameraEasesInAndShakeMovesOnlyTheView) {
     EXPECT_EQ(cam->transform().position(), rest);
     cam->noise.amplitudeGain = 0.0f;
     EXPECT_EQ(cam->View(1.0f, 0.3f).view, calm.view);
-}
-
-TEST_F(SceneFixture, FrameCarriesTheInterface) {
-    GameObject* canvas = UiFactory::MakeCanvas(rt, "Canvas");
-    RectAnchoring a;
-    a.sizeDelta = {200, 100};
-    UiFactory::MakeButton(*canvas, "Play", a, "Play");
-    RenderFrame frame;
-    scene.BuildFrame(540, 960, frame);
-    EXPECT_FALSE(frame.ui.indices.empty());
-    ASSERT_NE(frame.uiAtlas, nullptr);
-    EXPECT_GT(frame.uiAtlas->width, 0);
-}
-
-}  // namespace
-}  // namespace wg
-
-namespace wg {
-namespace {
-
-TEST(HeadlessPlatform, EachFrameDrawsTheSceneAsTheWindowWould) {
-    HeadlessRunner runner;
-    Runtime& rt = runner.runtime();
-    auto owned = std::make_unique<HeadlessPlatform>(glm::ivec2{540, 960});
-    HeadlessPlatform& platform = *owned;
-    rt.SetPlatform(std::move(owned));
-    GameObject* box = rt.CreateObject("Box");
-    box->AddComponent<MeshRenderer>(PrimitiveShape::Box)->shadowDiameter = 1.0f;
-    runner.Frames(3);
-    EXPECT_EQ(platform.framesDrawn(), 3);
-    EXPECT_EQ(platform.lastStats().drawCalls, 2);
-    EXPECT_EQ(platform.lastFrame().width, 540);
-    box->SetActive(false);
-    runner.Frames(1);
-    EXPECT_EQ(platform.lastStats().drawCalls, 0);
 }
 
 }  // namespace

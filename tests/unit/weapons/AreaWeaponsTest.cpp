@@ -8,7 +8,7 @@
 #include "game/weapons/AuraSlow.h"
 #include "game/weapons/WeaponAOE.h"
 #include "game/weapons/WeaponAura.h"
-#include "tests/unit/weapons/ArsenalFixture.h"
+#include "unit/weapons/ArsenalFixture.h"
 
 namespace wg {
 namespace {

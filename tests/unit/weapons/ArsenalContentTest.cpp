@@ -15,7 +15,7 @@
 #include "game/weapons/WeaponKind.h"
 #include "game/weapons/WeaponKindData.h"
 #include "game/weapons/WeaponTypeParent.h"
-#include "tests/unit/weapons/ArsenalFixture.h"
+#include "unit/weapons/ArsenalFixture.h"
 #include "unit/content/ContentFixture.h"
 
 namespace wg {

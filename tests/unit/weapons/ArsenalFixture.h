@@ -19,7 +19,7 @@
 #include "game/hero/PlayerMoveController.h"
 #include "game/weapons/WeaponContentReader.h"
 #include "game/weapons/WeaponKindData.h"
-#include "tests/unit/weapons/WeaponFixture.h"
+#include "unit/weapons/WeaponFixture.h"
 
 namespace wg::test {
 

@@ -7,7 +7,7 @@
 #include "game/weapons/WeaponAxe.h"
 #include "game/weapons/WeaponMelee.h"
 #include "game/weapons/WeaponShield.h"
-#include "tests/unit/weapons/WeaponFixture.h"
+#include "unit/weapons/WeaponFixture.h"
 
 namespace wg {
 namespace {

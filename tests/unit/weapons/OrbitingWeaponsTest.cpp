@@ -9,7 +9,7 @@
 #include "game/weapons/TriggerEnter.h"
 #include "game/weapons/WeaponRotate.h"
 #include "game/weapons/WeaponRotateSwords.h"
-#include "tests/unit/weapons/ArsenalFixture.h"
+#include "unit/weapons/ArsenalFixture.h"
 
 namespace wg {
 namespace {

@@ -4,7 +4,7 @@
 #include "game/weapons/Modifiers.h"
 #include "game/weapons/PassivesParent.h"
 #include "game/weapons/WeaponMelee.h"
-#include "tests/unit/weapons/ArsenalFixture.h"
+#include "unit/weapons/ArsenalFixture.h"
 
 namespace wg {
 namespace {

@@ -11,7 +11,7 @@
 #include "game/weapons/BulletWeapon.h"
 #include "game/weapons/ChakrumBulletWeapon.h"
 #include "game/weapons/ChakrumWeapon.h"
-#include "tests/unit/weapons/ArsenalFixture.h"
+#include "unit/weapons/ArsenalFixture.h"
 
 namespace wg {
 namespace {

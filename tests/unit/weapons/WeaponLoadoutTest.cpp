@@ -6,7 +6,7 @@
 #include "game/weapons/WeaponsList.h"
 #include "game/weapons/WeaponsManager.h"
 #include "game/weapons/WeaponsSceneBuilder.h"
-#include "tests/unit/weapons/WeaponFixture.h"
+#include "unit/weapons/WeaponFixture.h"
 
 namespace wg {
 namespace {

@@ -5,7 +5,7 @@
 #include "game/weapons/Modifiers.h"
 #include "game/weapons/WeaponInfo.h"
 #include "game/weapons/WeaponMelee.h"
-#include "tests/unit/weapons/WeaponFixture.h"
+#include "unit/weapons/WeaponFixture.h"
 
 namespace wg {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/weapons/WeaponParent.h"
-#include "tests/unit/weapons/WeaponFixture.h"
+#include "unit/weapons/WeaponFixture.h"
 
 namespace wg {
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/core/MatchManager.h"
 #include "game/hero/PlayerMoveController.h"
+#include "game/match/MatchManager.h"
 #include "game/menu/InstGemsAdd.h"
 #include "game/profile/PrefsManager.h"
 #include "game/profile/ProfileStartup.h"
@@ -23,7 +23,7 @@
 #include "game/weapons/WeaponsManager.h"
 #include "game/weapons/WeaponsSceneBuilder.h"
 #include "support/DataFolderScope.h"
-#include "tests/unit/weapons/WeaponFixture.h"
+#include "unit/weapons/WeaponFixture.h"
 
 namespace wg {
 namespace {

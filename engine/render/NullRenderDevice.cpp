@@ -1,4 +1,4 @@
-#include "platform/headless/NullRenderDevice.h"
+#include "engine/render/NullRenderDevice.h"
 
 namespace wg {
 

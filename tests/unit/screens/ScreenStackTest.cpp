@@ -207,6 +207,49 @@ TEST_F(ScreenStackTest, TheGetGemsScreenSaysWhatIsMissingAndClosesBackToTheChoic
     EXPECT_EQ(GetGemsScreen::Shortfall(1, 0), "This costs 1 gem; you have 0.");
 }
 
+// The notice of a refused reroll is about the choice it came over: it goes
+// when that choice closes, however the choice closes (here a card taken by a
+// press from code, as the pilot takes one), or when a reroll is paid; it never
+// stays on over the battle or over a later choice.
+TEST_F(ScreenStackTest, TheGetGemsNoticeGoesWithTheChoiceItCameOverOrAPaidReroll) {
+    struct Case {
+        const char* name;
+        bool takeACard;  // else: the next reroll is paid
+    };
+    WeaponsManager& weapons = *WeaponsManager::Instance;
+    Screen* choice = screens.at("choice").screen;
+    Screen* gems = screens.at("get gems").screen;
+    for (const Case c : {Case{"a card taken", true}, Case{"a reroll paid", false}}) {
+        SCOPED_TRACE(c.name);
+        PrefsManager::ChangeGems(4 - PrefsManager::GetGems());
+        weapons.levelUpsToShow.push_back(2.0f);
+        weapons.CreateScreen();
+        weapons._rerollGems->Click();
+        ASSERT_EQ(stack->top(), gems);
+
+        if (c.takeACard) {
+            weapons.but1->Click();
+            EXPECT_FALSE(choice->isOpen());
+            EXPECT_FALSE(gems->isOpen()) << "left over the battle";
+            EXPECT_TRUE(stack->screens().empty());
+            EXPECT_EQ(Time::timeScale(), 1.0f);
+            EXPECT_FALSE(input().controlsHeld());
+            // The next choice comes without it.
+            weapons.levelUpsToShow.push_back(3.0f);
+            weapons.CreateScreen();
+        } else {
+            PrefsManager::ChangeGems(10 - PrefsManager::GetGems());
+            weapons._rerollGems->Click();
+            EXPECT_EQ(PrefsManager::GetGems(), 0);
+        }
+        EXPECT_FALSE(gems->isOpen());
+        EXPECT_EQ(stack->top(), choice);
+        EXPECT_TRUE(TakesPresses(weapons.but1->gameObject()));
+        weapons.but1->Click();
+        ASSERT_TRUE(stack->screens().empty());
+    }
+}
+
 // The menu scene carries a stack of its own: a screen opened there traps the
 // menu's buttons under it, and time flows on arrival whatever the match left.
 using MenuScreens = test::MatchScene;
