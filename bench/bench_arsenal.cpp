@@ -138,39 +138,30 @@ void BM_ArsenalPhysicsStep1000(benchmark::State& state) {
 BENCHMARK(BM_ArsenalBattleTick1000)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_ArsenalPhysicsStep1000)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
-// Seconds per battle frame, per battle frame with the weapons put away, and per
-// physics step alone, measured in alternating rounds so a busy moment of the
-// machine falls on all alike, keeping the fastest round of each.
-struct Times {
-    double battle = 1e9, unarmed = 1e9, physics = 1e9;
-};
-Times InterleavedTimes(int rounds, int steps) {
+// Seconds per battle frame and per physics step alone, measured in alternating
+// rounds so a busy moment of the machine falls on both alike, keeping the
+// fastest round of each. The physics rounds still run the tick between steps,
+// untimed, so the crowd presses and the weapons turn as they do in battle.
+std::pair<double, double> InterleavedTimes(int rounds, int steps) {
     Battle& b = Shared();
     PhysicsWorld& physics = b.runner.runtime().system<PhysicsWorld>();
-    Times t;
+    double battle = 1e9, alone = 1e9;
     using Clock = std::chrono::steady_clock;
-    auto frames = [&] {
-        const auto start = Clock::now();
-        b.runner.Frames(steps);
-        return std::chrono::duration<double>(Clock::now() - start).count() / steps;
-    };
     for (int r = 0; r < rounds; ++r) {
-        t.battle = std::min(t.battle, frames());
-
-        b.weapons->gameObject().SetActive(false);
-        t.unarmed = std::min(t.unarmed, frames());
-        b.weapons->gameObject().SetActive(true);
+        auto start = Clock::now();
+        b.runner.Frames(steps);
+        battle = std::min(battle, std::chrono::duration<double>(Clock::now() - start).count() / steps);
 
         double spent = 0.0;
         for (int i = 0; i < steps; ++i) {
             Ticker::Dispatch();
-            const auto start = Clock::now();
+            start = Clock::now();
             physics.Step(kStep);
             spent += std::chrono::duration<double>(Clock::now() - start).count();
         }
-        t.physics = std::min(t.physics, spent / steps);
+        alone = std::min(alone, spent / steps);
     }
-    return t;
+    return {battle, alone};
 }
 
 }  // namespace
@@ -181,11 +172,9 @@ int main(int argc, char** argv) {
     std::printf("crowd: %.0f enemies active, %d weapon and passive types at their last level\n",
                 b.spawner->curEnemy, b.WeaponsFighting());
     benchmark::RunSpecifiedBenchmarks();
-    const Times t = InterleavedTimes(20, 25);
-    std::printf("battle frame %.0f us, the same with the weapons put away %.0f us, physics step alone %.0f us, "
-                "%d enemies\n",
-                t.battle * 1e6, t.unarmed * 1e6, t.physics * 1e6, kCrowd);
-    std::printf("ratio arsenal_battle_tick_over_physics_1000 = %.3f\n", t.battle / t.physics);
-    std::printf("ratio arsenal_battle_tick_over_unarmed_1000 = %.3f\n", t.battle / t.unarmed);
+    const auto [battle, alone] = InterleavedTimes(20, 25);
+    std::printf("battle frame %.0f us, physics step alone %.0f us, %d enemies, every weapon kind\n",
+                battle * 1e6, alone * 1e6, kCrowd);
+    std::printf("ratio arsenal_battle_tick_over_physics_1000 = %.3f\n", battle / alone);
     return 0;
 }
