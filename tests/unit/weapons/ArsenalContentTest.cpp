@@ -15,8 +15,8 @@
 #include "game/weapons/WeaponKind.h"
 #include "game/weapons/WeaponKindData.h"
 #include "game/weapons/WeaponTypeParent.h"
-#include "unit/weapons/ArsenalFixture.h"
 #include "unit/content/ContentFixture.h"
+#include "unit/weapons/ArsenalFixture.h"
 
 namespace wg {
 namespace {
