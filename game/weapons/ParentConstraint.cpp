@@ -26,7 +26,7 @@ void ParentConstraint::Apply() {
     }
     if (total <= 0.0f) return;
     transform().SetPosition(position / total);
-    transform().SetRotation(rotation);
+    if (followRotation) transform().SetRotation(rotation);
 }
 
 }  // namespace wg
