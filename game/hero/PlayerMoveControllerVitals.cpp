@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/StdCompat.h"  // to_chars for float
 #include "engine/core/Time.h"
 #include "engine/render/ShakeNoise.h"
 #include "engine/anim/Animator.h"

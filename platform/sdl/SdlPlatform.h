@@ -8,7 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Platform.h"
-#include "platform/sdl/GlRenderDevice.h"
+#include "platform/gl/GlRenderDevice.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace wg {

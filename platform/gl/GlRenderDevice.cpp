@@ -1,10 +1,10 @@
-#include "platform/sdl/GlRenderDevice.h"
+#include "platform/gl/GlRenderDevice.h"
 
 #include <cstddef>
 
 #include <glm/gtc/type_ptr.hpp>
 
-#include "platform/sdl/GlShaderSources.h"
+#include "platform/gl/GlShaderSources.h"
 
 namespace wg {
 
