@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/StableMath.h"
 #include "engine/render/Color.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/enemies/EnemyModel.h"
@@ -196,7 +197,7 @@ void BuildBoss(GameObject& model, int index) {
 void BuildShards(GameObject& shards) {
     for (int i = 0; i < 6; ++i) {
         const float a = 1.047f * static_cast<float>(i);
-        AddPart(shards, "Shard", S::Box, {std::cos(a), 1.0f + 0.3f * static_cast<float>(i % 2), std::sin(a)},
+        AddPart(shards, "Shard", S::Box, {stable::Cos(a), 1.0f + 0.3f * static_cast<float>(i % 2), stable::Sin(a)},
                 glm::vec3(0.35f), kBody, {30.0f * i, 45.0f, 0.0f});
     }
 }
