@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/enemies/EnemySpawner.h"
 #include "game/hero/PlayerMoveController.h"
 #include "game/ui/Screen.h"
 #include "game/ui/ScreenStack.h"
@@ -66,12 +67,22 @@ std::string PageProbe::Describe(Runtime& runtime, float pixelsPerCssPixel) {
         state["hero"] = nullptr;
     }
 
+    // Every button a tap could reach now, the screens' and the HUD's.
+    ordered_json buttons = ordered_json::array();
+    runtime.ForEachObject([&](GameObject& o) {
+        const auto* canvas = o.GetComponent<Canvas>();
+        if (canvas && RootCanvas(o) == canvas) AddButtons(o, pixelsPerCssPixel, buttons);
+    });
+    state["buttons"] = buttons;
+
+    state["enemies"] = EnemySpawner::Instance ? static_cast<int>(EnemySpawner::Instance->curEnemy) : 0;
+
     const auto* stack = runtime.FindObjectOfType<ScreenStack>();
     const Screen* top = stack ? stack->top() : nullptr;
     if (top) {
-        ordered_json buttons = ordered_json::array();
-        AddButtons(top->gameObject(), pixelsPerCssPixel, buttons);
-        state["top"] = {{"name", top->gameObject().name}, {"buttons", buttons}};
+        ordered_json own = ordered_json::array();
+        AddButtons(top->gameObject(), pixelsPerCssPixel, own);
+        state["top"] = {{"name", top->gameObject().name}, {"buttons", own}};
     } else {
         state["top"] = nullptr;
     }

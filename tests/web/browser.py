@@ -64,7 +64,7 @@ class ProtocolError(Exception):
 class Browser:
     """One headless Chromium with one page; its own fresh profile folder unless given one."""
 
-    def __init__(self, user_data_dir=None, width=412, height=860, scale=2):
+    def __init__(self, user_data_dir=None, width=432, height=768, scale=1.5):
         self._own_dir = user_data_dir is None
         self.user_data_dir = user_data_dir or tempfile.mkdtemp(prefix="wg-chromium-")
         to_browser_r, self._to_browser = os.pipe()
@@ -203,13 +203,14 @@ class Browser:
             time.sleep(0.1)
 
     def touch(self, kind, points):
-        """kind: touchStart, touchMove, touchEnd; points: [(id, x, y)] in CSS pixels."""
+        """kind: touchStart, touchMove or touchEnd of the fingers in points, [(id, x, y)] in
+        CSS pixels; the other fingers stay as they are."""
         self.send("Input.dispatchTouchEvent",
                   {"type": kind, "touchPoints": [{"id": i, "x": x, "y": y} for i, x, y in points]})
 
     def tap(self, x, y, finger=9):
         self.touch("touchStart", [(finger, x, y)])
-        self.touch("touchEnd", [])
+        self.touch("touchEnd", [(finger, x, y)])
 
     def screenshot_png(self):
         return base64.b64decode(self.send("Page.captureScreenshot", {"format": "png"})["data"])

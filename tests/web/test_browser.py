@@ -1,0 +1,234 @@
+"""The web build in a real browser: headless Chromium on the served page, as a phone.
+
+usage: test_browser.py PAGE_DIR NATIVE_WAVEGUARD
+
+One browser profile through every check, as one player's phone would keep it:
+- determinism: the page's autoplay of a seed prints the report the native headless run
+  of that seed prints (the native program built in the same run);
+- a level-up card tapped on the touch screen is the one taken;
+- in a player's match a drag on the stick moves the hero, a second finger on the pause
+  button pauses while the first is still down, and the picture shows the battle;
+- the profile written in the page is there after a reload, and a damaged profile file
+  is kept aside while the last good copy is used.
+Prints one line per check and "browser: N passed, N failed".
+"""
+
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
+
+from browser import Browser, PageServer, decode_png  # noqa: E402
+import match_shots  # noqa: E402  (the battle's key colours, shared with the window's test)
+
+PROBE = "JSON.parse(Module.ccall('waveguard_probe', 'string', [], []))"
+STARTED = "typeof Module !== 'undefined' && Module.calledRun && " + PROBE + ".hero !== null"
+# A whole match: seed 7 ends it before the limit, and its end credits the profile.
+SEED, SECONDS = 7, 120
+CARD_SEED = 5  # levels up early
+
+
+class Checks:
+    def __init__(self):
+        self.passed = self.failed = 0
+
+    def run(self, name, check, *args):
+        try:
+            check(*args)
+        except Exception as failure:  # noqa: BLE001  (any failure of a check is reported as its own)
+            self.failed += 1
+            print("FAIL %s: %s" % (name, failure))
+            return
+        self.passed += 1
+        print("ok   %s" % name)
+
+
+def probe(browser):
+    return browser.evaluate(PROBE)
+
+
+def centre(rect):
+    x, y, w, h = rect
+    return x + w / 2, y + h / 2
+
+
+def start(browser, url):
+    browser.open(url)
+    return browser.wait_for(STARTED, timeout=60, what="the game to start at " + url)
+
+
+def autoplay_matches_native(browser, url, native):
+    browser.open(url + "?autoplay&mute&speed=16&seed=%d&max-seconds=%d" % (SEED, SECONDS))
+    line = None
+    deadline = time.monotonic() + 120
+    while line is None:
+        lines = [entry for entry in browser.console() if entry.startswith("{")]
+        if lines:
+            line = lines[0]
+        elif time.monotonic() > deadline:
+            raise AssertionError("no report on the console:\n  " + "\n  ".join(browser.console()[-20:]))
+        else:
+            time.sleep(0.2)
+    with tempfile.TemporaryDirectory() as data:
+        done = subprocess.run([native, "--headless", "--seed", str(SEED), "--max-seconds", str(SECONDS),
+                               "--data-dir", data], capture_output=True, text=True, timeout=300, check=True)
+    page, desktop = json.loads(line), json.loads(done.stdout.strip().splitlines()[-1])
+    if page != desktop:
+        raise AssertionError("the page reported %s, the native run %s" % (page, desktop))
+    if desktop["ticks"] < 1000:
+        raise AssertionError("hardly a match: %s" % desktop)
+
+
+def tap_takes_the_card(browser, url):
+    # The autopilot walks and gathers, but leaves every screen to the player for ten minutes.
+    start(browser, url + "?autoplay&mute&speed=4&seed=%d&answer-delay=600" % CARD_SEED)
+    state = browser.wait_for(PROBE + ".cards.length === 3 && " + PROBE, timeout=90,
+                             what="the level-up cards")
+    card = state["cards"][1]
+    owned = {item["id"]: item["level"] for item in state["owned"]}
+    if owned.get(card["id"], 0) != card["level"]:
+        raise AssertionError("the card offers %s at level %d, the hero owns %s" % (card["id"], card["level"], owned))
+    browser.tap(*centre(card["rect"]))
+    state = browser.wait_for("(s => s.cards.length === 0 && s.timeScale > 0 && s)(%s)" % PROBE, timeout=20,
+                             what="the choice to close and the game to go on")
+    owned = {item["id"]: item["level"] for item in state["owned"]}
+    if owned.get(card["id"]) != card["level"] + 1:
+        raise AssertionError("took %s, owns %s" % (card["id"], owned))
+
+
+def button(state, name):
+    for b in state["buttons"]:
+        if b["name"] == name:
+            return b["rect"]
+    raise AssertionError("no %s button among %s" % (name, [b["name"] for b in state["buttons"]]))
+
+
+def drag_moves_the_hero(browser, url, shots):
+    state = start(browser, url)
+    # Past the wave's opening banners.
+    state = browser.wait_for("(s => s.gameTime > 2.5 && s.top === null && s)(%s)" % PROBE, timeout=30)
+    width = browser.evaluate("innerWidth")
+    height = browser.evaluate("innerHeight")
+    before = state["hero"]["position"]
+    x, y = width * 0.5, height * 0.72
+    browser.touch("touchStart", [(1, x, y)])
+    for step in range(1, 11):  # to the right, a little up: forward and to the right in the field
+        browser.touch("touchMove", [(1, x + 12 * step, y - 3 * step)])
+        time.sleep(0.03)
+    time.sleep(1.0)
+    moved = probe(browser)["hero"]["position"]
+    if moved[0] - before[0] < 1.0:
+        raise AssertionError("the hero went from %s to %s; the drag was to the right" % (before, moved))
+
+    # A second finger taps the pause button while the first still holds the stick.
+    px, py = centre(button(probe(browser), "PauseButton"))
+    browser.tap(px, py, finger=2)
+    paused = browser.wait_for("(s => s.top !== null && s.timeScale === 0 && s)(%s)" % PROBE, timeout=10,
+                              what="the pause screen")
+    browser.touch("touchEnd", [(1, x + 120, y - 30)])
+    browser.tap(*centre(button(paused, "Resume")))
+    browser.wait_for("(s => s.top === null && s.timeScale > 0)(%s)" % PROBE, timeout=10, what="play to resume")
+
+    # The picture, once the crowd has come.
+    browser.wait_for("(s => s.enemies >= 6 && s.gameTime > 10)(%s)" % PROBE, timeout=60,
+                     what="enemies on the field")
+    png = browser.screenshot_png()
+    with open(os.path.join(shots["dir"], "battle.png"), "wb") as f:
+        f.write(png)
+    shots["battle"] = decode_png(png)
+
+
+def picture_shows_the_battle(shots):
+    shot = shots.get("battle")
+    if shot is None:
+        raise AssertionError("no picture was taken")
+    if not match_shots.battle(shot):
+        raise AssertionError("the picture lacks the battle's colours (field, hero, enemies, HUD); "
+                             "see %s/battle.png" % shots["dir"])
+
+
+def read_profile(browser):
+    return browser.evaluate("""(() => {
+        const files = {};
+        for (const name of Module.FS.readdir('/profile'))
+            if (name !== '.' && name !== '..') files[name] = Module.FS.readFile('/profile/' + name, {encoding: 'utf8'});
+        return files;
+    })()""")
+
+
+def stored(browser):
+    browser.wait_for("Module.profileStored()", timeout=20, what="the profile to reach IndexedDB")
+
+
+def profile_survives_a_reload(browser, url):
+    start(browser, url)
+    stored(browser)
+    before = read_profile(browser)
+    if "data.json" not in before or "regDate" not in before["data.json"]:
+        raise AssertionError("no profile written: %s" % sorted(before))
+    browser.reload()
+    browser.wait_for(STARTED, timeout=60, what="the game to start again")
+    after = read_profile(browser)
+    if json.loads(after["data.json"])["regDate"] != json.loads(before["data.json"])["regDate"]:
+        raise AssertionError("a new profile after the reload: %s, was %s" % (after["data.json"], before["data.json"]))
+
+
+def damaged_profile_is_kept_aside(browser, url):
+    start(browser, url)
+    stored(browser)
+    files = read_profile(browser)
+    if "data.json.bak" not in files:
+        raise AssertionError("no kept copy of the profile (the match played above should have left one): %s"
+                             % sorted(files))
+    good = json.loads(files["data.json.bak"])
+    # A damaged file in storage, as a browser crash in a write could leave one.
+    browser.evaluate("""new Promise((done, fail) => {
+        Module.FS.writeFile('/profile/data.json', '{"coins": 12, "gem');
+        Module.FS.syncfs(false, e => e ? fail(e) : done(true));
+    })""")
+    browser.reload()
+    browser.wait_for(STARTED, timeout=60, what="the game to start on a damaged profile")
+    stored(browser)
+    files = read_profile(browser)
+    aside = [name for name in files if name.startswith("data.json.damaged-")]
+    if len(aside) != 1 or files[aside[0]] != '{"coins": 12, "gem':
+        raise AssertionError("the damaged file is not kept aside: %s" % sorted(files))
+    if json.loads(files["data.json"])["regDate"] != good["regDate"]:
+        raise AssertionError("the last good copy was not used: %s" % files["data.json"])
+    # Kept aside in storage too, not only in the page's memory.
+    browser.reload()
+    browser.wait_for(STARTED, timeout=60, what="the game to start again")
+    if aside[0] not in read_profile(browser):
+        raise AssertionError("the damaged file is gone after a reload")
+
+
+def main():
+    if len(sys.argv) != 3:
+        raise SystemExit(__doc__)
+    page_dir, native = sys.argv[1], os.path.abspath(sys.argv[2])
+    checks = Checks()
+    shots = {"dir": tempfile.mkdtemp(prefix="wg-browser-")}
+    with PageServer(page_dir) as server, Browser() as browser:
+        url = server.url + "index.html"
+        # First, on the fresh profile the native run also starts from.
+        checks.run("autoplay prints the native run's report", autoplay_matches_native, browser, url, native)
+        checks.run("a tapped level-up card is taken", tap_takes_the_card, browser, url)
+        checks.run("a drag moves the hero; a second finger pauses", drag_moves_the_hero, browser, url, shots)
+        checks.run("the picture shows the battle", picture_shows_the_battle, shots)
+        checks.run("the profile survives a reload", profile_survives_a_reload, browser, url)
+        checks.run("a damaged profile is kept aside", damaged_profile_is_kept_aside, browser, url)
+        errors = [line for line in browser.console() if line.startswith("exception")]
+        if errors:
+            print("page exceptions:\n  " + "\n  ".join(errors))
+    print("browser: %d passed, %d failed" % (checks.passed, checks.failed))
+    return 1 if checks.failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
