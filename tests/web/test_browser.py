@@ -7,7 +7,8 @@ One browser profile through every check, as one player's phone would keep it:
   of that seed prints (the native program built in the same run);
 - a level-up card tapped on the touch screen is the one taken;
 - in a player's match a drag on the stick moves the hero, a second finger on the pause
-  button pauses while the first is still down, and the picture shows the battle;
+  button pauses while the first is still down, the picture shows the battle, and a
+  hidden page pauses the match;
 - the profile written in the page is there after a reload, and a damaged profile file
   is kept aside while the last good copy is used.
 Prints one line per check and "browser: N passed, N failed".
@@ -153,6 +154,23 @@ def picture_shows_the_battle(shots):
                              "see %s/battle.png" % shots["dir"])
 
 
+def hiding_the_page_pauses(browser):
+    # Where the previous check left the match: in play. A phone going to another app or tab
+    # hides the page.
+    browser.wait_for("(s => s.top === null && s.timeScale > 0)(%s)" % PROBE, timeout=10, what="play")
+    browser.evaluate("""(() => {
+        Object.defineProperty(document, 'hidden', {value: true, configurable: true});
+        Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});
+        document.dispatchEvent(new Event('visibilitychange'));
+        return true;
+    })()""")
+    paused = browser.wait_for("(s => s.top !== null && s.timeScale === 0 && s)(%s)" % PROBE, timeout=10,
+                              what="the pause screen")
+    browser.evaluate("delete document.hidden && delete document.visibilityState")
+    browser.tap(*centre(button(paused, "Resume")))
+    browser.wait_for("(s => s.top === null && s.timeScale > 0)(%s)" % PROBE, timeout=10, what="play to resume")
+
+
 def read_profile(browser):
     return browser.evaluate("""(() => {
         const files = {};
@@ -221,6 +239,7 @@ def main():
         checks.run("a tapped level-up card is taken", tap_takes_the_card, browser, url)
         checks.run("a drag moves the hero; a second finger pauses", drag_moves_the_hero, browser, url, shots)
         checks.run("the picture shows the battle", picture_shows_the_battle, shots)
+        checks.run("hiding the page pauses the match", hiding_the_page_pauses, browser)
         checks.run("the profile survives a reload", profile_survives_a_reload, browser, url)
         checks.run("a damaged profile is kept aside", damaged_profile_is_kept_aside, browser, url)
         errors = [line for line in browser.console() if line.startswith("exception")]
