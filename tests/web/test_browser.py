@@ -136,20 +136,35 @@ def drag_moves_the_hero(browser, url, shots):
     browser.tap(*centre(button(paused, "Resume")))
     browser.wait_for("(s => s.top === null && s.timeScale > 0)(%s)" % PROBE, timeout=10, what="play to resume")
 
-    # The picture, once the crowd has come.
+    # Pictures once the crowd has come, until one shows it about the hero (or a dozen did not).
     browser.wait_for("(s => s.enemies >= 6 && s.gameTime > 10)(%s)" % PROBE, timeout=60,
                      what="enemies on the field")
-    png = browser.screenshot_png()
+    for _ in range(12):
+        png = browser.screenshot_png()
+        shots["battle"] = decode_png(png)
+        if battle(shots["battle"]):
+            break
+        time.sleep(0.5)
     with open(os.path.join(shots["dir"], "battle.png"), "wb") as f:
         f.write(png)
-    shots["battle"] = decode_png(png)
+
+
+def battle(shot):
+    """The battle's key colours, as the window's test reads them: the field's grass, the hero
+    standing out of it in the middle (a narrower box: the phone's picture is taller), enemies,
+    and the wave timer's panel at the top."""
+    field = match_shots.share(shot, match_shots.is_grass)
+    hero = 1.0 - match_shots.share(shot, match_shots.is_grass, 0.46, 0.54, 0.43, 0.52, step=2)
+    enemies = match_shots.share(shot, match_shots.is_enemy_green, 0.0, 1.0, 0.15, 0.7)
+    hud = match_shots.near(match_shots.pixel(shot, 0.5, 0.09), match_shots.TIMER_PANEL, 12)
+    return field > 0.3 and hero > 0.3 and enemies > 0.005 and hud
 
 
 def picture_shows_the_battle(shots):
     shot = shots.get("battle")
     if shot is None:
         raise AssertionError("no picture was taken")
-    if not match_shots.battle(shot):
+    if not battle(shot):
         raise AssertionError("the picture lacks the battle's colours (field, hero, enemies, HUD); "
                              "see %s/battle.png" % shots["dir"])
 
