@@ -1,8 +1,14 @@
 #include "app/AppOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <memory>
 #include <sstream>
+
+#include "engine/core/StdCompat.h"  // from_chars for float
+#include "game/content/GameContent.h"
+#include "game/scenes/BattleSceneData.h"
 
 namespace wg {
 
@@ -15,14 +21,12 @@ bool ParseInt(const std::string& text, Int& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// A plain decimal number and nothing else: no blanks, no sign "+", no
+// hexadecimal ("0x10"), nothing beyond the range of a float.
 bool ParseFloat(const std::string& text, float& out) {
-    try {
-        std::size_t used = 0;
-        out = std::stof(text, &used);
-        return used == text.size();
-    } catch (...) {
-        return false;
-    }
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out, std::chars_format::general);
+    return ec == std::errc() && ptr == end;
 }
 
 // X,Y or X,Y@FRAME
@@ -38,6 +42,27 @@ bool ParseClick(const std::string& text, InjectedClick& click) {
     return ParseFloat(pos.substr(0, comma), click.x) && ParseFloat(pos.substr(comma + 1), click.y);
 }
 
+// NAME or NAME@FRAME, NAME one of the keys the game reads.
+bool ParseKey(const std::string& text, InjectedKey& key) {
+    std::string name = text;
+    const auto at = text.find('@');
+    if (at != std::string::npos) {
+        name = text.substr(0, at);
+        if (!ParseInt(text.substr(at + 1), key.frame) || key.frame < 1) return false;
+    }
+    static const std::pair<const char*, Key> kNames[] = {
+        {"w", Key::W},         {"a", Key::A},           {"s", Key::S},         {"d", Key::D},
+        {"up", Key::Up},       {"down", Key::Down},     {"left", Key::Left},   {"right", Key::Right},
+        {"space", Key::Space}, {"escape", Key::Escape}, {"enter", Key::Enter},
+    };
+    for (const auto& [known, k] : kNames)
+        if (name == known) {
+            key.key = k;
+            return true;
+        }
+    return false;
+}
+
 }  // namespace
 
 std::string AppUsage() {
@@ -48,23 +73,36 @@ std::string AppUsage() {
            "  --screenshot FILE      write the last frame to FILE (.png or .ppm)\n"
            "  --size WxH             window size in screen coordinates (default 540x960)\n"
            "  --click X,Y[@FRAME]    press and release the pointer at X,Y on FRAME (default 1)\n"
+           "  --key NAME[@FRAME]     press and release a key on FRAME (default 1): space, escape,\n"
+           "                         enter, w, a, s, d, up, down, left or right\n"
            "  --mute                 no sound output\n"
            "  --data-dir DIR         keep the profile and settings in DIR instead of\n"
            "                         $XDG_DATA_HOME/waveguard (or ~/.local/share/waveguard)\n"
            "  --seed N               seed the match's random source with N, so a run repeats\n"
            "  --autoplay             the autopilot plays: it keeps away from enemies, collects\n"
-           "                         gems, picks cards and starts the next wave\n"
-           "  --max-seconds S        end an autoplayed match after S seconds of game time\n"
-           "  --chapter C            play chapter C (1 or 2; default 1)\n"
-           "  --level L              play level L of the chapter (from 1; default the chosen one)\n"
+           "                         gems, goes at the boss, picks cards and starts the next wave;\n"
+           "                         in a window it plays from the menu, match after match (see below)\n"
+           "  --matches N            with --autoplay from the menu, end there after N matches\n"
+           "  --max-seconds S        end an autoplayed run after S seconds of game time\n"
+           "  --chapter C            go straight into a battle of chapter C (1 or 2; default 1),\n"
+           "                         skipping the menu and spending no energy\n"
+           "  --level L              go straight into level L of the chapter (from 1; default\n"
+           "                         the chosen one), skipping the menu and spending no energy\n"
            "  --screenshot-every N   with --screenshot, also write FILE-NNNNNN.ext every N frames\n"
-           "  --log                  headless too, write the game's diagnostic log to standard error\n"
+           "  --log                  write the game's diagnostic log to standard error instead of\n"
+           "                         waveguard.log in the data folder\n"
            "  --help                 this text\n"
            "\n"
            "With --headless, or on a host without a display, the autopilot plays one match\n"
            "without a window and prints one JSON line: result (win, lose or timeout), chapter,\n"
-           "level, waves_won, kills, coins, gems, hero_level, game_seconds, ticks, state_hash.\n"
-           "A played match changes the profile; from a fresh --data-dir a seed repeats exactly.\n";
+           "level, waves_won, kills, coins, gems, hero_level, skills_used, game_seconds, ticks,\n"
+           "state_hash, saved.\n"
+           "A played match changes the profile; from a fresh --data-dir a seed repeats exactly.\n"
+           "\n"
+           "In a window the game opens in the menu. With --autoplay the autopilot answers the\n"
+           "menu as a player would (claims the daily reward, presses the first chapter's start,\n"
+           "waits for energy), plays the match and goes back to the menu; at the end it prints\n"
+           "the JSON line of the match it played last.\n";
 }
 
 AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
@@ -94,40 +132,56 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             if (!value(v) || !ParseInt(v, o.frames) || o.frames < 1)
                 return fail("--frames expects a whole number of frames, at least 1");
         } else if (arg == "--screenshot") {
-            if (!value(v) || v.empty()) return fail("--screenshot expects a file name ending in .png or .ppm");
+            if (!value(v) || v.empty())
+                return fail("--screenshot expects a file name ending in .png or .ppm");
             if (!(v.ends_with(".png") || v.ends_with(".ppm")))
                 return fail("--screenshot expects a file name ending in .png or .ppm, got '" + v + "'");
             o.screenshot = v;
         } else if (arg == "--size") {
             const auto x = value(v) ? v.find('x') : std::string::npos;
-            if (x == std::string::npos || !ParseInt(v.substr(0, x), o.width) || !ParseInt(v.substr(x + 1), o.height) ||
-                o.width < 64 || o.height < 64 || o.width > 8192 || o.height > 8192)
+            if (x == std::string::npos || !ParseInt(v.substr(0, x), o.width) ||
+                !ParseInt(v.substr(x + 1), o.height) || o.width < 64 || o.height < 64 || o.width > 8192 ||
+                o.height > 8192)
                 return fail("--size expects WIDTHxHEIGHT, each from 64 to 8192, such as 540x960");
         } else if (arg == "--click") {
             InjectedClick click;
             if (!value(v) || !ParseClick(v, click))
                 return fail("--click expects X,Y or X,Y@FRAME in window coordinates, such as 270,480@5");
             o.clicks.push_back(click);
+        } else if (arg == "--key") {
+            InjectedKey key;
+            if (!value(v) || !ParseKey(v, key))
+                return fail(
+                    "--key expects NAME or NAME@FRAME, NAME one of space, escape, enter, w, a, s, d, up, "
+                    "down, left, right, such as space@30");
+            o.keys.push_back(key);
         } else if (arg == "--data-dir") {
             if (!value(v) || v.empty()) return fail("--data-dir expects a folder name");
             o.dataDir = v;
         } else if (arg == "--seed") {
             uint64_t seed = 0;
-            if (!value(v) || !ParseInt(v, seed)) return fail("--seed expects a whole number from 0 to 18446744073709551615");
+            if (!value(v) || !ParseInt(v, seed))
+                return fail("--seed expects a whole number from 0 to 18446744073709551615");
             o.seed = seed;
         } else if (arg == "--log") {
             o.log = true;
         } else if (arg == "--autoplay") {
             o.autoplay = true;
         } else if (arg == "--max-seconds") {
-            if (!value(v) || !ParseFloat(v, o.maxSeconds) || !(o.maxSeconds > 0.0f) || o.maxSeconds > 86400.0f)
+            if (!value(v) || !ParseFloat(v, o.maxSeconds) || !(o.maxSeconds > 0.0f) ||
+                o.maxSeconds > 86400.0f)
                 return fail("--max-seconds expects a number of seconds above 0, at most 86400");
         } else if (arg == "--chapter") {
             if (!value(v) || !ParseInt(v, o.chapter) || o.chapter < 1 || o.chapter > 2)
                 return fail("--chapter expects 1 or 2");
+            o.battle = true;
         } else if (arg == "--level") {
             if (!value(v) || !ParseInt(v, o.level) || o.level < 1 || o.level > 1000)
-                return fail("--level expects a whole number from 1");
+                return fail("--level expects a whole number from 1 to the chapter's number of levels");
+            o.battle = true;
+        } else if (arg == "--matches") {
+            if (!value(v) || !ParseInt(v, o.matches) || o.matches < 1 || o.matches > 1000)
+                return fail("--matches expects a whole number of matches, from 1 to 1000");
         } else if (arg == "--screenshot-every") {
             if (!value(v) || !ParseInt(v, o.screenshotEvery) || o.screenshotEvery < 1)
                 return fail("--screenshot-every expects a whole number of frames, at least 1");
@@ -135,6 +189,8 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             return fail("unknown option '" + arg + "' (see --help)");
         }
     }
+    if (o.matches > 0 && !o.autoplay)
+        return fail("--matches counts the autopilot's matches: it needs --autoplay");
     if (o.screenshotEvery > 0 && o.screenshot.empty())
         return fail("--screenshot-every needs --screenshot FILE to name the pictures");
     return result;
@@ -145,6 +201,25 @@ std::string NumberedShot(const std::string& file, int frame) {
     char number[16];
     std::snprintf(number, sizeof number, "-%06d", frame);
     return file.substr(0, dot) + number + file.substr(dot);
+}
+
+std::string CheckAppOptionsAgainst(const AppOptions& options, const GameContent& content) {
+    std::vector<std::shared_ptr<const BattleSceneData>> battles;
+    for (const std::string& id : content.registry().Ids("battleScene"))
+        battles.push_back(content.Find<BattleSceneData>("battleScene", id));
+    const auto chapter = std::find_if(battles.begin(), battles.end(), [&](const auto& battle) {
+        return battle->buildIndex == options.chapter;
+    });
+    if (chapter == battles.end())
+        return "--chapter expects 1 to " + std::to_string(battles.size()) +
+               ", the battle scenes of the content";
+    const int levels =
+        (*chapter)->charterData ? static_cast<int>((*chapter)->charterData->levelData.size()) : 1;
+    if (options.level > levels)
+        return "--level expects a whole number from 1 to " + std::to_string(levels) +
+               " (the levels of chapter " + std::to_string(options.chapter) + "), got " +
+               std::to_string(options.level);
+    return "";
 }
 
 }  // namespace wg

@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/InputSystem.h"
+
 namespace wg {
+
+class GameContent;
 
 // A pointer press and release injected into the window's event queue at a frame.
 struct InjectedClick {
@@ -14,24 +18,33 @@ struct InjectedClick {
     int frame = 1;
 };
 
+// A key press and release injected into the window's event queue at a frame.
+struct InjectedKey {
+    Key key = Key::Space;
+    int frame = 1;
+};
+
 struct AppOptions {
     bool help = false;
-    bool headless = false;       // no window: null renderer and audio
-    bool demo = false;           // the toolkit demo scene
-    int frames = 0;              // exit after this many frames; 0 runs until closed
-    std::string screenshot;      // written after the last frame (or at exit), .png or .ppm
+    bool headless = false;   // no window: null renderer and audio
+    bool demo = false;       // the toolkit demo scene
+    int frames = 0;          // exit after this many frames; 0 runs until closed
+    std::string screenshot;  // written after the last frame (or at exit), .png or .ppm
     int width = 540;
     int height = 960;
     std::vector<InjectedClick> clicks;
+    std::vector<InjectedKey> keys;
     bool mute = false;
-    std::string dataDir;         // the player's data folder instead of the XDG one
+    std::string dataDir;           // the player's data folder instead of the XDG one
     std::optional<uint64_t> seed;  // the match's random seed; a fresh one when absent
-    bool autoplay = false;       // the autopilot plays the match (always so with --headless)
-    float maxSeconds = 0.0f;     // autoplay stops after this much game time; 0 for no limit
-    int chapter = 1;             // 1 the first chapter's battle, 2 the second's
-    int level = 0;               // 1-based level to play; 0 the profile's chosen level
-    int screenshotEvery = 0;     // also write FILE-NNNNNN.ext every N frames
-    bool log = false;            // the game's diagnostic log on standard error
+    bool autoplay = false;         // the autopilot plays the match (always so with --headless)
+    float maxSeconds = 0.0f;       // autoplay stops after this much game time; 0 for no limit
+    int chapter = 1;               // 1 the first chapter's battle, 2 the second's
+    int level = 0;                 // 1-based level to play; 0 the profile's chosen level
+    bool battle = false;           // --chapter or --level: straight into that battle, no menu
+    int matches = 0;               // autoplay from the menu: rest there after this many; 0 plays on
+    int screenshotEvery = 0;       // also write FILE-NNNNNN.ext every N frames
+    bool log = false;              // the game's diagnostic log on standard error, not in its file
 };
 
 struct AppOptionsResult {
@@ -40,6 +53,10 @@ struct AppOptionsResult {
 };
 
 AppOptionsResult ParseAppOptions(const std::vector<std::string>& args);
+// What the content decides: the chapter must have a battle scene and the
+// level must be one of its levels. Empty when the options fit, else the
+// message, in the form of the parser's.
+std::string CheckAppOptionsAgainst(const AppOptions& options, const GameContent& content);
 std::string AppUsage();
 // "shot.png", 120 -> "shot-000120.png": the name of one of the --screenshot-every pictures.
 std::string NumberedShot(const std::string& file, int frame);

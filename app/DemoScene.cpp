@@ -54,13 +54,14 @@ public:
         if (!stick) return;
         const glm::vec2 d = stick->Deflection();
         transform().Translate(glm::vec3(d.x, 0.0f, d.y) * speed * Time::deltaTime(), Space::World);
-        if (glm::length(d) > 0.01f) transform().SetEulerAngles({0.0f, glm::degrees(std::atan2(d.x, d.y)), 0.0f});
+        if (glm::length(d) > 0.01f)
+            transform().SetEulerAngles({0.0f, glm::degrees(std::atan2(d.x, d.y)), 0.0f});
         if (animator) animator->SetFloat("MoveSpeed", glm::length(d));
     }
 };
 
-GameObject& Part(Runtime& rt, GameObject& parent, PrimitiveShape shape, const glm::vec3& at, const glm::vec3& size,
-                 const glm::vec4& color) {
+GameObject& Part(Runtime& rt, GameObject& parent, PrimitiveShape shape, const glm::vec3& at,
+                 const glm::vec3& size, const glm::vec4& color) {
     GameObject* o = rt.CreateObject("Part", &parent);
     o->transform().SetLocalPosition(at);
     o->transform().SetLocalScale(size);
@@ -168,13 +169,14 @@ void DemoScene::Build(Runtime& rt) {
     GameObject* button =
         UiFactory::MakeButton(*canvas, "Colour", buttonAt, "Colour", UiStyle::kGreen, Icon::Named("star"));
     Image* swatchImage = swatch->GetComponent<Image>();
-    button->GetComponent<Button>()->onClick.AddListener(*button->GetComponent<Button>(), [swatchImage, burst, tap] {
-        const bool isBlue = swatchImage->color == UiStyle::kBlue;
-        swatchImage->color = isBlue ? UiStyle::kYellow : UiStyle::kBlue;
-        burst->Play();
-        tap->PlayOneShot(SoundRegistry::Get("button_tap"));
-        tap->PlayOneShot(SoundRegistry::Get("star"), 0.7f);
-    });
+    button->GetComponent<Button>()->onClick.AddListener(
+        *button->GetComponent<Button>(), [swatchImage, burst, tap] {
+            const bool isBlue = swatchImage->color == UiStyle::kBlue;
+            swatchImage->color = isBlue ? UiStyle::kYellow : UiStyle::kBlue;
+            burst->Play();
+            tap->PlayOneShot(SoundRegistry::Get("button_tap"));
+            tap->PlayOneShot(SoundRegistry::Get("star"), 0.7f);
+        });
 
     RectAnchoring barAt;
     barAt.anchorMin = barAt.anchorMax = {0.5f, 1.0f};

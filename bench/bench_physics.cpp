@@ -87,105 +87,105 @@ float DeepestOverlap(const std::vector<glm::vec3>& p) {
 class OurScene {
 public:
     explicit OurScene(int n) {
-        space_.CreateCollider(wg::ShapeDesc::Box({400.0f, 1.0f, 400.0f}, {0.0f, -0.5f, 0.0f}));
-        zone_ = space_.CreateCollider(wg::ShapeDesc::Sphere(kZoneRadius, {0.0f, 1.0f, 0.0f}));
-        space_.SetTrigger(zone_, true);
+        _space.CreateCollider(wg::ShapeDesc::Box({400.0f, 1.0f, 400.0f}, {0.0f, -0.5f, 0.0f}));
+        _zone = _space.CreateCollider(wg::ShapeDesc::Sphere(kZoneRadius, {0.0f, 1.0f, 0.0f}));
+        _space.SetTrigger(_zone, true);
         for (const glm::vec2& p : CrowdStart(n)) {
-            const wg::BodyId b = space_.CreateBody(wg::BodyKind::Dynamic, {p.x, 0.0f, p.y});
-            space_.CreateCollider(wg::ShapeDesc::Capsule(kRadius, kHeight, {0.0f, 1.0f, 0.0f}), b);
-            bodies_.push_back(b);
+            const wg::BodyId b = _space.CreateBody(wg::BodyKind::Dynamic, {p.x, 0.0f, p.y});
+            _space.CreateCollider(wg::ShapeDesc::Capsule(kRadius, kHeight, {0.0f, 1.0f, 0.0f}), b);
+            _bodies.push_back(b);
         }
         for (int i = 0; i < kWarmupSteps; ++i) Step();
     }
 
     void Step() {
-        for (wg::BodyId b : bodies_) space_.SetPosition(b, ChaseStep(space_.position(b)));
-        space_.Step(kDt);
-        events_ += space_.events().size();
+        for (wg::BodyId b : _bodies) _space.SetPosition(b, ChaseStep(_space.position(b)));
+        _space.Step(kDt);
+        _events += _space.events().size();
     }
 
-    size_t events() const { return events_; }
+    size_t events() const { return _events; }
     std::vector<glm::vec3> Positions() const {
         std::vector<glm::vec3> out;
-        for (wg::BodyId b : bodies_) out.push_back(space_.position(b));
+        for (wg::BodyId b : _bodies) out.push_back(_space.position(b));
         return out;
     }
 
 private:
-    wg::PhysicsSpace space_;
-    wg::ColliderId zone_;
-    std::vector<wg::BodyId> bodies_;
-    size_t events_ = 0;
+    wg::PhysicsSpace _space;
+    wg::ColliderId _zone;
+    std::vector<wg::BodyId> _bodies;
+    size_t _events = 0;
 };
 
 class BulletScene {
 public:
     explicit BulletScene(int n)
-        : dispatcher_(&config_),
-          world_(&dispatcher_, &broadphase_, &solver_, &config_),
-          ground_(btVector3(200.0f, 0.5f, 200.0f)),
-          capsule_(kRadius, kHeight - 2.0f * kRadius),
-          zoneShape_(kZoneRadius) {
-        world_.setGravity(btVector3(0.0f, -9.81f, 0.0f));
-        broadphase_.getOverlappingPairCache()->setInternalGhostPairCallback(&ghostCallback_);
+        : _dispatcher(&_config),
+          _world(&_dispatcher, &_broadphase, &_solver, &_config),
+          _ground(btVector3(200.0f, 0.5f, 200.0f)),
+          _capsule(kRadius, kHeight - 2.0f * kRadius),
+          _zoneShape(kZoneRadius) {
+        _world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
+        _broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&_ghostCallback);
 
         btTransform t;
         t.setIdentity();
         t.setOrigin(btVector3(0.0f, -0.5f, 0.0f));
-        groundBody_ = std::make_unique<btRigidBody>(0.0f, nullptr, &ground_);
-        groundBody_->setWorldTransform(t);
-        groundBody_->setFriction(0.6f);
-        world_.addRigidBody(groundBody_.get());
+        _groundBody = std::make_unique<btRigidBody>(0.0f, nullptr, &_ground);
+        _groundBody->setWorldTransform(t);
+        _groundBody->setFriction(0.6f);
+        _world.addRigidBody(_groundBody.get());
 
         t.setOrigin(btVector3(0.0f, 1.0f, 0.0f));
-        zone_.setCollisionShape(&zoneShape_);
-        zone_.setWorldTransform(t);
-        zone_.setCollisionFlags(zone_.getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-        world_.addCollisionObject(&zone_, btBroadphaseProxy::SensorTrigger,
+        _zone.setCollisionShape(&_zoneShape);
+        _zone.setWorldTransform(t);
+        _zone.setCollisionFlags(_zone.getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        _world.addCollisionObject(&_zone, btBroadphaseProxy::SensorTrigger,
                                   btBroadphaseProxy::AllFilter & ~btBroadphaseProxy::StaticFilter);
 
         btVector3 inertia(0.0f, 0.0f, 0.0f);
-        capsule_.calculateLocalInertia(1.0f, inertia);
+        _capsule.calculateLocalInertia(1.0f, inertia);
         for (const glm::vec2& p : CrowdStart(n)) {
             t.setOrigin(btVector3(p.x, 1.0f, p.y));
-            btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &capsule_, inertia);
+            btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &_capsule, inertia);
             info.m_startWorldTransform = t;
             info.m_friction = 0.6f;
             auto body = std::make_unique<btRigidBody>(info);
             body->setAngularFactor(0.0f);  // upright, as the game's bodies are
             body->setActivationState(DISABLE_DEACTIVATION);
-            world_.addRigidBody(body.get());
-            bodies_.push_back(std::move(body));
+            _world.addRigidBody(body.get());
+            _bodies.push_back(std::move(body));
         }
         for (int i = 0; i < kWarmupSteps; ++i) Step();
     }
 
     ~BulletScene() {
-        for (auto& b : bodies_) world_.removeRigidBody(b.get());
-        world_.removeCollisionObject(&zone_);
-        world_.removeRigidBody(groundBody_.get());
+        for (auto& b : _bodies) _world.removeRigidBody(b.get());
+        _world.removeCollisionObject(&_zone);
+        _world.removeRigidBody(_groundBody.get());
     }
 
     void Step() {
-        for (auto& b : bodies_) {
+        for (auto& b : _bodies) {
             btTransform& t = b->getWorldTransform();
             const btVector3 o = t.getOrigin();
             const glm::vec3 next = ChaseStep(glm::vec3(o.x(), o.y() - 1.0f, o.z()));
             t.setOrigin(btVector3(next.x, next.y + 1.0f, next.z));
         }
-        world_.stepSimulation(kDt, 1, kDt);
+        _world.stepSimulation(kDt, 1, kDt);
         // Read what a game would read: who is in the zone, and the touching contacts.
-        size_t touching = static_cast<size_t>(zone_.getNumOverlappingObjects());
-        const int manifolds = dispatcher_.getNumManifolds();
+        size_t touching = static_cast<size_t>(_zone.getNumOverlappingObjects());
+        const int manifolds = _dispatcher.getNumManifolds();
         for (int i = 0; i < manifolds; ++i)
-            touching += dispatcher_.getManifoldByIndexInternal(i)->getNumContacts() > 0 ? 1 : 0;
-        events_ += touching;
+            touching += _dispatcher.getManifoldByIndexInternal(i)->getNumContacts() > 0 ? 1 : 0;
+        _events += touching;
     }
 
-    size_t events() const { return events_; }
+    size_t events() const { return _events; }
     std::vector<glm::vec3> Positions() const {
         std::vector<glm::vec3> out;
-        for (const auto& b : bodies_) {
+        for (const auto& b : _bodies) {
             const btVector3& o = b->getWorldTransform().getOrigin();
             out.emplace_back(o.x(), o.y() - 1.0f, o.z());
         }
@@ -193,19 +193,19 @@ public:
     }
 
 private:
-    btDefaultCollisionConfiguration config_;
-    btCollisionDispatcher dispatcher_;
-    btDbvtBroadphase broadphase_;
-    btSequentialImpulseConstraintSolver solver_;
-    btDiscreteDynamicsWorld world_;
-    btGhostPairCallback ghostCallback_;
-    btBoxShape ground_;
-    btCapsuleShape capsule_;
-    btSphereShape zoneShape_;
-    std::unique_ptr<btRigidBody> groundBody_;
-    btGhostObject zone_;
-    std::vector<std::unique_ptr<btRigidBody>> bodies_;
-    size_t events_ = 0;
+    btDefaultCollisionConfiguration _config;
+    btCollisionDispatcher _dispatcher;
+    btDbvtBroadphase _broadphase;
+    btSequentialImpulseConstraintSolver _solver;
+    btDiscreteDynamicsWorld _world;
+    btGhostPairCallback _ghostCallback;
+    btBoxShape _ground;
+    btCapsuleShape _capsule;
+    btSphereShape _zoneShape;
+    std::unique_ptr<btRigidBody> _groundBody;
+    btGhostObject _zone;
+    std::vector<std::unique_ptr<btRigidBody>> _bodies;
+    size_t _events = 0;
 };
 
 // The same crowd as the game builds it: objects with a Rigidbody, a capsule
@@ -226,38 +226,38 @@ public:
 
 class ComponentScene {
 public:
-    explicit ComponentScene(int n) : rt_(runner_.runtime()) {
-        wg::GameObject* ground = rt_.CreateObject("ground");
+    explicit ComponentScene(int n) : _rt(_runner.runtime()) {
+        wg::GameObject* ground = _rt.CreateObject("ground");
         ground->transform().SetPosition({0.0f, -0.5f, 0.0f});
         ground->AddComponent<wg::BoxCollider>(glm::vec3(400.0f, 1.0f, 400.0f));
-        wg::GameObject* zone = rt_.CreateObject("zone");
+        wg::GameObject* zone = _rt.CreateObject("zone");
         zone->transform().SetPosition({0.0f, 1.0f, 0.0f});
         zone->AddComponent<wg::SphereCollider>(kZoneRadius)->SetTrigger(true);
-        counter_ = zone->AddComponent<ZoneCounter>();
+        _counter = zone->AddComponent<ZoneCounter>();
         for (const glm::vec2& p : CrowdStart(n)) {
-            wg::GameObject* o = rt_.CreateObject("enemy");
+            wg::GameObject* o = _rt.CreateObject("enemy");
             o->transform().SetPosition({p.x, 0.0f, p.y});
             o->AddComponent<wg::Rigidbody>();
             o->AddComponent<wg::CapsuleCollider>(kRadius, kHeight)->SetCenter({0.0f, 1.0f, 0.0f});
             o->AddComponent<Chase>();
-            objects_.push_back(o);
+            _objects.push_back(o);
         }
         for (int i = 0; i < kWarmupSteps; ++i) Step();
     }
 
-    void Step() { rt_.Frame(kDt); }
-    size_t events() const { return counter_->contacts; }
+    void Step() { _rt.Frame(kDt); }
+    size_t events() const { return _counter->contacts; }
     std::vector<glm::vec3> Positions() const {
         std::vector<glm::vec3> out;
-        for (wg::GameObject* o : objects_) out.push_back(o->transform().position());
+        for (wg::GameObject* o : _objects) out.push_back(o->transform().position());
         return out;
     }
 
 private:
-    wg::HeadlessRunner runner_;
-    wg::Runtime& rt_;
-    ZoneCounter* counter_ = nullptr;
-    std::vector<wg::GameObject*> objects_;
+    wg::HeadlessRunner _runner;
+    wg::Runtime& _rt;
+    ZoneCounter* _counter = nullptr;
+    std::vector<wg::GameObject*> _objects;
 };
 
 // Per-step times of one engine, in microseconds.

@@ -1,43 +1,59 @@
-// Building the frame's draw list for crowds of enemies, and the draw calls they cost.
+// Building the frame for crowds of enemies, with their health bars and damage numbers up,
+// and the draw calls they cost.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
-#include <utility>
 #include <memory>
+#include <string>
+#include <utility>
 
+#include "engine/core/HeadlessRunner.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/SceneRenderer.h"
+#include "game/core/EnemySO.h"
+#include "game/core/Ticker.h"
+#include "game/enemies/EnemyController.h"
+#include "game/enemies/EnemyModels.h"
+#include "game/enemies/EnemyTemplates.h"
 
 namespace {
 
-// A runtime with n enemies of three parts (body, head, eyes) and a blob shadow each.
+// n real enemies wearing the ten looks in turn, each just hit, so that every bar and
+// every number is up, above a camera's view of the field.
 struct Crowd {
-    std::unique_ptr<wg::Runtime> runtime;
-    explicit Crowd(int n) : runtime(std::make_unique<wg::Runtime>(7)) {
-        using wg::PrimitiveShape;
+    std::unique_ptr<wg::HeadlessRunner> runner;
+    explicit Crowd(int n) : runner(std::make_unique<wg::HeadlessRunner>(7)) {
+        wg::Runtime& rt = runner->runtime();
+        rt.Instantiate(wg::EnemyTemplates::Feedback());
+        rt.system<wg::SceneRenderer>().fallbackEye = {37.0f, 45.0f, -25.0f};
+        std::vector<wg::EnemyController*> enemies;
         for (int i = 0; i < n; ++i) {
-            wg::GameObject* e = runtime->CreateObject("Enemy");
-            e->transform().SetPosition({static_cast<float>(i % 50) * 1.5f, 0.0f, static_cast<float>(i / 50) * 1.5f});
-            auto* body = e->AddComponent<wg::MeshRenderer>(PrimitiveShape::Capsule,
-                                                           wg::Material{glm::vec4(0.2f + 0.001f * (i % 100), 0.6f, 0.3f, 1)});
-            body->shadowDiameter = 1.2f;
-            wg::GameObject* head = runtime->CreateObject("Head", e);
-            head->transform().SetLocalPosition({0, 1.2f, 0});
-            head->AddComponent<wg::MeshRenderer>(PrimitiveShape::Sphere);
-            wg::GameObject* eyes = runtime->CreateObject("Eyes", head);
-            eyes->transform().SetLocalPosition({0, 0.1f, 0.4f});
-            eyes->AddComponent<wg::MeshRenderer>(PrimitiveShape::Box);
+            wg::GameObject* e = rt.Instantiate(wg::EnemyTemplates::Enemy());
+            e->transform().SetPosition(
+                {static_cast<float>(i % 50) * 1.5f, 0.0f, static_cast<float>(i / 50) * 1.5f});
+            auto* controller = e->GetComponent<wg::EnemyController>();
+            const int look = i % wg::EnemyModels::kVariantCount;
+            controller->enemyData = std::make_shared<const wg::EnemySO>("type " + std::to_string(look), look,
+                                                                        4.0f, 100.0f, 5.0f, nullptr, nullptr);
+            enemies.push_back(controller);
         }
+        runner->Frames(1);  // the enemies put on their looks
+        for (wg::EnemyController* e : enemies) e->GetHit(10.0f);
     }
+    ~Crowd() {
+        runner.reset();
+        wg::Ticker::OnTick.Clear();
+    }
+    wg::SceneRenderer& scene() { return runner->runtime().system<wg::SceneRenderer>(); }
     int DrawCalls() {
         wg::RenderFrame frame;
-        runtime->system<wg::SceneRenderer>().BuildFrame(540, 960, frame);
+        scene().BuildFrame(540, 960, frame);
         wg::NullRenderDevice device;
         device.Draw(frame);
         return device.LastStats().drawCalls;
@@ -53,7 +69,7 @@ Crowd& CrowdOf(int n) {
 
 void BM_BuildFrame(benchmark::State& state) {
     Crowd& crowd = CrowdOf(static_cast<int>(state.range(0)));
-    wg::SceneRenderer& scene = crowd.runtime->system<wg::SceneRenderer>();
+    wg::SceneRenderer& scene = crowd.scene();
     wg::RenderFrame frame;
     for (auto _ : state) {
         scene.BuildFrame(540, 960, frame);
@@ -71,14 +87,15 @@ std::pair<double, double> InterleavedBuildTimes(int small, int large, int rounds
     const int sizes[2] = {small, large};
     for (int r = 0; r < rounds; ++r)
         for (int k = 0; k < 2; ++k) {
-            wg::SceneRenderer& scene = CrowdOf(sizes[k]).runtime->system<wg::SceneRenderer>();
+            wg::SceneRenderer& scene = CrowdOf(sizes[k]).scene();
             const int frames = std::max(1, 20000 / sizes[k]);
             const auto start = std::chrono::steady_clock::now();
             for (int f = 0; f < frames; ++f) {
                 scene.BuildFrame(540, 960, frame);
                 benchmark::DoNotOptimize(frame.batches.data());
             }
-            const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / frames;
+            const double t =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / frames;
             best[k] = std::min(best[k], t);
         }
     return {best[0], best[1]};

@@ -30,7 +30,8 @@ struct Handlers {
         wg::Ticker::OnTick.Clear();
         for (int i = 0; i < kHandlers; ++i) {
             subscribers.push_back(std::make_unique<Subscriber>());
-            auto handler = wg::TickDelegate::Bind<Subscriber, &Subscriber::UpdateLogic>(subscribers.back().get());
+            auto handler =
+                wg::TickDelegate::Bind<Subscriber, &Subscriber::UpdateLogic>(subscribers.back().get());
             plain.push_back(handler);
             wg::Ticker::OnTick += handler;
         }
@@ -82,8 +83,12 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
@@ -96,7 +101,8 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("allocations per dispatch of %d handlers: %ld\n", kHandlers, perDispatch);
-    if (reporter.plain > 0) std::printf("ratio dispatch_over_plain_loop = %.3f\n", reporter.dispatch / reporter.plain);
+    if (reporter.plain > 0)
+        std::printf("ratio dispatch_over_plain_loop = %.3f\n", reporter.dispatch / reporter.plain);
     wg::Ticker::OnTick.Clear();
     return 0;
 }

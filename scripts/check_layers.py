@@ -53,7 +53,8 @@ SYSTEM_HEADERS = [
 
 # Where the simulation runs: the same seed must step alike on every machine there.
 SIMULATION = ("engine/core/", "engine/physics/", "engine/anim/", "engine/render/VirtualCamera.", "game/")
-NOT_SIMULATION = ("game/audio/", "game/ui/icons/", "engine/core/StableMath.")
+# Sounds, pictures, the menus and the interface's own motion are not stepped by the seed.
+NOT_SIMULATION = ("game/audio/", "game/ui/", "game/menu/", "engine/core/StableMath.")
 HOST_MATH = re.compile(r"\b(std::(?:sin|cos|tan|asin|acos|atan|atan2|exp|exp2|expm1|log|log2|log10|log1p|pow|"
                        r"sinh|cosh|tanh|cbrt|hypot)|glm::(?:sin|cos|tan|asin|acos|atan|exp|log|pow|angleAxis|"
                        r"slerp|rotate|eulerAngles|angle|yaw|pitch|roll))\s*\(")

@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: unit and integration
 # tests headless, end-to-end tests in a real window under a virtual display,
-# the profile fuzzer, and the browser version in headless Chromium.
+# the formatting check, the short soak of headless matches, the profile and
+# content fuzzers, and the browser version in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 scripts/build.sh release
 
 status=0
+scripts/check_format.sh || status=$?
+
 xvfb-run -a -s "-screen 0 1280x800x24" \
   ctest --test-dir build/release --output-on-failure -j"$(nproc)" || status=$?
 
-# The browser build compiles while the fuzzer (one core) runs.
+python3 tests/soak.py || status=$?
+
+# The browser build compiles while the fuzzers (one core each) run.
 web_log="$(mktemp)"
 trap 'rm -f "$web_log"' EXIT
 scripts/web.sh --build-only >"$web_log" 2>&1 &

@@ -1,4 +1,5 @@
-// The game in a web page. The page (index.html) hands over its address's query as
+// The game in a web page, as the desktop program starts it: the menu, or with --chapter
+// or --level the battle at once. The page (index.html) hands over its address's query as
 // options ("?autoplay&seed=5" is --autoplay --seed 5), the profile folder is the
 // browser's IndexedDB mounted before main (profile.js), and the browser calls one
 // frame per display refresh.
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppLog.h"
 #include "app/AppOptions.h"
 #include "app/DemoScene.h"
 #include "app/web/PageProbe.h"
@@ -127,10 +129,14 @@ int main(int argc, char** argv) {
     const wg::AppOptions& o = page->options.app;
 
     wg::DataFolder::SetOverride(o.dataDir.empty() ? kProfileFolder : o.dataDir);
-    wg::Log::SetQuiet(!o.log);
+    wg::RouteDiagnosticLog(o, wg::DataFolder::Path());
     wg::ProfileStartup::Run();
     auto content = wg::ContentLoader::LoadOrReport(wg::ContentLoader::DefaultRoot(), std::cerr);
     if (!content) return 1;
+    if (const std::string problem = wg::CheckAppOptionsAgainst(o, *content); !problem.empty()) {
+        std::fprintf(stderr, "waveguard: %s\n", problem.c_str());
+        return 2;
+    }
 
     std::string error;
     auto platform = wg::WebPlatform::Open("#canvas", &error);
@@ -156,10 +162,14 @@ int main(int argc, char** argv) {
         page->autoplay = SettingsOf(o);
         page->pilot = wg::AutoplayMatch::Start(runtime, content, page->autoplay, page->options.answerDelay);
     } else {
-        // A player's match: the chapter's battle at the chosen level (or the one asked for).
         wg::SceneList::Register(runtime, content);
-        if (o.level > 0) wg::AutoplayMatch::ChooseLevel(o.chapter, o.level);
-        runtime.LoadScene(std::min(o.chapter, runtime.sceneCount() - 1));
+        if (o.battle) {
+            // The developers' and designers' shortcut: the battle at once, for no energy.
+            if (o.level > 0) wg::AutoplayMatch::ChooseLevel(o.chapter, o.level);
+            runtime.LoadScene(std::min(o.chapter, runtime.sceneCount() - 1));
+        } else {
+            runtime.LoadScene(wg::SceneList::kMenuScene);
+        }
     }
     page->lastMs = emscripten_get_now();
     emscripten_set_main_loop_arg(&Tick, nullptr, 0, 1);

@@ -3,7 +3,8 @@
 namespace wg {
 
 const char* RigPartName(RigPart part) {
-    static const char* const names[kRigPartCount] = {"", "Body", "Head", "ArmL", "ArmR", "LegL", "LegR", "Weapon"};
+    static const char* const names[kRigPartCount] = {"",     "Body", "Head", "ArmL",
+                                                     "ArmR", "LegL", "LegR", "Weapon"};
     const auto i = static_cast<std::size_t>(part);
     return i < kRigPartCount ? names[i] : "";
 }

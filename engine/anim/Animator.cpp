@@ -36,17 +36,23 @@ const Animator::Param* Animator::Peek(std::string_view name) const {
     return nullptr;
 }
 
-void Animator::SetFloat(std::string_view name, float value) { Find(name).number = value; }
+void Animator::SetFloat(std::string_view name, float value) {
+    Find(name).number = value;
+}
 float Animator::GetFloat(std::string_view name) const {
     const Param* p = Peek(name);
     return p ? p->number : 0.0f;
 }
-void Animator::SetBool(std::string_view name, bool value) { Find(name).flag = value; }
+void Animator::SetBool(std::string_view name, bool value) {
+    Find(name).flag = value;
+}
 bool Animator::GetBool(std::string_view name) const {
     const Param* p = Peek(name);
     return p && p->flag;
 }
-void Animator::SetTrigger(std::string_view name) { Find(name).trigger = true; }
+void Animator::SetTrigger(std::string_view name) {
+    Find(name).trigger = true;
+}
 void Animator::ResetTrigger(std::string_view name) {
     if (Param* p = const_cast<Param*>(Peek(name))) p->trigger = false;
 }
@@ -61,7 +67,8 @@ void Animator::AddState(std::string name, AnimationClip clip, float speed, std::
     _states.push_back({std::move(name), std::move(clip), speed, std::move(speedParameter)});
 }
 
-void Animator::AddTransition(std::string from, std::string to, std::vector<Condition> when, float blendSeconds) {
+void Animator::AddTransition(std::string from, std::string to, std::vector<Condition> when,
+                             float blendSeconds) {
     Transition t;
     t.from = from.empty() ? -1 : StateIndex(from);
     t.to = StateIndex(to);
@@ -160,7 +167,8 @@ void Animator::Fire(const std::string& name) {
         if (_listeners[i].first == name && _listeners[i].second) _listeners[i].second();
 }
 
-void Animator::StepClip(const AnimationClip& clip, float& time, bool& done, bool& fresh, float dt, bool fire) {
+void Animator::StepClip(const AnimationClip& clip, float& time, bool& done, bool& fresh, float dt,
+                        bool fire) {
     if (dt <= 0.0f) return;
     const float length = std::max(clip.length, 1e-4f);
     float from = time;
@@ -171,7 +179,8 @@ void Animator::StepClip(const AnimationClip& clip, float& time, bool& done, bool
         const float end = from + remaining;
         if (fire)
             for (const AnimationEvent& e : clip.events)
-                if ((inclusive ? e.time >= from : e.time > from) && e.time <= std::min(end, length)) Fire(e.name);
+                if ((inclusive ? e.time >= from : e.time > from) && e.time <= std::min(end, length))
+                    Fire(e.name);
         if (end < length || !clip.loop) {
             time = std::min(end, length);
             if (end >= length) done = true;
@@ -258,6 +267,8 @@ void Animator::OnFirstActive() {
     if (!_bindDone) Bind(gameObject());
 }
 
-void Animator::OnFrame() { Advance(Time::deltaTime()); }
+void Animator::OnFrame() {
+    Advance(Time::deltaTime());
+}
 
 }  // namespace wg

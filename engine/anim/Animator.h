@@ -40,7 +40,9 @@ public:
         float threshold = 0.0f;
         bool flag = true;
         static Condition Trigger(std::string name) { return {Kind::Trigger, std::move(name)}; }
-        static Condition Bool(std::string name, bool value) { return {Kind::BoolIs, std::move(name), 0.0f, value}; }
+        static Condition Bool(std::string name, bool value) {
+            return {Kind::BoolIs, std::move(name), 0.0f, value};
+        }
         static Condition Above(std::string name, float v) { return {Kind::FloatAbove, std::move(name), v}; }
         static Condition Below(std::string name, float v) { return {Kind::FloatBelow, std::move(name), v}; }
         // The state's clip has played to its end once (a non-looping clip holds there).
@@ -52,7 +54,8 @@ public:
     void AddState(std::string name, AnimationClip clip, float speed = 1.0f, std::string speedParameter = {});
     // from "" is any state (never back into the same one). Transitions are tried in the
     // order added, any-state ones first; all conditions must hold.
-    void AddTransition(std::string from, std::string to, std::vector<Condition> when, float blendSeconds = 0.1f);
+    void AddTransition(std::string from, std::string to, std::vector<Condition> when,
+                       float blendSeconds = 0.1f);
     void AddLayer(AnimationClip clip, std::string weightParameter);
 
     // Jumps to a state at its start, without a blend.

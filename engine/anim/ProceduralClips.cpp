@@ -97,8 +97,8 @@ AnimationClip Revive(float length) {
 }
 
 AnimationClip BossSkill(float length) {
-    AnimationClip c{"BossSkill", length, false, {{length * 0.3f, "SkillStart"}, {length * 0.9f, "SkillEnd"}},
-                    nullptr};
+    AnimationClip c{
+        "BossSkill", length, false, {{length * 0.3f, "SkillStart"}, {length * 0.9f, "SkillEnd"}}, nullptr};
     c.sample = [length](Pose& p, float t) {
         const float u = t / length;
         // Crouch and swell, spin through the skill, settle.

@@ -6,7 +6,9 @@
 namespace wg {
 
 namespace {
-float Sane(float v) { return std::isfinite(v) ? std::max(v, 0.0f) : 0.0f; }
+float Sane(float v) {
+    return std::isfinite(v) ? std::max(v, 0.0f) : 0.0f;
+}
 }  // namespace
 
 void Mixer::SetOutputRate(int rate) {

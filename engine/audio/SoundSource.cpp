@@ -23,7 +23,9 @@ void SoundSource::Stop() {
     _voice = 0;
 }
 
-bool SoundSource::isPlaying() const { return _voice && runtime().system<AudioSystem>().IsPlaying(_voice); }
+bool SoundSource::isPlaying() const {
+    return _voice && runtime().system<AudioSystem>().IsPlaying(_voice);
+}
 
 void SoundSource::SetVolume(float v) {
     _volume = std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f;
@@ -34,6 +36,8 @@ void SoundSource::OnEnabled() {
     if (playOnEnable) Play();
 }
 
-void SoundSource::OnDisabled() { Stop(); }
+void SoundSource::OnDisabled() {
+    Stop();
+}
 
 }  // namespace wg

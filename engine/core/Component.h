@@ -24,13 +24,13 @@ public:
     Component() = default;
     ~Component() override = default;
 
-    GameObject& gameObject() const { return *gameObject_; }
+    GameObject& gameObject() const { return *_gameObject; }
     Transform& transform() const;
     Runtime& runtime() const;
 
-    bool enabled() const { return enabled_; }
+    bool enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
-    bool isActiveAndEnabled() const { return live_; }
+    bool isActiveAndEnabled() const { return _live; }
 
     template <class T>
     T* GetComponent() const;
@@ -75,13 +75,13 @@ private:
     friend class GameObject;
     friend class Runtime;
 
-    GameObject* gameObject_ = nullptr;
-    bool enabled_ = true;
-    bool created_ = false;
-    bool live_ = false;
-    bool started_ = false;
-    bool destroyPending_ = false;
-    size_t liveIndex_ = 0;
+    GameObject* _gameObject = nullptr;
+    bool _enabled = true;
+    bool _created = false;
+    bool _live = false;
+    bool _started = false;
+    bool _destroyPending = false;
+    size_t _liveIndex = 0;
 };
 
 }  // namespace wg
@@ -92,15 +92,15 @@ namespace wg {
 
 template <class T>
 T* Component::GetComponent() const {
-    return gameObject_->GetComponent<T>();
+    return _gameObject->GetComponent<T>();
 }
 template <class T>
 T* Component::GetComponentInChildren(bool includeInactive) const {
-    return gameObject_->GetComponentInChildren<T>(includeInactive);
+    return _gameObject->GetComponentInChildren<T>(includeInactive);
 }
 template <class T>
 T* Component::GetComponentInParent() const {
-    return gameObject_->GetComponentInParent<T>();
+    return _gameObject->GetComponentInParent<T>();
 }
 
 }  // namespace wg

@@ -38,14 +38,18 @@ constexpr Civil CivilFromDays(std::int64_t z) {
 
 constexpr std::int64_t kDaysTo0001 = DaysFromCivil(1, 1, 1);
 
-constexpr bool IsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+constexpr bool IsLeap(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 constexpr int DaysInMonth(int year, int month) {
     constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return month == 2 && IsLeap(year) ? 29 : kDays[month - 1];
 }
 
-Civil CivilOf(std::int64_t ticks) { return CivilFromDays(ticks / TimeSpan::TicksPerDay + kDaysTo0001); }
+Civil CivilOf(std::int64_t ticks) {
+    return CivilFromDays(ticks / TimeSpan::TicksPerDay + kDaysTo0001);
+}
 
 struct TestClock {
     std::mutex mutex;
@@ -73,8 +77,8 @@ TimeSpan LocalOffsetAtUtc(std::int64_t utcTicks) {
         std::lock_guard lock(clock.mutex);
         if (clock.active) return clock.localOffset;
     }
-    const std::time_t t = static_cast<std::time_t>(
-        FloorDiv(utcTicks - DateTime::UnixEpochTicks, TimeSpan::TicksPerSecond));
+    const std::time_t t =
+        static_cast<std::time_t>(FloorDiv(utcTicks - DateTime::UnixEpochTicks, TimeSpan::TicksPerSecond));
     std::tm local{};
     if (localtime_r(&t, &local) == nullptr) return {};
     return TimeSpan::FromSeconds(local.tm_gmtoff);
@@ -156,29 +160,37 @@ DateTime DateTime::UtcNow() {
     }
     std::timespec now{};
     std::timespec_get(&now, TIME_UTC);
-    const std::int64_t ticks = UnixEpochTicks + static_cast<std::int64_t>(now.tv_sec) * TimeSpan::TicksPerSecond +
-                               now.tv_nsec / 100;
+    const std::int64_t ticks =
+        UnixEpochTicks + static_cast<std::int64_t>(now.tv_sec) * TimeSpan::TicksPerSecond + now.tv_nsec / 100;
     return FromTicks(ticks, DateTimeKind::Utc);
 }
 
-DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
+DateTime DateTime::Now() {
+    return UtcNow().ToLocalTime();
+}
 
-int DateTime::Year() const { return CivilOf(ticks_).year; }
-int DateTime::Month() const { return static_cast<int>(CivilOf(ticks_).month); }
-int DateTime::Day() const { return static_cast<int>(CivilOf(ticks_).day); }
+int DateTime::Year() const {
+    return CivilOf(_ticks).year;
+}
+int DateTime::Month() const {
+    return static_cast<int>(CivilOf(_ticks).month);
+}
+int DateTime::Day() const {
+    return static_cast<int>(CivilOf(_ticks).day);
+}
 
 DateTime DateTime::ToLocalTime() const {
-    if (kind_ == DateTimeKind::Local) return *this;
-    return FromTicks(ticks_ + LocalOffsetAtUtc(ticks_).Ticks(), DateTimeKind::Local);
+    if (_kind == DateTimeKind::Local) return *this;
+    return FromTicks(_ticks + LocalOffsetAtUtc(_ticks).Ticks(), DateTimeKind::Local);
 }
 
 DateTime DateTime::ToUniversalTime() const {
-    if (kind_ == DateTimeKind::Utc) return *this;
-    return FromTicks(ticks_ - LocalOffsetAtLocal(ticks_).Ticks(), DateTimeKind::Utc);
+    if (_kind == DateTimeKind::Utc) return *this;
+    return FromTicks(_ticks - LocalOffsetAtLocal(_ticks).Ticks(), DateTimeKind::Utc);
 }
 
 std::string DateTime::ToString() const {
-    const Civil civil = CivilOf(ticks_);
+    const Civil civil = CivilOf(_ticks);
     std::string out;
     out.reserve(19);
     AppendPadded(out, civil.year, 4);
@@ -202,7 +214,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view text, DateTimeKind kind
     }
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     if (!ReadDigits(text, 0, 4, year) || !ReadDigits(text, 5, 2, month) || !ReadDigits(text, 8, 2, day) ||
-        !ReadDigits(text, 11, 2, hour) || !ReadDigits(text, 14, 2, minute) || !ReadDigits(text, 17, 2, second)) {
+        !ReadDigits(text, 11, 2, hour) || !ReadDigits(text, 14, 2, minute) ||
+        !ReadDigits(text, 17, 2, second)) {
         return std::nullopt;
     }
     return FromParts(year, month, day, hour, minute, second, kind);
@@ -212,14 +225,14 @@ void DateTime::SetClockForTesting(DateTime utcNow, TimeSpan localOffset) {
     TestClock& clock = Clock();
     std::lock_guard lock(clock.mutex);
     clock.active = true;
-    clock.utcTicks = utcNow.ticks_;
+    clock.utcTicks = utcNow._ticks;
     clock.localOffset = localOffset;
 }
 
 void DateTime::AdvanceClockForTesting(TimeSpan span) {
     TestClock& clock = Clock();
     std::lock_guard lock(clock.mutex);
-    clock.utcTicks = FromTicks(clock.utcTicks + span.Ticks()).ticks_;
+    clock.utcTicks = FromTicks(clock.utcTicks + span.Ticks())._ticks;
 }
 
 void DateTime::ResetClock() {

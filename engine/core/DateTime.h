@@ -18,7 +18,7 @@ public:
     static constexpr std::int64_t TicksPerDay = 24 * TicksPerHour;
 
     constexpr TimeSpan() = default;
-    constexpr explicit TimeSpan(std::int64_t ticks) : ticks_(ticks) {}
+    constexpr explicit TimeSpan(std::int64_t ticks) : _ticks(ticks) {}
 
     static constexpr TimeSpan FromTicks(std::int64_t ticks) { return TimeSpan(ticks); }
     static constexpr TimeSpan FromMilliseconds(std::int64_t ms) { return TimeSpan(ms * TicksPerMillisecond); }
@@ -27,23 +27,23 @@ public:
     static constexpr TimeSpan FromHours(std::int64_t hours) { return TimeSpan(hours * TicksPerHour); }
     static constexpr TimeSpan FromDays(std::int64_t days) { return TimeSpan(days * TicksPerDay); }
 
-    constexpr std::int64_t Ticks() const { return ticks_; }
+    constexpr std::int64_t Ticks() const { return _ticks; }
     // Whole days, truncated toward zero (-1.5 days gives -1).
-    constexpr int Days() const { return static_cast<int>(ticks_ / TicksPerDay); }
+    constexpr int Days() const { return static_cast<int>(_ticks / TicksPerDay); }
     // Whole seconds, truncated toward zero.
-    constexpr std::int64_t Seconds() const { return ticks_ / TicksPerSecond; }
-    constexpr double TotalDays() const { return static_cast<double>(ticks_) / TicksPerDay; }
-    constexpr double TotalHours() const { return static_cast<double>(ticks_) / TicksPerHour; }
-    constexpr double TotalMinutes() const { return static_cast<double>(ticks_) / TicksPerMinute; }
-    constexpr double TotalSeconds() const { return static_cast<double>(ticks_) / TicksPerSecond; }
+    constexpr std::int64_t Seconds() const { return _ticks / TicksPerSecond; }
+    constexpr double TotalDays() const { return static_cast<double>(_ticks) / TicksPerDay; }
+    constexpr double TotalHours() const { return static_cast<double>(_ticks) / TicksPerHour; }
+    constexpr double TotalMinutes() const { return static_cast<double>(_ticks) / TicksPerMinute; }
+    constexpr double TotalSeconds() const { return static_cast<double>(_ticks) / TicksPerSecond; }
 
-    constexpr TimeSpan operator-() const { return TimeSpan(-ticks_); }
-    constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(ticks_ + other.ticks_); }
-    constexpr TimeSpan operator-(TimeSpan other) const { return TimeSpan(ticks_ - other.ticks_); }
+    constexpr TimeSpan operator-() const { return TimeSpan(-_ticks); }
+    constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(_ticks + other._ticks); }
+    constexpr TimeSpan operator-(TimeSpan other) const { return TimeSpan(_ticks - other._ticks); }
     constexpr auto operator<=>(const TimeSpan&) const = default;
 
 private:
-    std::int64_t ticks_ = 0;
+    std::int64_t _ticks = 0;
 };
 
 enum class DateTimeKind : std::uint8_t { Unspecified, Utc, Local };
@@ -70,14 +70,14 @@ public:
     static DateTime UtcNow();
     static DateTime Now();
 
-    std::int64_t Ticks() const { return ticks_; }
-    DateTimeKind Kind() const { return kind_; }
+    std::int64_t Ticks() const { return _ticks; }
+    DateTimeKind Kind() const { return _kind; }
     int Year() const;
     int Month() const;
     int Day() const;
-    int Hour() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerHour % 24); }
-    int Minute() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerMinute % 60); }
-    int Second() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerSecond % 60); }
+    int Hour() const { return static_cast<int>(_ticks / TimeSpan::TicksPerHour % 24); }
+    int Minute() const { return static_cast<int>(_ticks / TimeSpan::TicksPerMinute % 60); }
+    int Second() const { return static_cast<int>(_ticks / TimeSpan::TicksPerSecond % 60); }
 
     // Local time from UTC and back, with the offset in force at that moment.
     // A value of the kind asked for is returned unchanged; Unspecified counts
@@ -89,13 +89,14 @@ public:
     std::string ToString() const;
     // Strictly "yyyy-MM-dd HH:mm:ss": exactly 19 characters, every field in
     // range; anything else yields no value.
-    static std::optional<DateTime> Parse(std::string_view text, DateTimeKind kind = DateTimeKind::Unspecified);
+    static std::optional<DateTime> Parse(std::string_view text,
+                                         DateTimeKind kind = DateTimeKind::Unspecified);
 
-    TimeSpan operator-(const DateTime& other) const { return TimeSpan(ticks_ - other.ticks_); }
-    DateTime operator+(TimeSpan span) const { return FromTicks(ticks_ + span.Ticks(), kind_); }
-    DateTime operator-(TimeSpan span) const { return FromTicks(ticks_ - span.Ticks(), kind_); }
-    bool operator==(const DateTime& other) const { return ticks_ == other.ticks_; }
-    auto operator<=>(const DateTime& other) const { return ticks_ <=> other.ticks_; }
+    TimeSpan operator-(const DateTime& other) const { return TimeSpan(_ticks - other._ticks); }
+    DateTime operator+(TimeSpan span) const { return FromTicks(_ticks + span.Ticks(), _kind); }
+    DateTime operator-(TimeSpan span) const { return FromTicks(_ticks - span.Ticks(), _kind); }
+    bool operator==(const DateTime& other) const { return _ticks == other._ticks; }
+    auto operator<=>(const DateTime& other) const { return _ticks <=> other._ticks; }
 
     // Replaces the system clock: UtcNow() returns utcNow (moved on only by
     // AdvanceClockForTesting) and local time is utcNow + localOffset.
@@ -104,10 +105,10 @@ public:
     static void ResetClock();
 
 private:
-    constexpr DateTime(std::int64_t ticks, DateTimeKind kind) : ticks_(ticks), kind_(kind) {}
+    constexpr DateTime(std::int64_t ticks, DateTimeKind kind) : _ticks(ticks), _kind(kind) {}
 
-    std::int64_t ticks_ = 0;
-    DateTimeKind kind_ = DateTimeKind::Unspecified;
+    std::int64_t _ticks = 0;
+    DateTimeKind _kind = DateTimeKind::Unspecified;
 };
 
 }  // namespace wg

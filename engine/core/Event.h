@@ -28,7 +28,7 @@ public:
     ListenerId AddListener(Handler handler) { return Add({}, false, std::move(handler)); }
 
     void RemoveListener(ListenerId id) {
-        std::erase_if(listeners_, [&](const auto& l) {
+        std::erase_if(_listeners, [&](const auto& l) {
             if (l->id != id) return false;
             l->removed = true;
             return true;
@@ -36,19 +36,19 @@ public:
     }
     void RemoveListeners(const Object& owner) {
         auto token = owner.lifeToken();
-        std::erase_if(listeners_, [&](const auto& l) {
+        std::erase_if(_listeners, [&](const auto& l) {
             bool same = l->owned && !l->owner.owner_before(token) && !token.owner_before(l->owner);
             if (same) l->removed = true;
             return same;
         });
     }
     void RemoveAllListeners() {
-        for (auto& l : listeners_) l->removed = true;
-        listeners_.clear();
+        for (auto& l : _listeners) l->removed = true;
+        _listeners.clear();
     }
 
     void Invoke(Args... args) {
-        auto snapshot = listeners_;
+        auto snapshot = _listeners;
         bool stale = false;
         for (const auto& l : snapshot) {
             if (l->removed) continue;
@@ -58,12 +58,13 @@ public:
             }
             l->handler(args...);
         }
-        if (stale) std::erase_if(listeners_, [](const auto& l) { return l->owned && l->owner.expired(); });
+        if (stale) std::erase_if(_listeners, [](const auto& l) { return l->owned && l->owner.expired(); });
     }
 
     size_t listenerCount() const {
-        return static_cast<size_t>(std::count_if(listeners_.begin(), listeners_.end(),
-                                                 [](const auto& l) { return !l->owned || !l->owner.expired(); }));
+        return static_cast<size_t>(std::count_if(_listeners.begin(), _listeners.end(), [](const auto& l) {
+            return !l->owned || !l->owner.expired();
+        }));
     }
 
 private:
@@ -76,13 +77,14 @@ private:
     };
 
     ListenerId Add(std::weak_ptr<const void> owner, bool owned, Handler handler) {
-        ListenerId id = nextId_++;
-        listeners_.push_back(std::make_shared<Listener>(Listener{id, std::move(owner), owned, std::move(handler)}));
+        ListenerId id = _nextId++;
+        _listeners.push_back(
+            std::make_shared<Listener>(Listener{id, std::move(owner), owned, std::move(handler)}));
         return id;
     }
 
-    std::vector<std::shared_ptr<Listener>> listeners_;
-    ListenerId nextId_ = 1;
+    std::vector<std::shared_ptr<Listener>> _listeners;
+    ListenerId _nextId = 1;
 };
 
 }  // namespace wg

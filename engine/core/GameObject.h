@@ -25,25 +25,25 @@ public:
     std::string name;
     std::string tag;
 
-    Runtime& runtime() const { return runtime_; }
-    Transform& transform() { return transform_; }
-    const Transform& transform() const { return transform_; }
+    Runtime& runtime() const { return _runtime; }
+    Transform& transform() { return _transform; }
+    const Transform& transform() const { return _transform; }
 
-    bool activeSelf() const { return activeSelf_; }
+    bool activeSelf() const { return _activeSelf; }
     bool activeInHierarchy() const;
     void SetActive(bool active);
     bool CompareTag(std::string_view t) const { return tag == t; }
 
-    GameObject* parent() const { return parent_; }
+    GameObject* parent() const { return _parent; }
     // Moves this object under a new parent (nullptr: a root of its scene).
     void SetParent(GameObject* newParent, bool worldPositionStays = true);
-    int childCount() const { return static_cast<int>(children_.size()); }
+    int childCount() const { return static_cast<int>(_children.size()); }
     GameObject* GetChild(int index) const;
     int siblingIndex() const;
     // Depth-first search of the descendants by name.
     GameObject* FindChild(std::string_view childName) const;
     bool IsDescendantOf(const GameObject& ancestor) const;
-    bool destroyPending() const { return destroyPending_; }
+    bool destroyPending() const { return _destroyPending; }
 
     // Adds a component. On an object that is active, outside of building, the
     // component is created and enabled at once.
@@ -57,14 +57,14 @@ public:
 
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : components_)
+        for (const auto& c : _components)
             if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
-        for (const auto& c : components_)
+        for (const auto& c : _components)
             if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
         return found;
     }
@@ -74,7 +74,7 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) return nullptr;
         if (T* own = GetComponent<T>()) return own;
-        for (const auto& child : children_)
+        for (const auto& child : _children)
             if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
         return nullptr;
     }
@@ -87,13 +87,13 @@ public:
     // This object first, then its parents.
     template <class T>
     T* GetComponentInParent() const {
-        for (const GameObject* o = this; o; o = o->parent_)
+        for (const GameObject* o = this; o; o = o->_parent)
             if (T* found = o->GetComponent<T>()) return found;
         return nullptr;
     }
 
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-    const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+    const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+    const std::vector<std::unique_ptr<GameObject>>& children() const { return _children; }
 
 private:
     friend class Runtime;
@@ -102,19 +102,19 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
-        for (const auto& c : components_)
+        for (const auto& c : _components)
             if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
-        for (const auto& child : children_) child->CollectInChildren<T>(found, includeInactive);
+        for (const auto& child : _children) child->CollectInChildren<T>(found, includeInactive);
     }
 
-    Runtime& runtime_;
-    Transform transform_;
-    bool activeSelf_ = true;
-    bool destroyPending_ = false;
-    bool persistent_ = false;
-    GameObject* parent_ = nullptr;
-    std::vector<std::unique_ptr<GameObject>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    Runtime& _runtime;
+    Transform _transform;
+    bool _activeSelf = true;
+    bool _destroyPending = false;
+    bool _persistent = false;
+    GameObject* _parent = nullptr;
+    std::vector<std::unique_ptr<GameObject>> _children;
+    std::vector<std::unique_ptr<Component>> _components;
 };
 
 // A template is a builder: instantiating it builds a fresh object tree whose

@@ -13,11 +13,11 @@ class HeadlessRunner {
 public:
     explicit HeadlessRunner(uint64_t seed = 1, float frameTime = 1.0f / 60.0f);
 
-    Runtime& runtime() { return runtime_; }
-    float frameTime() const { return frameTime_; }
+    Runtime& runtime() { return _runtime; }
+    float frameTime() const { return _frameTime; }
 
-    void Load(int sceneIndex) { runtime_.LoadScene(sceneIndex); }
-    void Load(std::string_view sceneName) { runtime_.LoadScene(sceneName); }
+    void Load(int sceneIndex) { _runtime.LoadScene(sceneIndex); }
+    void Load(std::string_view sceneName) { _runtime.LoadScene(sceneName); }
 
     void Frames(int count);
     // Frames spanning this many seconds of real (unscaled) time.
@@ -31,12 +31,12 @@ public:
 
     template <class T>
     T* Find(bool includeInactive = false) const {
-        return runtime_.FindObjectOfType<T>(includeInactive);
+        return _runtime.FindObjectOfType<T>(includeInactive);
     }
 
 private:
-    Runtime runtime_;
-    float frameTime_;
+    Runtime _runtime;
+    float _frameTime;
 };
 
 }  // namespace wg

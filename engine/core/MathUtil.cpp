@@ -45,7 +45,8 @@ glm::quat LookRotation(const glm::vec3& direction, const glm::vec3& up) {
     if (length < 1e-6f) return glm::quat(1, 0, 0, 0);
     glm::vec3 f = direction / length;
     glm::vec3 u = up;
-    if (std::abs(glm::dot(f, glm::normalize(u))) > 0.9999f) u = std::abs(f.z) < 0.9f ? axis::forward : axis::right;
+    if (std::abs(glm::dot(f, glm::normalize(u))) > 0.9999f)
+        u = std::abs(f.z) < 0.9f ? axis::forward : axis::right;
     return glm::quatLookAtLH(f, u);
 }
 

@@ -9,15 +9,15 @@ namespace wg {
 // reads as null instead of dangling.
 class Object {
 public:
-    Object() : life_(std::make_shared<char>(0)) {}
+    Object() : _life(std::make_shared<char>(0)) {}
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object() = default;
 
-    std::weak_ptr<const void> lifeToken() const { return life_; }
+    std::weak_ptr<const void> lifeToken() const { return _life; }
 
 private:
-    std::shared_ptr<const void> life_;
+    std::shared_ptr<const void> _life;
 };
 
 // A weak reference to a runtime object: null once the object is destroyed.
@@ -26,11 +26,11 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* object) : ptr_(object) {
-        if (object) life_ = object->lifeToken();
+    Ref(T* object) : _ptr(object) {
+        if (object) _life = object->lifeToken();
     }
 
-    T* get() const { return (ptr_ && !life_.expired()) ? ptr_ : nullptr; }
+    T* get() const { return (_ptr && !_life.expired()) ? _ptr : nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
@@ -39,8 +39,8 @@ public:
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
 
 private:
-    T* ptr_ = nullptr;
-    std::weak_ptr<const void> life_;
+    T* _ptr = nullptr;
+    std::weak_ptr<const void> _life;
 };
 
 }  // namespace wg

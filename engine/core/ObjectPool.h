@@ -19,51 +19,51 @@ public:
     };
 
     ObjectPool(Callbacks callbacks, int initialCapacity = 10, int maxSize = 10000)
-        : callbacks_(std::move(callbacks)), maxSize_(maxSize) {
-        free_.reserve(static_cast<size_t>(initialCapacity > 0 ? initialCapacity : 0));
+        : _callbacks(std::move(callbacks)), _maxSize(maxSize) {
+        _free.reserve(static_cast<size_t>(initialCapacity > 0 ? initialCapacity : 0));
     }
 
     T Get() {
         T item;
-        if (free_.empty()) {
-            item = callbacks_.make();
-            ++countAll_;
+        if (_free.empty()) {
+            item = _callbacks.make();
+            ++_countAll;
         } else {
-            item = std::move(free_.back());
-            free_.pop_back();
+            item = std::move(_free.back());
+            _free.pop_back();
         }
-        if (callbacks_.onGet) callbacks_.onGet(item);
+        if (_callbacks.onGet) _callbacks.onGet(item);
         return item;
     }
 
     void Release(T item) {
-        if (callbacks_.onRelease) callbacks_.onRelease(item);
-        if (static_cast<int>(free_.size()) < maxSize_) {
-            free_.push_back(std::move(item));
+        if (_callbacks.onRelease) _callbacks.onRelease(item);
+        if (static_cast<int>(_free.size()) < _maxSize) {
+            _free.push_back(std::move(item));
         } else {
-            --countAll_;
-            if (callbacks_.onDiscard) callbacks_.onDiscard(item);
+            --_countAll;
+            if (_callbacks.onDiscard) _callbacks.onDiscard(item);
         }
     }
 
     // Discards every free object.
     void Clear() {
-        for (T& item : free_)
-            if (callbacks_.onDiscard) callbacks_.onDiscard(item);
-        countAll_ -= static_cast<int>(free_.size());
-        free_.clear();
+        for (T& item : _free)
+            if (_callbacks.onDiscard) _callbacks.onDiscard(item);
+        _countAll -= static_cast<int>(_free.size());
+        _free.clear();
     }
 
-    int countInactive() const { return static_cast<int>(free_.size()); }
-    int countAll() const { return countAll_; }
-    int countActive() const { return countAll_ - countInactive(); }
-    int maxSize() const { return maxSize_; }
+    int countInactive() const { return static_cast<int>(_free.size()); }
+    int countAll() const { return _countAll; }
+    int countActive() const { return _countAll - countInactive(); }
+    int maxSize() const { return _maxSize; }
 
 private:
-    Callbacks callbacks_;
-    int maxSize_;
-    int countAll_ = 0;
-    std::vector<T> free_;
+    Callbacks _callbacks;
+    int _maxSize;
+    int _countAll = 0;
+    std::vector<T> _free;
 };
 
 }  // namespace wg

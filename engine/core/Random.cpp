@@ -5,16 +5,16 @@
 namespace wg {
 
 void RandomSource::Seed(uint64_t seed) {
-    state_ = 0;
-    increment_ = (seed << 1u) | 1u;
+    _state = 0;
+    _increment = (seed << 1u) | 1u;
     NextU32();
-    state_ += seed ^ 0x853c49e6748fea9bULL;
+    _state += seed ^ 0x853c49e6748fea9bULL;
     NextU32();
 }
 
 uint32_t RandomSource::NextU32() {
-    uint64_t old = state_;
-    state_ = old * 6364136223846793005ULL + increment_;
+    uint64_t old = _state;
+    _state = old * 6364136223846793005ULL + _increment;
     auto xorshifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
     auto rot = static_cast<uint32_t>(old >> 59u);
     return (xorshifted >> rot) | (xorshifted << ((-rot) & 31u));
@@ -49,6 +49,8 @@ float RandomSource::Range(float min, float max) {
 }
 
 // Game code draws from the current runtime's generator, so a seed replays a run.
-RandomSource& Random::Source() { return Runtime::Current().random(); }
+RandomSource& Random::Source() {
+    return Runtime::Current().random();
+}
 
 }  // namespace wg

@@ -20,11 +20,11 @@ public:
     // A real in [0, 1].
     float Value();
 
-    uint64_t state() const { return state_; }
+    uint64_t state() const { return _state; }
 
 private:
-    uint64_t state_ = 0;
-    uint64_t increment_ = 0;
+    uint64_t _state = 0;
+    uint64_t _increment = 0;
 };
 
 // The runtime's one generator, reached from game code.

@@ -30,32 +30,32 @@ public:
     using Handle = std::coroutine_handle<promise_type>;
 
     Routine() = default;
-    explicit Routine(Handle h) : handle_(h) {}
-    Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    explicit Routine(Handle h) : _handle(h) {}
+    Routine(Routine&& other) noexcept : _handle(std::exchange(other._handle, {})) {}
     Routine& operator=(Routine&& other) noexcept {
         if (this != &other) {
-            if (handle_) handle_.destroy();
-            handle_ = std::exchange(other.handle_, {});
+            if (_handle) _handle.destroy();
+            _handle = std::exchange(other._handle, {});
         }
         return *this;
     }
     Routine(const Routine&) = delete;
     Routine& operator=(const Routine&) = delete;
     ~Routine() {
-        if (handle_) handle_.destroy();
+        if (_handle) _handle.destroy();
     }
 
-    Handle Release() { return std::exchange(handle_, {}); }
+    Handle Release() { return std::exchange(_handle, {}); }
 
     // co_await of a nested routine: the awaiting one suspends and the scheduler starts
     // the nested one at once. (Not by returning its handle: that transfer needs tail
     // calls, which not every target has.)
-    bool await_ready() const noexcept { return !handle_; }
+    bool await_ready() const noexcept { return !_handle; }
     void await_suspend(std::coroutine_handle<>);
     void await_resume() const noexcept {}
 
 private:
-    Handle handle_;
+    Handle _handle;
 };
 
 using RoutineId = uint64_t;

@@ -14,19 +14,19 @@ Runtime* currentRuntime = nullptr;
 }
 
 Runtime::Runtime(uint64_t seed)
-    : previous_(currentRuntime), random_(seed), scheduler_(*this), platform_(std::make_unique<Platform>()) {
+    : _previous(currentRuntime), _random(seed), _scheduler(*this), _platform(std::make_unique<Platform>()) {
     currentRuntime = this;
 }
 
 Runtime::~Runtime() {
     // Tear down like a scene unload so components see their disabling.
     UnloadScene();
-    for (auto& root : persistentRoots_)
+    for (auto& root : _persistentRoots)
         if (root->activeInHierarchy()) DeactivateTree(*root);
-    for (auto& root : persistentRoots_) CallDestroyed(*root);
-    persistentRoots_.clear();
-    scheduler_.Clear();
-    currentRuntime = previous_;
+    for (auto& root : _persistentRoots) CallDestroyed(*root);
+    _persistentRoots.clear();
+    _scheduler.Clear();
+    currentRuntime = _previous;
 }
 
 Runtime& Runtime::Current() {
@@ -34,13 +34,17 @@ Runtime& Runtime::Current() {
     return *currentRuntime;
 }
 
-Runtime* Runtime::TryCurrent() { return currentRuntime; }
-
-void Runtime::SetPlatform(std::unique_ptr<Platform> platform) {
-    platform_ = platform ? std::move(platform) : std::make_unique<Platform>();
+Runtime* Runtime::TryCurrent() {
+    return currentRuntime;
 }
 
-bool Runtime::quitRequested() const { return quitRequested_ || platform_->QuitRequested(); }
+void Runtime::SetPlatform(std::unique_ptr<Platform> platform) {
+    _platform = platform ? std::move(platform) : std::make_unique<Platform>();
+}
+
+bool Runtime::quitRequested() const {
+    return _quitRequested || _platform->QuitRequested();
+}
 
 // Hooks ----------------------------------------------------------------------
 
@@ -53,63 +57,64 @@ void Runtime::Call(Component& component, void (Component::*hook)(), const char* 
 }
 
 void Runtime::CreateAndEnable(Component& c) {
-    if (!c.created_) {
-        c.created_ = true;
+    if (!c._created) {
+        c._created = true;
         Call(c, &Component::OnCreated, "OnCreated");
     }
-    if (c.enabled_ && !c.live_ && !c.destroyPending_ && c.gameObject().activeInHierarchy()) EnableComponent(c);
+    if (c._enabled && !c._live && !c._destroyPending && c.gameObject().activeInHierarchy())
+        EnableComponent(c);
 }
 
 void Runtime::EnableComponent(Component& c) {
-    c.live_ = true;
-    c.liveIndex_ = live_.size();
-    live_.push_back(&c);
+    c._live = true;
+    c._liveIndex = _live.size();
+    _live.push_back(&c);
     Call(c, &Component::OnEnabled, "OnEnabled");
-    if (!c.started_) pendingStarts_.emplace_back(&c);
+    if (!c._started) _pendingStarts.emplace_back(&c);
 }
 
 void Runtime::DisableComponent(Component& c) {
-    if (!c.live_) return;
-    c.live_ = false;
-    if (c.liveIndex_ < live_.size() && live_[c.liveIndex_] == &c) live_[c.liveIndex_] = nullptr;
-    scheduler_.StopAll(c);
+    if (!c._live) return;
+    c._live = false;
+    if (c._liveIndex < _live.size() && _live[c._liveIndex] == &c) _live[c._liveIndex] = nullptr;
+    _scheduler.StopAll(c);
     Call(c, &Component::OnDisabled, "OnDisabled");
 }
 
 void Runtime::ActivateTree(GameObject& object) {
-    if (!object.activeSelf_ || object.destroyPending_) return;
+    if (!object._activeSelf || object._destroyPending) return;
     Ref<GameObject> alive(&object);
     // Index loops: hooks may add components or children.
-    for (size_t i = 0; i < object.components_.size(); ++i) {
-        Component& c = *object.components_[i];
-        if (!c.created_) {
-            c.created_ = true;
+    for (size_t i = 0; i < object._components.size(); ++i) {
+        Component& c = *object._components[i];
+        if (!c._created) {
+            c._created = true;
             Call(c, &Component::OnCreated, "OnCreated");
             if (!alive || !object.activeInHierarchy()) return;
         }
-        if (c.enabled_ && !c.live_ && !c.destroyPending_) EnableComponent(c);
+        if (c._enabled && !c._live && !c._destroyPending) EnableComponent(c);
         if (!alive || !object.activeInHierarchy()) return;
     }
-    for (size_t i = 0; i < object.children_.size(); ++i) {
-        ActivateTree(*object.children_[i]);
+    for (size_t i = 0; i < object._children.size(); ++i) {
+        ActivateTree(*object._children[i]);
         if (!alive || !object.activeInHierarchy()) return;
     }
 }
 
 void Runtime::DeactivateTree(GameObject& object) {
-    for (size_t i = 0; i < object.components_.size(); ++i) DisableComponent(*object.components_[i]);
-    for (size_t i = 0; i < object.children_.size(); ++i)
-        if (object.children_[i]->activeSelf_) DeactivateTree(*object.children_[i]);
+    for (size_t i = 0; i < object._components.size(); ++i) DisableComponent(*object._components[i]);
+    for (size_t i = 0; i < object._children.size(); ++i)
+        if (object._children[i]->_activeSelf) DeactivateTree(*object._children[i]);
 }
 
 void Runtime::RunPendingStarts() {
-    while (!pendingStarts_.empty()) {
+    while (!_pendingStarts.empty()) {
         std::vector<Ref<Component>> batch;
-        batch.swap(pendingStarts_);
+        batch.swap(_pendingStarts);
         for (Ref<Component>& ref : batch) {
             Component* c = ref.get();
-            if (!c || c->started_ || !c->live_) continue;  // a disabled one is queued again when enabled
-            c->started_ = true;
+            if (!c || c->_started || !c->_live) continue;  // a disabled one is queued again when enabled
+            c->_started = true;
             Call(*c, &Component::OnFirstActive, "OnFirstActive");
         }
     }
@@ -120,14 +125,14 @@ void Runtime::RunPendingStarts() {
 GameObject* Runtime::CreateObject(std::string name, GameObject* parent) {
     auto owned = std::make_unique<GameObject>(*this, std::move(name));
     GameObject* object = owned.get();
-    object->parent_ = parent;
+    object->_parent = parent;
     if (parent) {
-        object->persistent_ = parent->persistent_;
-        parent->children_.push_back(std::move(owned));
+        object->_persistent = parent->_persistent;
+        parent->_children.push_back(std::move(owned));
     } else {
-        sceneRoots_.push_back(std::move(owned));
+        _sceneRoots.push_back(std::move(owned));
     }
-    if (building()) pendingActivation_.emplace_back(object);
+    if (building()) _pendingActivation.emplace_back(object);
     return object;
 }
 
@@ -161,23 +166,23 @@ GameObject* Runtime::Instantiate(const Template& tmpl, const glm::vec3& position
 }
 
 void Runtime::EndBuild() {
-    if (--building_ > 0) return;
+    if (--_building > 0) return;
     std::vector<Ref<GameObject>> batch;
-    batch.swap(pendingActivation_);
+    batch.swap(_pendingActivation);
     for (Ref<GameObject>& ref : batch)
         if (GameObject* o = ref.get(); o && o->activeInHierarchy()) ActivateTree(*o);
 }
 
 void Runtime::Destroy(GameObject* object) {
-    if (!object || object->destroyPending_) return;
-    object->destroyPending_ = true;
-    destroyQueue_.emplace_back(object);
+    if (!object || object->_destroyPending) return;
+    object->_destroyPending = true;
+    _destroyQueue.emplace_back(object);
 }
 
 void Runtime::Destroy(Component* component) {
-    if (!component || component->destroyPending_) return;
-    component->destroyPending_ = true;
-    componentDestroyQueue_.emplace_back(component);
+    if (!component || component->_destroyPending) return;
+    component->_destroyPending = true;
+    _componentDestroyQueue.emplace_back(component);
 }
 
 void Runtime::DestroyImmediate(GameObject* object) {
@@ -185,19 +190,19 @@ void Runtime::DestroyImmediate(GameObject* object) {
 }
 
 void Runtime::CallDestroyed(GameObject& object) {
-    for (size_t i = 0; i < object.components_.size(); ++i) {
-        Component& c = *object.components_[i];
-        if (c.created_) {
-            c.created_ = false;
+    for (size_t i = 0; i < object._components.size(); ++i) {
+        Component& c = *object._components[i];
+        if (c._created) {
+            c._created = false;
             Call(c, &Component::OnDestroyed, "OnDestroyed");
         }
-        scheduler_.StopAll(c);
+        _scheduler.StopAll(c);
     }
-    for (size_t i = 0; i < object.children_.size(); ++i) CallDestroyed(*object.children_[i]);
+    for (size_t i = 0; i < object._children.size(); ++i) CallDestroyed(*object._children[i]);
 }
 
 void Runtime::DestroyNow(GameObject& object) {
-    object.destroyPending_ = true;
+    object._destroyPending = true;
     if (object.activeInHierarchy()) DeactivateTree(object);
     CallDestroyed(object);
     std::unique_ptr<GameObject> owned = Detach(object);
@@ -206,36 +211,37 @@ void Runtime::DestroyNow(GameObject& object) {
 
 void Runtime::DestroyComponentNow(Component& component) {
     DisableComponent(component);
-    if (component.created_) {
-        component.created_ = false;
+    if (component._created) {
+        component._created = false;
         Call(component, &Component::OnDestroyed, "OnDestroyed");
     }
-    scheduler_.StopAll(component);
-    auto& list = component.gameObject().components_;
+    _scheduler.StopAll(component);
+    auto& list = component.gameObject()._components;
     std::erase_if(list, [&](const auto& c) { return c.get() == &component; });
 }
 
 void Runtime::ProcessDestroys() {
-    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+    while (!_destroyQueue.empty() || !_componentDestroyQueue.empty()) {
         std::vector<Ref<Component>> components;
-        components.swap(componentDestroyQueue_);
+        components.swap(_componentDestroyQueue);
         for (Ref<Component>& ref : components)
             if (Component* c = ref.get()) DestroyComponentNow(*c);
         std::vector<Ref<GameObject>> objects;
-        objects.swap(destroyQueue_);
+        objects.swap(_destroyQueue);
         for (Ref<GameObject>& ref : objects)
             if (GameObject* o = ref.get()) DestroyNow(*o);
     }
 }
 
 std::vector<std::unique_ptr<GameObject>>& Runtime::SiblingsOf(GameObject& object) {
-    if (object.parent_) return object.parent_->children_;
-    return object.persistent_ ? persistentRoots_ : sceneRoots_;
+    if (object._parent) return object._parent->_children;
+    return object._persistent ? _persistentRoots : _sceneRoots;
 }
 
 std::unique_ptr<GameObject> Runtime::Detach(GameObject& object) {
     auto& siblings = SiblingsOf(object);
-    auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& o) { return o.get() == &object; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [&](const auto& o) { return o.get() == &object; });
     if (it == siblings.end()) return nullptr;
     std::unique_ptr<GameObject> owned = std::move(*it);
     siblings.erase(it);
@@ -244,24 +250,24 @@ std::unique_ptr<GameObject> Runtime::Detach(GameObject& object) {
 
 void Runtime::DontDestroyOnLoad(GameObject* object) {
     if (!object) return;
-    if (object->parent_) object->SetParent(nullptr);
-    if (object->persistent_) return;
+    if (object->_parent) object->SetParent(nullptr);
+    if (object->_persistent) return;
     std::unique_ptr<GameObject> owned = Detach(*object);
     std::function<void(GameObject&)> mark = [&](GameObject& o) {
-        o.persistent_ = true;
-        for (auto& child : o.children_) mark(*child);
+        o._persistent = true;
+        for (auto& child : o._children) mark(*child);
     };
     mark(*object);
-    persistentRoots_.push_back(std::move(owned));
+    _persistentRoots.push_back(std::move(owned));
 }
 
 void Runtime::ForEachObject(const std::function<void(GameObject&)>& visit) const {
     std::function<void(GameObject&)> walk = [&](GameObject& o) {
         visit(o);
-        for (size_t i = 0; i < o.children_.size(); ++i) walk(*o.children_[i]);
+        for (size_t i = 0; i < o._children.size(); ++i) walk(*o._children[i]);
     };
-    for (size_t i = 0; i < sceneRoots_.size(); ++i) walk(*sceneRoots_[i]);
-    for (size_t i = 0; i < persistentRoots_.size(); ++i) walk(*persistentRoots_[i]);
+    for (size_t i = 0; i < _sceneRoots.size(); ++i) walk(*_sceneRoots[i]);
+    for (size_t i = 0; i < _persistentRoots.size(); ++i) walk(*_persistentRoots[i]);
 }
 
 GameObject* Runtime::Find(std::string_view name) const {
@@ -289,97 +295,98 @@ std::vector<GameObject*> Runtime::FindAllWithTag(std::string_view tag) const {
 }
 
 size_t Runtime::liveComponentCount() const {
-    return static_cast<size_t>(std::count_if(live_.begin(), live_.end(), [](Component* c) { return c; }));
+    return static_cast<size_t>(std::count_if(_live.begin(), _live.end(), [](Component* c) { return c; }));
 }
 
 void Runtime::CompactLive() {
-    std::erase(live_, nullptr);
-    for (size_t i = 0; i < live_.size(); ++i) live_[i]->liveIndex_ = i;
+    std::erase(_live, nullptr);
+    for (size_t i = 0; i < _live.size(); ++i) _live[i]->_liveIndex = i;
 }
 
 // Frames ---------------------------------------------------------------------
 
 void Runtime::AddFixedStepHook(const void* owner, FixedStepHook hook) {
-    fixedStepHooks_.emplace_back(owner, std::move(hook));
+    _fixedStepHooks.emplace_back(owner, std::move(hook));
 }
 
 void Runtime::RemoveFixedStepHooks(const void* owner) {
-    std::erase_if(fixedStepHooks_, [owner](const auto& entry) { return entry.first == owner; });
+    std::erase_if(_fixedStepHooks, [owner](const auto& entry) { return entry.first == owner; });
 }
 
 void Runtime::RunFixedStep() {
-    clock_.inFixedStep = true;
-    clock_.deltaTime = clock_.fixedDeltaTime;
+    _clock.inFixedStep = true;
+    _clock.deltaTime = _clock.fixedDeltaTime;
     RunPendingStarts();
-    size_t count = live_.size();
+    size_t count = _live.size();
     for (size_t i = 0; i < count; ++i)
-        if (Component* c = live_[i]) Call(*c, &Component::OnFixedStep, "OnFixedStep");
+        if (Component* c = _live[i]) Call(*c, &Component::OnFixedStep, "OnFixedStep");
     // By index: a hook may add another (a system made by a contact callback).
-    for (size_t i = 0; i < fixedStepHooks_.size(); ++i) {
-        FixedStepHook hook = fixedStepHooks_[i].second;  // a copy: the hook may remove itself
-        if (hook) hook(clock_.fixedDeltaTime);
+    for (size_t i = 0; i < _fixedStepHooks.size(); ++i) {
+        FixedStepHook hook = _fixedStepHooks[i].second;  // a copy: the hook may remove itself
+        if (hook) hook(_clock.fixedDeltaTime);
     }
-    ++clock_.stepCount;
-    clock_.inFixedStep = false;
-    clock_.deltaTime = clock_.frameDeltaTime;
+    ++_clock.stepCount;
+    _clock.inFixedStep = false;
+    _clock.deltaTime = _clock.frameDeltaTime;
 }
 
 void Runtime::Frame(float realDeltaSeconds) {
-    inFrame_ = true;
-    ++clock_.frameCount;
-    clock_.unscaledDeltaTime = realDeltaSeconds;
-    clock_.realTime += realDeltaSeconds;
-    float scaled = realDeltaSeconds * clock_.timeScale;
-    clock_.frameDeltaTime = scaled;
-    clock_.deltaTime = scaled;
-    clock_.gameTime += scaled;
+    _inFrame = true;
+    ++_clock.frameCount;
+    _clock.unscaledDeltaTime = realDeltaSeconds;
+    _clock.realTime += realDeltaSeconds;
+    float scaled = realDeltaSeconds * _clock.timeScale;
+    _clock.frameDeltaTime = scaled;
+    _clock.deltaTime = scaled;
+    _clock.gameTime += scaled;
 
-    platform_->PollEvents(*this);
+    _platform->PollEvents(*this);
     RunPendingStarts();
 
     // Fixed steps: a time scale of 0 runs none, and a change of the scale
     // inside a step holds back the rest of this frame's steps.
-    if (clock_.timeScale > 0.0f) {
-        clock_.accumulator += scaled;
+    if (_clock.timeScale > 0.0f) {
+        _clock.accumulator += scaled;
         int steps = 0;
-        const double step = clock_.fixedDeltaTime;
-        while (clock_.accumulator + 1e-7 >= step && steps < clock_.maxStepsPerFrame && clock_.timeScale > 0.0f) {
+        const double step = _clock.fixedDeltaTime;
+        while (_clock.accumulator + 1e-7 >= step && steps < _clock.maxStepsPerFrame &&
+               _clock.timeScale > 0.0f) {
             RunFixedStep();
-            clock_.accumulator -= step;
+            _clock.accumulator -= step;
             ++steps;
         }
-        if (clock_.accumulator + 1e-7 >= step && steps >= clock_.maxStepsPerFrame)
-            clock_.accumulator = std::fmod(clock_.accumulator, step);
-        if (clock_.accumulator < 0.0) clock_.accumulator = 0.0;
+        if (_clock.accumulator + 1e-7 >= step && steps >= _clock.maxStepsPerFrame)
+            _clock.accumulator = std::fmod(_clock.accumulator, step);
+        if (_clock.accumulator < 0.0) _clock.accumulator = 0.0;
     }
 
     RunPendingStarts();
-    size_t count = live_.size();
+    size_t count = _live.size();
     for (size_t i = 0; i < count; ++i)
-        if (Component* c = live_[i]) Call(*c, &Component::OnFrame, "OnFrame");
+        if (Component* c = _live[i]) Call(*c, &Component::OnFrame, "OnFrame");
 
-    scheduler_.ResumeFrameWaits();
-    scheduler_.RunTimers();
+    _scheduler.ResumeFrameWaits();
+    _scheduler.RunTimers();
 
-    platform_->Render(*this);
+    _platform->Render(*this);
 
-    scheduler_.ResumeEndOfFrameWaits();
+    _scheduler.ResumeEndOfFrameWaits();
     ProcessDestroys();
     CompactLive();
-    inFrame_ = false;
+    _inFrame = false;
 
-    if (asyncArmed_) {
-        asyncArmed_ = false;
-        int index = pendingAsyncIndex_;
-        std::shared_ptr<SceneLoad> load = std::move(pendingAsync_);
+    if (_asyncArmed) {
+        _asyncArmed = false;
+        int index = _pendingAsyncIndex;
+        std::shared_ptr<SceneLoad> load = std::move(_pendingAsync);
         DoLoad(index);
-        if (load) load->done_ = true;
-    } else if (pendingAsync_) {
-        asyncArmed_ = true;  // an asynchronous load lands at the end of the next frame
+        if (load) load->_done = true;
+    } else if (_pendingAsync) {
+        _asyncArmed = true;  // an asynchronous load lands at the end of the next frame
     }
-    if (pendingLoad_ >= 0) {
-        int index = pendingLoad_;
-        pendingLoad_ = -1;
+    if (_pendingLoad >= 0) {
+        int index = _pendingLoad;
+        _pendingLoad = -1;
         DoLoad(index);
     }
 }
@@ -387,13 +394,13 @@ void Runtime::Frame(float realDeltaSeconds) {
 // Scenes ---------------------------------------------------------------------
 
 int Runtime::AddScene(std::string name, SceneBuilder build) {
-    buildList_.push_back({std::move(name), std::move(build)});
-    return static_cast<int>(buildList_.size()) - 1;
+    _buildList.push_back({std::move(name), std::move(build)});
+    return static_cast<int>(_buildList.size()) - 1;
 }
 
 int Runtime::SceneIndex(std::string_view name) const {
-    for (size_t i = 0; i < buildList_.size(); ++i)
-        if (buildList_[i].name == name) return static_cast<int>(i);
+    for (size_t i = 0; i < _buildList.size(); ++i)
+        if (_buildList[i].name == name) return static_cast<int>(i);
     return -1;
 }
 
@@ -402,8 +409,8 @@ void Runtime::LoadScene(int index) {
         Log::Error("Scene " + std::to_string(index) + " is not in the build list");
         return;
     }
-    if (inFrame_)
-        pendingLoad_ = index;
+    if (_inFrame)
+        _pendingLoad = index;
     else
         DoLoad(index);
 }
@@ -423,9 +430,9 @@ std::shared_ptr<SceneLoad> Runtime::LoadSceneAsync(int index) {
         Log::Error("Scene " + std::to_string(index) + " is not in the build list");
         return load;
     }
-    pendingAsync_ = load;
-    pendingAsyncIndex_ = index;
-    asyncArmed_ = false;
+    _pendingAsync = load;
+    _pendingAsyncIndex = index;
+    _asyncArmed = false;
     return load;
 }
 
@@ -439,24 +446,24 @@ std::shared_ptr<SceneLoad> Runtime::LoadSceneAsync(std::string_view name) {
 }
 
 void Runtime::UnloadScene() {
-    for (auto& root : sceneRoots_)
+    for (auto& root : _sceneRoots)
         if (root->activeInHierarchy()) DeactivateTree(*root);
-    for (auto& root : sceneRoots_) CallDestroyed(*root);
-    sceneRoots_.clear();
-    destroyQueue_.clear();
-    componentDestroyQueue_.clear();
+    for (auto& root : _sceneRoots) CallDestroyed(*root);
+    _sceneRoots.clear();
+    _destroyQueue.clear();
+    _componentDestroyQueue.clear();
     CompactLive();
 }
 
 void Runtime::DoLoad(int index) {
     UnloadScene();
-    activeSceneIndex_ = index;
-    activeSceneName_ = buildList_[static_cast<size_t>(index)].name;
+    _activeSceneIndex = index;
+    _activeSceneName = _buildList[static_cast<size_t>(index)].name;
     BeginBuild();
     try {
-        buildList_[static_cast<size_t>(index)].build(*this);
+        _buildList[static_cast<size_t>(index)].build(*this);
     } catch (const std::exception& e) {
-        Log::Error("Building scene '" + activeSceneName_ + "' failed: " + e.what());
+        Log::Error("Building scene '" + _activeSceneName + "' failed: " + e.what());
     }
     EndBuild();
     RunPendingStarts();

@@ -19,12 +19,12 @@ namespace wg {
 // Progress of an asynchronous scene load; done once the new scene is in.
 class SceneLoad {
 public:
-    bool isDone() const { return done_; }
-    float progress() const { return done_ ? 1.0f : 0.0f; }
+    bool isDone() const { return _done; }
+    float progress() const { return _done ? 1.0f : 0.0f; }
 
 private:
     friend class Runtime;
-    bool done_ = false;
+    bool _done = false;
 };
 
 // The world the components live in: objects and their lifecycle, scenes,
@@ -40,17 +40,17 @@ public:
     static Runtime& Current();
     static Runtime* TryCurrent();
 
-    Clock& clock() { return clock_; }
-    const Clock& clock() const { return clock_; }
-    RandomSource& random() { return random_; }
-    Scheduler& scheduler() { return scheduler_; }
-    Platform& platform() { return *platform_; }
+    Clock& clock() { return _clock; }
+    const Clock& clock() const { return _clock; }
+    RandomSource& random() { return _random; }
+    Scheduler& scheduler() { return _scheduler; }
+    Platform& platform() { return *_platform; }
     void SetPlatform(std::unique_ptr<Platform> platform);
 
     // One frame: events, fixed steps, frame updates, routines and timers,
     // render, end-of-frame routines and deferred destruction.
     void Frame(float realDeltaSeconds);
-    bool inFrame() const { return inFrame_; }
+    bool inFrame() const { return _inFrame; }
 
     // Objects --------------------------------------------------------------
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
@@ -89,22 +89,22 @@ public:
     // Scenes ---------------------------------------------------------------
     using SceneBuilder = std::function<void(Runtime&)>;
     int AddScene(std::string name, SceneBuilder build);
-    int sceneCount() const { return static_cast<int>(buildList_.size()); }
+    int sceneCount() const { return static_cast<int>(_buildList.size()); }
     int SceneIndex(std::string_view name) const;  // -1 when not in the list
-    const std::string& sceneName(int index) const { return buildList_.at(index).name; }
+    const std::string& sceneName(int index) const { return _buildList.at(index).name; }
     // Replaces every loaded scene; objects kept alive across loads stay. From
     // inside a frame the load happens at the end of that frame.
     void LoadScene(int index);
     void LoadScene(std::string_view name);
     std::shared_ptr<SceneLoad> LoadSceneAsync(int index);
     std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view name);
-    const std::string& activeSceneName() const { return activeSceneName_; }
-    int activeSceneIndex() const { return activeSceneIndex_; }
+    const std::string& activeSceneName() const { return _activeSceneName; }
+    int activeSceneIndex() const { return _activeSceneIndex; }
 
     // Hash of every active object's name, position and rotation.
     uint64_t HashState() const;
 
-    void RequestQuit() { quitRequested_ = true; }
+    void RequestQuit() { _quitRequested = true; }
     bool quitRequested() const;
 
     // Engine systems beside the core (interface, input, audio, rendering): one of each
@@ -113,11 +113,11 @@ public:
     template <class T>
     T& system() {
         static const char key = 0;
-        for (auto& [k, s] : systems_)
+        for (auto& [k, s] : _systems)
             if (k == &key) return *static_cast<T*>(s.get());
         auto made = std::make_shared<T>(*this);
         T& ref = *made;
-        systems_.emplace_back(&key, std::move(made));
+        _systems.emplace_back(&key, std::move(made));
         return ref;
     }
 
@@ -132,8 +132,8 @@ private:
     friend class GameObject;
     friend class Component;
 
-    bool building() const { return building_ > 0; }
-    void BeginBuild() { ++building_; }
+    bool building() const { return _building > 0; }
+    void BeginBuild() { ++_building; }
     void EndBuild();
     void ActivateTree(GameObject& object);
     void DeactivateTree(GameObject& object);
@@ -158,34 +158,34 @@ private:
         SceneBuilder build;
     };
 
-    Runtime* previous_ = nullptr;
-    Clock clock_;
-    RandomSource random_;
-    Scheduler scheduler_;
-    std::unique_ptr<Platform> platform_;
+    Runtime* _previous = nullptr;
+    Clock _clock;
+    RandomSource _random;
+    Scheduler _scheduler;
+    std::unique_ptr<Platform> _platform;
 
-    std::vector<std::unique_ptr<GameObject>> sceneRoots_;
-    std::vector<std::unique_ptr<GameObject>> persistentRoots_;
-    std::vector<Component*> live_;
-    std::vector<Ref<Component>> pendingStarts_;
-    std::vector<Ref<GameObject>> pendingActivation_;
-    std::vector<Ref<GameObject>> destroyQueue_;
-    std::vector<Ref<Component>> componentDestroyQueue_;
-    int building_ = 0;
-    bool inFrame_ = false;
-    bool quitRequested_ = false;
+    std::vector<std::unique_ptr<GameObject>> _sceneRoots;
+    std::vector<std::unique_ptr<GameObject>> _persistentRoots;
+    std::vector<Component*> _live;
+    std::vector<Ref<Component>> _pendingStarts;
+    std::vector<Ref<GameObject>> _pendingActivation;
+    std::vector<Ref<GameObject>> _destroyQueue;
+    std::vector<Ref<Component>> _componentDestroyQueue;
+    int _building = 0;
+    bool _inFrame = false;
+    bool _quitRequested = false;
 
-    std::vector<SceneEntry> buildList_;
-    std::string activeSceneName_;
-    int activeSceneIndex_ = -1;
-    int pendingLoad_ = -1;
-    std::shared_ptr<SceneLoad> pendingAsync_;
-    int pendingAsyncIndex_ = -1;
-    bool asyncArmed_ = false;
+    std::vector<SceneEntry> _buildList;
+    std::string _activeSceneName;
+    int _activeSceneIndex = -1;
+    int _pendingLoad = -1;
+    std::shared_ptr<SceneLoad> _pendingAsync;
+    int _pendingAsyncIndex = -1;
+    bool _asyncArmed = false;
 
-    // Before systems_, so a system can take its hooks out as it goes.
-    std::vector<std::pair<const void*, FixedStepHook>> fixedStepHooks_;
-    std::vector<std::pair<const void*, std::shared_ptr<void>>> systems_;
+    // Before _systems, so a system can take its hooks out as it goes.
+    std::vector<std::pair<const void*, FixedStepHook>> _fixedStepHooks;
+    std::vector<std::pair<const void*, std::shared_ptr<void>>> _systems;
 };
 
 }  // namespace wg

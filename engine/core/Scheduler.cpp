@@ -33,7 +33,9 @@ std::string Describe(const std::exception_ptr& failure) {
 
 // Awaitables ---------------------------------------------------------------
 
-void Routine::await_suspend(std::coroutine_handle<>) { Scheduler::PushNested(Release()); }
+void Routine::await_suspend(std::coroutine_handle<>) {
+    Scheduler::PushNested(Release());
+}
 
 void WaitForSeconds::await_suspend(std::coroutine_handle<>) const {
     Scheduler* s = running.scheduler;
@@ -59,11 +61,19 @@ void WaitUntil::await_suspend(std::coroutine_handle<>) const {
 
 // Scheduler ----------------------------------------------------------------
 
-Scheduler::~Scheduler() { Clear(); }
+Scheduler::~Scheduler() {
+    Clear();
+}
 
-double Scheduler::gameTime() const { return runtime_.clock().gameTime; }
-double Scheduler::realTime() const { return runtime_.clock().realTime; }
-uint64_t Scheduler::frame() const { return runtime_.clock().frameCount; }
+double Scheduler::gameTime() const {
+    return _runtime.clock().gameTime;
+}
+double Scheduler::realTime() const {
+    return _runtime.clock().realTime;
+}
+uint64_t Scheduler::frame() const {
+    return _runtime.clock().frameCount;
+}
 
 void Scheduler::SetCurrentWait(Wait wait) {
     if (!running.entry) return;
@@ -82,15 +92,15 @@ RoutineId Scheduler::Start(Component& owner, Routine routine) {
     Routine::Handle handle = routine.Release();
     if (!handle) return 0;
     auto entry = std::make_unique<Entry>();
-    entry->id = nextId_++;
+    entry->id = _nextId++;
     entry->owner = &owner;
     entry->ownerRef = Ref<Component>(&owner);
     entry->stack.push_back(handle);
     Entry& ref = *entry;
-    entries_.push_back(std::move(entry));
+    _entries.push_back(std::move(entry));
     Resume(ref);
     RoutineId id = ref.id;
-    if (passDepth_ == 0) Compact();
+    if (_passDepth == 0) Compact();
     return id;
 }
 
@@ -102,7 +112,7 @@ void Scheduler::Resume(Entry& entry) {
         entry.wait = {};
         const std::size_t depth = entry.stack.size();
         entry.stack.back().resume();
-        if (entry.finished) break;  // stopped from inside its own run
+        if (entry.finished) break;                 // stopped from inside its own run
         if (entry.stack.size() > depth) continue;  // it awaits a nested routine, which starts now
         bool continueParent = false;
         while (!entry.stack.empty() && entry.stack.back().done()) {
@@ -135,26 +145,26 @@ void Scheduler::Finish(Entry& entry) {
 }
 
 void Scheduler::Stop(RoutineId id) {
-    for (auto& entry : entries_)
+    for (auto& entry : _entries)
         if (entry->id == id && !entry->finished) Finish(*entry);
-    if (passDepth_ == 0) Compact();
+    if (_passDepth == 0) Compact();
 }
 
 void Scheduler::StopAll(const Component& owner) {
-    for (auto& entry : entries_)
+    for (auto& entry : _entries)
         if (entry->owner == &owner && !entry->finished) Finish(*entry);
-    for (auto& timer : timers_)
+    for (auto& timer : _timers)
         if (timer->owner == &owner) timer->dead = true;
-    if (passDepth_ == 0) Compact();
+    if (_passDepth == 0) Compact();
 }
 
 bool Scheduler::IsRunning(RoutineId id) const {
-    return std::any_of(entries_.begin(), entries_.end(),
+    return std::any_of(_entries.begin(), _entries.end(),
                        [id](const auto& e) { return e->id == id && !e->finished; });
 }
 
 int Scheduler::CountFor(const Component& owner) const {
-    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [&owner](const auto& e) {
+    return static_cast<int>(std::count_if(_entries.begin(), _entries.end(), [&owner](const auto& e) {
         return e->owner == &owner && !e->finished;
     }));
 }
@@ -163,21 +173,26 @@ bool Scheduler::Due(const Entry& entry) const {
     const Wait& w = entry.wait;
     uint64_t now = frame();
     switch (w.kind) {
-        case WaitKind::GameSeconds: return now > w.requestedFrame && gameTime() + kTimeTolerance >= w.until;
-        case WaitKind::RealSeconds: return now > w.requestedFrame && realTime() + kTimeTolerance >= w.until;
+        case WaitKind::GameSeconds:
+            return now > w.requestedFrame && gameTime() + kTimeTolerance >= w.until;
+        case WaitKind::RealSeconds:
+            return now > w.requestedFrame && realTime() + kTimeTolerance >= w.until;
         case WaitKind::NextFrame:
-        case WaitKind::None: return now > w.requestedFrame;
-        case WaitKind::Until: return now > w.requestedFrame && w.condition && w.condition();
-        case WaitKind::EndOfFrame: return false;
+        case WaitKind::None:
+            return now > w.requestedFrame;
+        case WaitKind::Until:
+            return now > w.requestedFrame && w.condition && w.condition();
+        case WaitKind::EndOfFrame:
+            return false;
     }
     return false;
 }
 
 void Scheduler::ResumeFrameWaits() {
-    ++passDepth_;
-    size_t count = entries_.size();
+    ++_passDepth;
+    size_t count = _entries.size();
     for (size_t i = 0; i < count; ++i) {
-        Entry& entry = *entries_[i];
+        Entry& entry = *_entries[i];
         if (entry.finished || entry.running) continue;
         if (!entry.ownerRef) {
             Finish(entry);
@@ -185,15 +200,15 @@ void Scheduler::ResumeFrameWaits() {
         }
         if (Due(entry)) Resume(entry);
     }
-    --passDepth_;
-    if (passDepth_ == 0) Compact();
+    --_passDepth;
+    if (_passDepth == 0) Compact();
 }
 
 void Scheduler::ResumeEndOfFrameWaits() {
-    ++passDepth_;
-    size_t count = entries_.size();
+    ++_passDepth;
+    size_t count = _entries.size();
     for (size_t i = 0; i < count; ++i) {
-        Entry& entry = *entries_[i];
+        Entry& entry = *_entries[i];
         if (entry.finished || entry.running || entry.wait.kind != WaitKind::EndOfFrame) continue;
         if (!entry.ownerRef) {
             Finish(entry);
@@ -201,13 +216,13 @@ void Scheduler::ResumeEndOfFrameWaits() {
         }
         Resume(entry);
     }
-    --passDepth_;
-    if (passDepth_ == 0) Compact();
+    --_passDepth;
+    if (_passDepth == 0) Compact();
 }
 
 TimerId Scheduler::AddTimer(Component& owner, float delay, float interval, std::function<void()> fn) {
     auto timer = std::make_unique<Timer>();
-    timer->id = nextTimerId_++;
+    timer->id = _nextTimerId++;
     timer->owner = &owner;
     timer->ownerRef = Ref<Component>(&owner);
     timer->interval = interval;
@@ -215,40 +230,40 @@ TimerId Scheduler::AddTimer(Component& owner, float delay, float interval, std::
     timer->nextAt = gameTime() + std::max(0.0f, delay);
     Timer& ref = *timer;
     TimerId id = timer->id;
-    timers_.push_back(std::move(timer));
+    _timers.push_back(std::move(timer));
     if (delay <= 0.0f) {
-        ++passDepth_;
+        ++_passDepth;
         ref.fn();
-        --passDepth_;
+        --_passDepth;
         if (interval > 0.0f)
             ref.nextAt = gameTime() + interval;
         else
             ref.dead = true;
-        if (passDepth_ == 0) Compact();
+        if (_passDepth == 0) Compact();
     }
     return id;
 }
 
 void Scheduler::CancelTimer(TimerId id) {
-    for (auto& timer : timers_)
+    for (auto& timer : _timers)
         if (timer->id == id) timer->dead = true;
 }
 
 void Scheduler::CancelTimers(const Component& owner) {
-    for (auto& timer : timers_)
+    for (auto& timer : _timers)
         if (timer->owner == &owner) timer->dead = true;
 }
 
 bool Scheduler::IsTimerActive(TimerId id) const {
-    return std::any_of(timers_.begin(), timers_.end(),
+    return std::any_of(_timers.begin(), _timers.end(),
                        [id](const auto& t) { return t->id == id && !t->dead; });
 }
 
 void Scheduler::RunTimers() {
-    ++passDepth_;
-    size_t count = timers_.size();
+    ++_passDepth;
+    size_t count = _timers.size();
     for (size_t i = 0; i < count; ++i) {
-        Timer& timer = *timers_[i];
+        Timer& timer = *_timers[i];
         // A long frame catches up on the calls it spans, within reason.
         for (int calls = 0; calls < 1000 && !timer.dead; ++calls) {
             if (!timer.ownerRef) timer.dead = true;
@@ -260,22 +275,22 @@ void Scheduler::RunTimers() {
                 timer.dead = true;
         }
     }
-    --passDepth_;
-    if (passDepth_ == 0) Compact();
+    --_passDepth;
+    if (_passDepth == 0) Compact();
 }
 
 void Scheduler::Compact() {
-    std::erase_if(entries_, [](const auto& e) { return e->finished && !e->running && e->stack.empty(); });
-    std::erase_if(timers_, [](const auto& t) { return t->dead; });
+    std::erase_if(_entries, [](const auto& e) { return e->finished && !e->running && e->stack.empty(); });
+    std::erase_if(_timers, [](const auto& t) { return t->dead; });
 }
 
 void Scheduler::Clear() {
-    for (auto& entry : entries_) {
+    for (auto& entry : _entries) {
         entry->running = false;
         Finish(*entry);
     }
-    entries_.clear();
-    timers_.clear();
+    _entries.clear();
+    _timers.clear();
 }
 
 }  // namespace wg

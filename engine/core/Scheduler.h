@@ -19,7 +19,7 @@ using TimerId = uint64_t;
 // active: its frame is destroyed, never leaked, never resumed again.
 class Scheduler {
 public:
-    explicit Scheduler(Runtime& runtime) : runtime_(runtime) {}
+    explicit Scheduler(Runtime& runtime) : _runtime(runtime) {}
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
@@ -84,12 +84,12 @@ private:
     bool Due(const Entry& entry) const;
     void Compact();
 
-    Runtime& runtime_;
-    std::vector<std::unique_ptr<Entry>> entries_;
-    std::vector<std::unique_ptr<Timer>> timers_;
-    RoutineId nextId_ = 1;
-    TimerId nextTimerId_ = 1;
-    int passDepth_ = 0;
+    Runtime& _runtime;
+    std::vector<std::unique_ptr<Entry>> _entries;
+    std::vector<std::unique_ptr<Timer>> _timers;
+    RoutineId _nextId = 1;
+    TimerId _nextTimerId = 1;
+    int _passDepth = 0;
 };
 
 }  // namespace wg

@@ -16,8 +16,8 @@ public:
     void AddBytes(const void* data, size_t size) {
         const auto* bytes = static_cast<const unsigned char*>(data);
         for (size_t i = 0; i < size; ++i) {
-            value_ ^= bytes[i];
-            value_ *= 1099511628211ULL;
+            _value ^= bytes[i];
+            _value *= 1099511628211ULL;
         }
     }
     void Add(int32_t v) { AddBytes(&v, sizeof v); }
@@ -47,10 +47,10 @@ public:
         Add(q.w);
     }
 
-    uint64_t value() const { return value_; }
+    uint64_t value() const { return _value; }
 
 private:
-    uint64_t value_ = 14695981039346656037ULL;
+    uint64_t _value = 14695981039346656037ULL;
 };
 
 }  // namespace wg

@@ -2,14 +2,23 @@
 
 // The C++20 pieces a standard library may still lack, bridged in this one place so that
 // no other file needs to know which library it is built with. The web toolchain's libc++
-// keeps the coroutine types in std::experimental, has no from_chars for double, no
-// to_chars for float and no std::atomic of a shared_ptr. With a complete library the standard pieces are
-// used.
+// keeps the coroutine types in std::experimental and has no floating-point from_chars,
+// no to_chars for float and no std::atomic of a shared_ptr. With a complete library the
+// standard pieces are used.
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <string>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 
 #if __has_include(<coroutine>)
@@ -25,22 +34,14 @@ using std::experimental::suspend_never;
 }  // namespace std
 #endif
 
-#include <algorithm>
-#include <cctype>
-#include <cerrno>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <string>
-
 namespace wg::stdcompat {
 
-// from_chars for double in the general format, on strtod; always built, so the tests
-// hold it to the standard one where there is one. The text is copied first: strtod
-// reads up to a terminator the caller's range may not have. The web has only the C
-// locale, so the decimal point is '.'.
-inline std::from_chars_result FromChars(const char* first, const char* last, double& value) {
+// from_chars for double and float in the general format, on strtod and strtof; always
+// built, so the tests hold them to the standard ones where there are. The text is copied
+// first: strtod reads up to a terminator the caller's range may not have. The web has
+// only the C locale, so the decimal point is '.'.
+template <class Real>
+std::from_chars_result FromChars(const char* first, const char* last, Real& value) {
     // Forms strtod takes and from_chars refuses: leading space, a '+' sign.
     if (first == last || std::isspace(static_cast<unsigned char>(*first)) || *first == '+')
         return {first, std::errc::invalid_argument};
@@ -49,10 +50,14 @@ inline std::from_chars_result FromChars(const char* first, const char* last, dou
     if (const auto x = text.find_first_of("xX"); x != std::string::npos) text.resize(x);
     char* end = nullptr;
     errno = 0;
-    const double parsed = std::strtod(text.c_str(), &end);
+    Real parsed;
+    if constexpr (std::is_same_v<Real, float>)
+        parsed = std::strtof(text.c_str(), &end);
+    else
+        parsed = std::strtod(text.c_str(), &end);
     const auto used = end - text.c_str();
     if (used == 0) return {first, std::errc::invalid_argument};
-    if (errno == ERANGE && (parsed == 0.0 || std::isinf(parsed)))
+    if (errno == ERANGE && (parsed == 0 || std::isinf(parsed)))
         return {first + used, std::errc::result_out_of_range};
     value = parsed;
     return {first + used, std::errc{}};
@@ -91,7 +96,13 @@ inline std::to_chars_result ToChars(char* first, char* last, float value) {
 
 #if !defined(__cpp_lib_to_chars)
 namespace std {
-inline from_chars_result from_chars(const char* first, const char* last, double& value) {
+// The general format only, the one the game reads.
+inline from_chars_result from_chars(const char* first, const char* last, double& value,
+                                    chars_format = chars_format::general) {
+    return wg::stdcompat::FromChars(first, last, value);
+}
+inline from_chars_result from_chars(const char* first, const char* last, float& value,
+                                    chars_format = chars_format::general) {
     return wg::stdcompat::FromChars(first, last, value);
 }
 inline to_chars_result to_chars(char* first, char* last, float value) {

@@ -7,70 +7,70 @@
 namespace wg {
 
 Transform* Transform::parent() const {
-    GameObject* p = owner_.parent();
+    GameObject* p = _owner.parent();
     return p ? &p->transform() : nullptr;
 }
 
 int Transform::childCount() const {
-    return owner_.childCount();
+    return _owner.childCount();
 }
 
 Transform& Transform::GetChild(int index) const {
-    return owner_.GetChild(index)->transform();
+    return _owner.GetChild(index)->transform();
 }
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
-    localPosition_ = p;
-    ++changes_;
+    _localPosition = p;
+    ++_changes;
     MarkWorldDirty();
 }
 
 void Transform::SetLocalRotation(const glm::quat& q) {
-    localRotation_ = glm::normalize(q);
-    ++changes_;
+    _localRotation = glm::normalize(q);
+    ++_changes;
     MarkWorldDirty();
 }
 
 void Transform::SetLocalScale(const glm::vec3& s) {
-    localScale_ = s;
-    ++changes_;
+    _localScale = s;
+    ++_changes;
     MarkWorldDirty();
 }
 
 void Transform::MarkWorldDirty() {
-    if (worldDirty_) return;
-    worldDirty_ = true;
+    if (_worldDirty) return;
+    _worldDirty = true;
     for (int i = 0; i < childCount(); ++i) GetChild(i).MarkWorldDirty();
 }
 
 const glm::mat4& Transform::localToWorldMatrix() const {
-    if (worldDirty_) {
-        const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
-                                glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
+    if (_worldDirty) {
+        const glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) *
+                                glm::mat4_cast(_localRotation) * glm::scale(glm::mat4(1.0f), _localScale);
         Transform* p = parent();
-        world_ = p ? p->localToWorldMatrix() * local : local;
-        worldDirty_ = false;
+        _world = p ? p->localToWorldMatrix() * local : local;
+        _worldDirty = false;
     }
-    return world_;
+    return _world;
 }
 
 glm::vec3 Transform::position() const {
     Transform* p = parent();
-    return p ? p->TransformPoint(localPosition_) : localPosition_;
+    return p ? p->TransformPoint(_localPosition) : _localPosition;
 }
 
 glm::quat Transform::rotation() const {
     Transform* p = parent();
-    return p ? glm::normalize(p->rotation() * localRotation_) : localRotation_;
+    return p ? glm::normalize(p->rotation() * _localRotation) : _localRotation;
 }
 
 glm::vec3 Transform::lossyScale() const {
     Transform* p = parent();
-    return p ? p->lossyScale() * localScale_ : localScale_;
+    return p ? p->lossyScale() * _localScale : _localScale;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-    glm::vec3 here = localPosition_ + localRotation_ * (localScale_ * local);
+    glm::vec3 here = _localPosition + _localRotation * (_localScale * local);
     Transform* p = parent();
     return p ? p->TransformPoint(here) : here;
 }
@@ -78,10 +78,10 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
     Transform* p = parent();
     glm::vec3 inParent = p ? p->InverseTransformPoint(world) : world;
-    glm::vec3 unrotated = glm::inverse(localRotation_) * (inParent - localPosition_);
-    return {localScale_.x != 0 ? unrotated.x / localScale_.x : 0.0f,
-            localScale_.y != 0 ? unrotated.y / localScale_.y : 0.0f,
-            localScale_.z != 0 ? unrotated.z / localScale_.z : 0.0f};
+    glm::vec3 unrotated = glm::inverse(_localRotation) * (inParent - _localPosition);
+    return {_localScale.x != 0 ? unrotated.x / _localScale.x : 0.0f,
+            _localScale.y != 0 ? unrotated.y / _localScale.y : 0.0f,
+            _localScale.z != 0 ? unrotated.z / _localScale.z : 0.0f};
 }
 
 void Transform::SetPosition(const glm::vec3& p) {
@@ -101,7 +101,7 @@ void Transform::Translate(const glm::vec3& delta, Space relativeTo) {
 void Transform::Rotate(const glm::vec3& eulerDegrees, Space relativeTo) {
     glm::quat turn = QuatFromEuler(eulerDegrees);
     if (relativeTo == Space::Self)
-        SetLocalRotation(localRotation_ * turn);
+        SetLocalRotation(_localRotation * turn);
     else
         SetRotation(turn * rotation());
 }

@@ -17,17 +17,17 @@ enum class Space { Self, World };
 // World values are derived by walking up the parents.
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : owner_(owner) {}
+    explicit Transform(GameObject& owner) : _owner(owner) {}
 
-    GameObject& gameObject() const { return owner_; }
+    GameObject& gameObject() const { return _owner; }
     Transform* parent() const;
     int childCount() const;
     Transform& GetChild(int index) const;
 
-    glm::vec3 localPosition() const { return localPosition_; }
-    glm::quat localRotation() const { return localRotation_; }
-    glm::vec3 localScale() const { return localScale_; }
-    glm::vec3 localEulerAngles() const { return EulerFromQuat(localRotation_); }
+    glm::vec3 localPosition() const { return _localPosition; }
+    glm::quat localRotation() const { return _localRotation; }
+    glm::vec3 localScale() const { return _localScale; }
+    glm::vec3 localEulerAngles() const { return EulerFromQuat(_localRotation); }
     void SetLocalPosition(const glm::vec3& p);
     void SetLocalRotation(const glm::quat& q);
     void SetLocalScale(const glm::vec3& s);
@@ -61,7 +61,7 @@ public:
 
     // Counts every change made to this transform, so systems that mirror it
     // (physics bodies) can tell when code moved the object.
-    uint64_t changeCount() const { return changes_; }
+    uint64_t changeCount() const { return _changes; }
 
 private:
     friend class GameObject;
@@ -69,13 +69,13 @@ private:
     // from clean parents), so marking stops at the first dirty one.
     void MarkWorldDirty();
 
-    GameObject& owner_;
-    glm::vec3 localPosition_{0.0f};
-    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 localScale_{1.0f};
-    uint64_t changes_ = 0;
-    mutable glm::mat4 world_{1.0f};
-    mutable bool worldDirty_ = true;
+    GameObject& _owner;
+    glm::vec3 _localPosition{0.0f};
+    glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 _localScale{1.0f};
+    uint64_t _changes = 0;
+    mutable glm::mat4 _world{1.0f};
+    mutable bool _worldDirty = true;
 };
 
 }  // namespace wg

@@ -10,22 +10,36 @@ InputRouter::InputRouter(Runtime& runtime)
 
 void InputRouter::Key(wg::Key key, bool down, bool repeat) {
     _input.SetKey(key, down);
-    if (key == Key::Escape && down && !repeat) _input.RequestPause();
+    if (!down || repeat) return;
+    if (key == Key::Escape) _input.RequestPause();
+    if (key == Key::Space) _input.RequestAction();
 }
 
 void InputRouter::PadButton(wg::PadButton button, bool down) {
-    if (button == PadButton::Start && down) _input.RequestPause();
+    if (!down) return;
+    if (button == PadButton::Start) _input.RequestPause();
+    if (button == PadButton::South) _input.RequestAction();
 }
 
-void InputRouter::PadStick(const glm::vec2& leftStick) { _input.SetGamepadStick(leftStick); }
+void InputRouter::PadStick(const glm::vec2& leftStick) {
+    _input.SetGamepadStick(leftStick);
+}
 
-void InputRouter::PadConnected(bool connected) { _input.SetGamepadConnected(connected); }
+void InputRouter::PadConnected(bool connected) {
+    _input.SetGamepadConnected(connected);
+}
 
-void InputRouter::PointerDown(int pointerId, const glm::vec2& pixels) { _ui.PointerDown(pointerId, pixels); }
+void InputRouter::PointerDown(int pointerId, const glm::vec2& pixels) {
+    _ui.PointerDown(pointerId, pixels);
+}
 
-void InputRouter::PointerMove(int pointerId, const glm::vec2& pixels) { _ui.PointerMove(pointerId, pixels); }
+void InputRouter::PointerMove(int pointerId, const glm::vec2& pixels) {
+    _ui.PointerMove(pointerId, pixels);
+}
 
-void InputRouter::PointerUp(int pointerId, const glm::vec2& pixels) { _ui.PointerUp(pointerId, pixels); }
+void InputRouter::PointerUp(int pointerId, const glm::vec2& pixels) {
+    _ui.PointerUp(pointerId, pixels);
+}
 
 void InputRouter::FocusLost() {
     _input.ReleaseAll();

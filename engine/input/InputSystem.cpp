@@ -16,8 +16,9 @@ void InputSystem::SetGamepadConnected(bool connected) {
 
 glm::vec2 InputSystem::KeyboardDeflection() const {
     if (_held) return glm::vec2(0.0f);
-    return StickMath::KeyboardDeflection(IsDown(Key::W) || IsDown(Key::Up), IsDown(Key::S) || IsDown(Key::Down),
-                                         IsDown(Key::A) || IsDown(Key::Left), IsDown(Key::D) || IsDown(Key::Right));
+    return StickMath::KeyboardDeflection(
+        IsDown(Key::W) || IsDown(Key::Up), IsDown(Key::S) || IsDown(Key::Down),
+        IsDown(Key::A) || IsDown(Key::Left), IsDown(Key::D) || IsDown(Key::Right));
 }
 
 glm::vec2 InputSystem::GamepadDeflection() const {
@@ -27,6 +28,10 @@ glm::vec2 InputSystem::GamepadDeflection() const {
 void InputSystem::RequestPause() {
     ++_pauseRequests;
     onPauseRequested.Invoke();
+}
+
+void InputSystem::RequestAction() {
+    onActionRequested.Invoke();
 }
 
 }  // namespace wg

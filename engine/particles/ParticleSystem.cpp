@@ -53,7 +53,9 @@ void ParticleSystem::Stop(bool clear) {
     if (clear) Clear();
 }
 
-void ParticleSystem::Clear() { _particles.clear(); }
+void ParticleSystem::Clear() {
+    _particles.clear();
+}
 
 void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count && static_cast<int>(_particles.size()) < maxParticles; ++i) Spawn();
@@ -112,13 +114,16 @@ void ParticleSystem::Simulate(float dt) {
             }
             _time = 0.0f;
             _nextBurst = 0;
-            while (_nextBurst < bursts.size() && bursts[_nextBurst].time <= 0.0f) Emit(bursts[_nextBurst++].count);
+            while (_nextBurst < bursts.size() && bursts[_nextBurst].time <= 0.0f)
+                Emit(bursts[_nextBurst++].count);
             if (duration <= 0.0f) break;  // a zero-length loop would never end the frame
         }
     }
 }
 
-void ParticleSystem::OnFrame() { Simulate(Time::deltaTime()); }
+void ParticleSystem::OnFrame() {
+    Simulate(Time::deltaTime());
+}
 
 void ParticleSystem::Contribute(DrawList& list, const CameraView& camera) {
     if (_particles.empty()) return;
@@ -131,8 +136,8 @@ void ParticleSystem::Contribute(DrawList& list, const CameraView& camera) {
         const float u = p.age / p.lifetime;
         const float s = p.size * glm::mix(1.0f, endSizeFactor, u);
         InstanceData instance;
-        instance.model = glm::mat4(glm::vec4(right * s, 0.0f), glm::vec4(up * s, 0.0f), glm::vec4(-facing * s, 0.0f),
-                                   glm::vec4(p.position, 1.0f));
+        instance.model = glm::mat4(glm::vec4(right * s, 0.0f), glm::vec4(up * s, 0.0f),
+                                   glm::vec4(-facing * s, 0.0f), glm::vec4(p.position, 1.0f));
         instance.color = p.color * glm::mix(glm::vec4(1.0f), endColor, u);
         instance.emissive = glm::vec4(0.0f, 0.0f, 0.0f, glow ? 1.0f : 0.0f);
         list.Add(RenderPass::Particle, quad, instance);

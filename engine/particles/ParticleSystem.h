@@ -32,18 +32,18 @@ public:
     Range lifetime{0.4f, 0.8f};
     Range speed{2.0f, 5.0f};
     Range size{0.2f, 0.4f};
-    float endSizeFactor = 0.2f;     // size at the end of life, times the start size
+    float endSizeFactor = 0.2f;  // size at the end of life, times the start size
     glm::vec4 startColor{1.0f};
-    glm::vec4 startColorAlt{1.0f};  // each particle picks between the two
+    glm::vec4 startColorAlt{1.0f};               // each particle picks between the two
     glm::vec4 endColor{1.0f, 1.0f, 1.0f, 0.0f};  // multiplies the colour by the end of life
     glm::vec3 gravity{0.0f, -6.0f, 0.0f};
-    float drag = 1.5f;           // per second
-    float emitRadius = 0.2f;     // particles start inside this sphere
-    float upwardBias = 0.5f;     // 0 flies in every direction, 1 straight up
-    bool glow = true;            // unlit, bright over dark ground
+    float drag = 1.5f;        // per second
+    float emitRadius = 0.2f;  // particles start inside this sphere
+    float upwardBias = 0.5f;  // 0 flies in every direction, 1 straight up
+    bool glow = true;         // unlit, bright over dark ground
     int maxParticles = 256;
     bool playOnEnable = false;
-    std::uint32_t seed = 0;      // 0: a fresh one per effect
+    std::uint32_t seed = 0;  // 0: a fresh one per effect
 
     void Play();
     // Stops emitting; particles already out finish their lives unless clear is set.
@@ -78,8 +78,8 @@ private:
 
     std::vector<Particle> _particles;
     bool _playing = false;
-    float _time = 0.0f;          // since Play, within the cycle
-    float _rateCarry = 0.0f;     // fractional particles owed by the rate
+    float _time = 0.0f;       // since Play, within the cycle
+    float _rateCarry = 0.0f;  // fractional particles owed by the rate
     std::size_t _nextBurst = 0;
     std::uint32_t _state = 0;
 };

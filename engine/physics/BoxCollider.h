@@ -7,19 +7,19 @@ namespace wg {
 // A box turned with its object; size is the full edge lengths.
 class BoxCollider : public Collider {
 public:
-    explicit BoxCollider(const glm::vec3& size = glm::vec3(1.0f)) : size_(size) {}
+    explicit BoxCollider(const glm::vec3& size = glm::vec3(1.0f)) : _size(size) {}
 
-    glm::vec3 size() const { return size_; }
+    glm::vec3 size() const { return _size; }
     void SetSize(const glm::vec3& size) {
-        size_ = size;
+        _size = size;
         ShapeChanged();
     }
 
 protected:
-    ShapeDesc LocalShape() const override { return ShapeDesc::Box(size_, center()); }
+    ShapeDesc LocalShape() const override { return ShapeDesc::Box(_size, center()); }
 
 private:
-    glm::vec3 size_;
+    glm::vec3 _size;
 };
 
 }  // namespace wg

@@ -9,25 +9,25 @@ namespace wg {
 // a sphere.
 class CapsuleCollider : public Collider {
 public:
-    explicit CapsuleCollider(float radius = 0.5f, float height = 2.0f) : radius_(radius), height_(height) {}
+    explicit CapsuleCollider(float radius = 0.5f, float height = 2.0f) : _radius(radius), _height(height) {}
 
-    float radius() const { return radius_; }
-    float height() const { return height_; }
+    float radius() const { return _radius; }
+    float height() const { return _height; }
     void SetRadius(float radius) {
-        radius_ = radius;
+        _radius = radius;
         ShapeChanged();
     }
     void SetHeight(float height) {
-        height_ = height;
+        _height = height;
         ShapeChanged();
     }
 
 protected:
-    ShapeDesc LocalShape() const override { return ShapeDesc::Capsule(radius_, height_, center()); }
+    ShapeDesc LocalShape() const override { return ShapeDesc::Capsule(_radius, _height, center()); }
 
 private:
-    float radius_;
-    float height_;
+    float _radius;
+    float _height;
 };
 
 }  // namespace wg

@@ -6,26 +6,26 @@
 namespace wg {
 
 Collider::~Collider() {
-    if (world_) world_->RemoveCollider(*this);
+    if (_world) _world->RemoveCollider(*this);
 }
 
 void Collider::SetTrigger(bool trigger) {
-    trigger_ = trigger;
-    if (world_) world_->space().SetTrigger(id_, trigger);
+    _trigger = trigger;
+    if (_world) _world->space().SetTrigger(_id, trigger);
 }
 
 void Collider::SetCenter(const glm::vec3& center) {
-    center_ = center;
+    _center = center;
     ShapeChanged();
 }
 
 void Collider::ShapeChanged() {
-    if (world_) world_->UpdateShape(*this);
+    if (_world) _world->UpdateShape(*this);
 }
 
 Aabb Collider::bounds() const {
-    if (!world_) return Aabb{};
-    return world_->space().Placement(id_).Bounds();
+    if (!_world) return Aabb{};
+    return _world->space().Placement(_id).Bounds();
 }
 
 void Collider::OnEnabled() {
@@ -33,7 +33,7 @@ void Collider::OnEnabled() {
 }
 
 void Collider::OnDisabled() {
-    if (world_) world_->RemoveCollider(*this);
+    if (_world) _world->RemoveCollider(*this);
 }
 
 }  // namespace wg

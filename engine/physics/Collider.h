@@ -27,16 +27,16 @@ class Collider : public Component {
 public:
     ~Collider() override;
 
-    bool isTrigger() const { return trigger_; }
+    bool isTrigger() const { return _trigger; }
     // Takes effect at the next step: a touching pair then ends as one kind of
     // contact (exit) and begins as the other (enter).
     void SetTrigger(bool trigger);
     // Offset of the shape from the object, in the object's own axes.
-    glm::vec3 center() const { return center_; }
+    glm::vec3 center() const { return _center; }
     void SetCenter(const glm::vec3& center);
 
     // The body this collider moves with, if any (while enabled).
-    Rigidbody* attachedRigidbody() const { return body_; }
+    Rigidbody* attachedRigidbody() const { return _body; }
     // The shape where the physics last placed it (registered colliders only).
     Aabb bounds() const;
 
@@ -52,13 +52,13 @@ private:
     friend class PhysicsWorld;
     friend class Rigidbody;
 
-    PhysicsWorld* world_ = nullptr;  // set while registered
-    ColliderId id_ = kNoCollider;
-    Rigidbody* body_ = nullptr;
-    GameObject* parent_ = nullptr;  // its object's parent when the body was looked up
-    bool trigger_ = false;
-    glm::vec3 center_{0.0f};
-    glm::vec3 scale_{1.0f};  // the object's scale the space's shape was made with
+    PhysicsWorld* _world = nullptr;  // set while registered
+    ColliderId _id = kNoCollider;
+    Rigidbody* _body = nullptr;
+    GameObject* _parent = nullptr;  // its object's parent when the body was looked up
+    bool _trigger = false;
+    glm::vec3 _center{0.0f};
+    glm::vec3 _scale{1.0f};  // the object's scale the space's shape was made with
 };
 
 }  // namespace wg

@@ -22,8 +22,8 @@ public:
     };
 
     // Pairs of this step must be added in ascending (row, other) order.
-    void BeginStep() { current_.clear(); }
-    void Add(ColliderId row, ColliderId other, bool trigger) { current_.push_back({row, other, trigger}); }
+    void BeginStep() { _current.clear(); }
+    void Add(ColliderId row, ColliderId other, bool trigger) { _current.push_back({row, other, trigger}); }
 
     // Forgets, without events, every previous pair that involves a marked
     // collider (marks are indexed by collider id).
@@ -37,19 +37,19 @@ public:
     // Appends this step's events to `out` and makes this step the previous one.
     void Diff(std::vector<ContactEvent>& out);
 
-    const std::vector<Pair>& current() const { return current_; }
-    const std::vector<Pair>& previous() const { return previous_; }
+    const std::vector<Pair>& current() const { return _current; }
+    const std::vector<Pair>& previous() const { return _previous; }
 
 private:
     void SortPrevious();
 
-    std::vector<Pair> previous_;
-    std::vector<Pair> current_;
+    std::vector<Pair> _previous;
+    std::vector<Pair> _current;
 };
 
 template <class RowRule>
 void ContactPairs::Rekey(RowRule&& aIsRow) {
-    for (Pair& p : previous_) {
+    for (Pair& p : _previous) {
         if (!aIsRow(p.row, p.other)) std::swap(p.row, p.other);
     }
     SortPrevious();

@@ -6,7 +6,7 @@
 namespace wg {
 
 void ContactSolver::Forget(const std::vector<uint8_t>& colliderMarks) {
-    std::erase_if(last_, [&](const Remembered& r) {
+    std::erase_if(_last, [&](const Remembered& r) {
         return colliderMarks[static_cast<uint32_t>(r.key >> 32)] ||
                colliderMarks[static_cast<uint32_t>(r.key)];
     });
@@ -15,19 +15,19 @@ void ContactSolver::Forget(const std::vector<uint8_t>& colliderMarks) {
 void ContactSolver::Solve(std::vector<SolverBody>& bodies, std::vector<SolverContact>& contacts,
                           const Settings& settings) {
     if (contacts.empty()) {
-        last_.clear();
+        _last.clear();
         return;
     }
     // Positions are relaxed as displacements from where the step found the
     // bodies; slot `fixed` stands for every side that cannot move, so the
     // passes need no branches.
     const uint32_t fixed = static_cast<uint32_t>(bodies.size());
-    delta_.assign(bodies.size() + 1, glm::vec3(0.0f));
-    rows_.resize(contacts.size());
+    _delta.assign(bodies.size() + 1, glm::vec3(0.0f));
+    _rows.resize(contacts.size());
     size_t r = 0;
     for (size_t i = 0; i < contacts.size(); ++i) {
         SolverContact& c = contacts[i];
-        Row& row = rows_[i];
+        Row& row = _rows[i];
         row.a = c.a == kNoBody ? fixed : c.a;
         row.b = c.b == kNoBody ? fixed : c.b;
         row.wa = c.a == kNoBody ? 0.0f : bodies[c.a].inverseMass;
@@ -38,37 +38,37 @@ void ContactSolver::Solve(std::vector<SolverBody>& bodies, std::vector<SolverCon
         row.depth = c.depth;
         row.push = 0.0f;
         // Warm start: both lists ascend by key, so one merge finds last step's push.
-        while (r < last_.size() && last_[r].key < c.key) ++r;
-        if (r < last_.size() && last_[r].key == c.key && w > 0.0f) {
-            row.push = last_[r].push * settings.warmStart;
-            delta_[row.a] -= row.normal * (row.push * row.wa);
-            delta_[row.b] += row.normal * (row.push * row.wb);
+        while (r < _last.size() && _last[r].key < c.key) ++r;
+        if (r < _last.size() && _last[r].key == c.key && w > 0.0f) {
+            row.push = _last[r].push * settings.warmStart;
+            _delta[row.a] -= row.normal * (row.push * row.wa);
+            _delta[row.b] += row.normal * (row.push * row.wb);
         }
     }
-    delta_[fixed] = glm::vec3(0.0f);
+    _delta[fixed] = glm::vec3(0.0f);
 
     const float maxPush = settings.maxPushPerPass;
     for (int iteration = 0; iteration < settings.iterations; ++iteration) {
-        for (Row& row : rows_) {
+        for (Row& row : _rows) {
             // The normal stays as found: turning it as bodies slide past each
             // other lets a hard-pressed crowd fold into itself.
-            const float depth = row.depth - glm::dot(delta_[row.b] - delta_[row.a], row.normal);
+            const float depth = row.depth - glm::dot(_delta[row.b] - _delta[row.a], row.normal);
             // A deep overlap is taken out over a few passes, not thrown apart at
             // once: a big throw drives bodies through their other neighbours.
             const float next = std::max(0.0f, row.push + std::min(depth, maxPush) * row.inverseWeight);
             const float change = next - row.push;
             row.push = next;
-            delta_[row.a] -= row.normal * (change * row.wa);
-            delta_[row.b] += row.normal * (change * row.wb);
+            _delta[row.a] -= row.normal * (change * row.wa);
+            _delta[row.b] += row.normal * (change * row.wb);
         }
-        delta_[fixed] = glm::vec3(0.0f);  // stays put even if a degenerate normal wrote to it
+        _delta[fixed] = glm::vec3(0.0f);  // stays put even if a degenerate normal wrote to it
     }
-    for (size_t i = 0; i < bodies.size(); ++i) bodies[i].position += delta_[i];
+    for (size_t i = 0; i < bodies.size(); ++i) bodies[i].position += _delta[i];
 
-    last_.clear();
+    _last.clear();
     for (size_t i = 0; i < contacts.size(); ++i) {
-        contacts[i].push = rows_[i].push;
-        if (rows_[i].push > 0.0f) last_.push_back({contacts[i].key, rows_[i].push});
+        contacts[i].push = _rows[i].push;
+        if (_rows[i].push > 0.0f) _last.push_back({contacts[i].key, _rows[i].push});
     }
 
     const glm::vec3 zero(0.0f);

@@ -45,7 +45,7 @@ public:
 
     void Solve(std::vector<SolverBody>& bodies, std::vector<SolverContact>& contacts,
                const Settings& settings);
-    void Forget() { last_.clear(); }
+    void Forget() { _last.clear(); }
     // Drops what it remembers of contacts with a marked collider (by id).
     void Forget(const std::vector<uint8_t>& colliderMarks);
 
@@ -67,9 +67,9 @@ private:
         glm::vec3 normal;
     };
 
-    std::vector<glm::vec3> delta_;  // by body, plus one fixed slot at the end
-    std::vector<Row> rows_;
-    std::vector<Remembered> last_;  // ascending key
+    std::vector<glm::vec3> _delta;  // by body, plus one fixed slot at the end
+    std::vector<Row> _rows;
+    std::vector<Remembered> _last;  // ascending key
 };
 
 }  // namespace wg

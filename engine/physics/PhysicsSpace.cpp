@@ -21,184 +21,184 @@ constexpr size_t kFewLarge = 16;
 
 BodyId PhysicsSpace::CreateBody(BodyKind kind, const glm::vec3& position, const glm::quat& rotation) {
     BodyId id;
-    if (!freeBodies_.empty()) {
-        id = freeBodies_.back();
-        freeBodies_.pop_back();
+    if (!_freeBodies.empty()) {
+        id = _freeBodies.back();
+        _freeBodies.pop_back();
     } else {
-        id = static_cast<BodyId>(bodies_.size());
-        bodies_.emplace_back();
-        info_.emplace_back();
+        id = static_cast<BodyId>(_bodies.size());
+        _bodies.emplace_back();
+        _info.emplace_back();
     }
-    bodies_[id] = SolverBody{position, kind == BodyKind::Dynamic ? 1.0f : 0.0f, glm::vec3(0.0f)};
-    info_[id] = BodyInfo{};
-    info_[id].rotation = rotation;
-    info_[id].kind = kind;
-    info_[id].alive = true;
-    placed_ = false;
+    _bodies[id] = SolverBody{position, kind == BodyKind::Dynamic ? 1.0f : 0.0f, glm::vec3(0.0f)};
+    _info[id] = BodyInfo{};
+    _info[id].rotation = rotation;
+    _info[id].kind = kind;
+    _info[id].alive = true;
+    _placed = false;
     return id;
 }
 
 void PhysicsSpace::DestroyBody(BodyId body) {
     if (!IsBody(body)) return;
     // Most bodies lose their colliders first; only then is the scan skipped.
-    for (ColliderId c = 0; info_[body].colliders > 0 && c < colliders_.size(); ++c) {
-        ColliderRec& rec = colliders_[c];
+    for (ColliderId c = 0; _info[body].colliders > 0 && c < _colliders.size(); ++c) {
+        ColliderRec& rec = _colliders[c];
         if (!rec.alive || rec.body != body) continue;
-        const glm::vec3 p = bodies_[body].position + info_[body].rotation * rec.localPosition;
-        const glm::quat q = info_[body].rotation * rec.localRotation;
+        const glm::vec3 p = _bodies[body].position + _info[body].rotation * rec.localPosition;
+        const glm::quat q = _info[body].rotation * rec.localRotation;
         rec.body = kNoBody;
         rec.localPosition = p;
         rec.localRotation = q;
-        --info_[body].colliders;
-        rekey_ = true;
+        --_info[body].colliders;
+        _rekey = true;
     }
-    info_[body].alive = false;
-    freeBodies_.push_back(body);
+    _info[body].alive = false;
+    _freeBodies.push_back(body);
     StaticChanged();
-    placed_ = false;
+    _placed = false;
 }
 
 void PhysicsSpace::SetKind(BodyId body, BodyKind kind) {
-    info_[body].kind = kind;
-    bodies_[body].inverseMass = kind == BodyKind::Dynamic ? 1.0f / info_[body].mass : 0.0f;
-    if (kind == BodyKind::Kinematic) bodies_[body].velocity = glm::vec3(0.0f);
+    _info[body].kind = kind;
+    _bodies[body].inverseMass = kind == BodyKind::Dynamic ? 1.0f / _info[body].mass : 0.0f;
+    if (kind == BodyKind::Kinematic) _bodies[body].velocity = glm::vec3(0.0f);
 }
 
 void PhysicsSpace::SetMass(BodyId body, float mass) {
     // A zero or negative mass would make pushes and impulses infinite.
-    info_[body].mass = std::max(mass, 1e-4f);
-    if (info_[body].kind == BodyKind::Dynamic) bodies_[body].inverseMass = 1.0f / info_[body].mass;
+    _info[body].mass = std::max(mass, 1e-4f);
+    if (_info[body].kind == BodyKind::Dynamic) _bodies[body].inverseMass = 1.0f / _info[body].mass;
 }
 
 void PhysicsSpace::SetPosition(BodyId body, const glm::vec3& position) {
-    bodies_[body].position = position;
-    placed_ = false;
+    _bodies[body].position = position;
+    _placed = false;
 }
 
 void PhysicsSpace::SetRotation(BodyId body, const glm::quat& rotation) {
-    info_[body].rotation = rotation;
-    placed_ = false;
+    _info[body].rotation = rotation;
+    _placed = false;
 }
 
 void PhysicsSpace::SetVelocity(BodyId body, const glm::vec3& velocity) {
-    if (info_[body].kind != BodyKind::Dynamic) return;
-    bodies_[body].velocity = velocity;
-    if (glm::dot(velocity, velocity) > 0.0f) info_[body].asleep = false;
+    if (_info[body].kind != BodyKind::Dynamic) return;
+    _bodies[body].velocity = velocity;
+    if (glm::dot(velocity, velocity) > 0.0f) _info[body].asleep = false;
 }
 
 void PhysicsSpace::AddImpulse(BodyId body, const glm::vec3& impulse, ForceSpace space) {
-    if (info_[body].kind != BodyKind::Dynamic) return;
-    const glm::vec3 world = space == ForceSpace::Self ? info_[body].rotation * impulse : impulse;
-    bodies_[body].velocity += world * bodies_[body].inverseMass;
-    info_[body].asleep = false;
+    if (_info[body].kind != BodyKind::Dynamic) return;
+    const glm::vec3 world = space == ForceSpace::Self ? _info[body].rotation * impulse : impulse;
+    _bodies[body].velocity += world * _bodies[body].inverseMass;
+    _info[body].asleep = false;
 }
 
 void PhysicsSpace::Sleep(BodyId body) {
-    info_[body].asleep = true;
-    bodies_[body].velocity = glm::vec3(0.0f);
+    _info[body].asleep = true;
+    _bodies[body].velocity = glm::vec3(0.0f);
 }
 
 // --- Colliders ---
 
 ColliderId PhysicsSpace::CreateCollider(const ShapeDesc& shape, BodyId body) {
     ColliderId id;
-    if (!freeColliders_.empty()) {
-        id = freeColliders_.back();
-        freeColliders_.pop_back();
+    if (!_freeColliders.empty()) {
+        id = _freeColliders.back();
+        _freeColliders.pop_back();
     } else {
-        id = static_cast<ColliderId>(colliders_.size());
-        colliders_.emplace_back();
-        shapes_.emplace_back();
-        bounds_.emplace_back();
-        forget_.push_back(0);
+        id = static_cast<ColliderId>(_colliders.size());
+        _colliders.emplace_back();
+        _shapes.emplace_back();
+        _bounds.emplace_back();
+        _forget.push_back(0);
     }
-    ColliderRec& rec = colliders_[id];
+    ColliderRec& rec = _colliders[id];
     rec = ColliderRec{};
     rec.shape = shape;
     rec.body = IsBody(body) ? body : kNoBody;
-    if (rec.body != kNoBody) ++info_[rec.body].colliders;
+    if (rec.body != kNoBody) ++_info[rec.body].colliders;
     rec.alive = true;
     if (rec.body == kNoBody) StaticChanged();
-    placed_ = false;
+    _placed = false;
     return id;
 }
 
 void PhysicsSpace::DestroyCollider(ColliderId collider) {
     if (!IsCollider(collider)) return;
-    const BodyId body = colliders_[collider].body;
+    const BodyId body = _colliders[collider].body;
     if (body == kNoBody)
         StaticChanged();
     else
-        --info_[body].colliders;
-    colliders_[collider].alive = false;
+        --_info[body].colliders;
+    _colliders[collider].alive = false;
     Forget(collider);
-    freeColliders_.push_back(collider);
-    placed_ = false;
+    _freeColliders.push_back(collider);
+    _placed = false;
 }
 
 void PhysicsSpace::SetShape(ColliderId collider, const ShapeDesc& shape) {
-    colliders_[collider].shape = shape;
-    if (colliders_[collider].body == kNoBody) StaticChanged();
-    placed_ = false;
+    _colliders[collider].shape = shape;
+    if (_colliders[collider].body == kNoBody) StaticChanged();
+    _placed = false;
 }
 
 void PhysicsSpace::SetPose(ColliderId collider, const glm::vec3& position, const glm::quat& rotation) {
-    ColliderRec& rec = colliders_[collider];
+    ColliderRec& rec = _colliders[collider];
     if (rec.localPosition == position && rec.localRotation == rotation) return;
     rec.localPosition = position;
     rec.localRotation = rotation;
     if (rec.body == kNoBody) StaticChanged();
-    placed_ = false;
+    _placed = false;
 }
 
 void PhysicsSpace::Attach(ColliderId collider, BodyId body) {
-    ColliderRec& rec = colliders_[collider];
+    ColliderRec& rec = _colliders[collider];
     const BodyId target = IsBody(body) ? body : kNoBody;
     if (rec.body == target) return;
-    if (rec.body != kNoBody) --info_[rec.body].colliders;
-    if (target != kNoBody) ++info_[target].colliders;
+    if (rec.body != kNoBody) --_info[rec.body].colliders;
+    if (target != kNoBody) ++_info[target].colliders;
     rec.body = target;
     StaticChanged();
-    rekey_ = true;
-    placed_ = false;
+    _rekey = true;
+    _placed = false;
 }
 
 void PhysicsSpace::SetEnabled(ColliderId collider, bool enabled) {
-    ColliderRec& rec = colliders_[collider];
+    ColliderRec& rec = _colliders[collider];
     if (rec.enabled == enabled) return;
     rec.enabled = enabled;
     if (!enabled) Forget(collider);
     if (rec.body == kNoBody) StaticChanged();
-    placed_ = false;
+    _placed = false;
 }
 
 void PhysicsSpace::Forget(ColliderId collider) {
-    forget_[collider] = 1;
-    anyForget_ = true;
+    _forget[collider] = 1;
+    _anyForget = true;
 }
 
 WorldShape PhysicsSpace::Placement(ColliderId collider) const {
-    const ColliderRec& rec = colliders_[collider];
+    const ColliderRec& rec = _colliders[collider];
     if (rec.body == kNoBody) return WorldShape::Place(rec.shape, rec.localPosition, rec.localRotation);
-    const glm::quat& q = info_[rec.body].rotation;
-    return WorldShape::Place(rec.shape, bodies_[rec.body].position + q * rec.localPosition,
+    const glm::quat& q = _info[rec.body].rotation;
+    return WorldShape::Place(rec.shape, _bodies[rec.body].position + q * rec.localPosition,
                              q * rec.localRotation);
 }
 
 bool PhysicsSpace::RowOf(ColliderId a, ColliderId b) const {
-    const bool aBody = colliders_[a].body != kNoBody;
-    const bool bBody = colliders_[b].body != kNoBody;
+    const bool aBody = _colliders[a].body != kNoBody;
+    const bool bBody = _colliders[b].body != kNoBody;
     return aBody && (!bBody || a < b);
 }
 
 // --- Stepping ---
 
 void PhysicsSpace::Integrate(float dt) {
-    const glm::vec3 g = settings_.gravity * dt;
-    for (BodyId id = 0; id < bodies_.size(); ++id) {
-        const BodyInfo& info = info_[id];
+    const glm::vec3 g = _settings.gravity * dt;
+    for (BodyId id = 0; id < _bodies.size(); ++id) {
+        const BodyInfo& info = _info[id];
         if (!info.alive || info.kind != BodyKind::Dynamic || info.asleep) continue;
-        SolverBody& b = bodies_[id];
+        SolverBody& b = _bodies[id];
         if (info.useGravity) b.velocity += g;
         // Implicit damping: never overshoots, however large the coefficient.
         if (info.damping > 0.0f) b.velocity *= 1.0f / (1.0f + info.damping * dt);
@@ -207,44 +207,44 @@ void PhysicsSpace::Integrate(float dt) {
 }
 
 void PhysicsSpace::PlaceColliders() {
-    rows_.clear();
-    fineItems_.clear();
-    const bool statics = staticDirty_;
-    if (statics) largeItems_.clear();
+    _rows.clear();
+    _fineItems.clear();
+    const bool statics = _staticDirty;
+    if (statics) _largeItems.clear();
     // Bounds grow by half the reach each, so shapes within it still meet.
-    const glm::vec3 margin(std::max(settings_.contactSkin, settings_.solverMargin) * 0.5f);
+    const glm::vec3 margin(std::max(_settings.contactSkin, _settings.solverMargin) * 0.5f);
     auto place = [&](ColliderId id) {
-        shapes_[id] = Placement(id);
-        bounds_[id] = shapes_[id].Bounds();
-        bounds_[id].min -= margin;
-        bounds_[id].max += margin;
+        _shapes[id] = Placement(id);
+        _bounds[id] = _shapes[id].Bounds();
+        _bounds[id].min -= margin;
+        _bounds[id].max += margin;
     };
-    hot_.resize(colliders_.size());
-    for (ColliderId id = 0; id < colliders_.size(); ++id) {
-        ColliderRec& rec = colliders_[id];
+    _hot.resize(_colliders.size());
+    for (ColliderId id = 0; id < _colliders.size(); ++id) {
+        ColliderRec& rec = _colliders[id];
         if (!rec.alive || !rec.enabled) continue;
-        hot_[id] = Hot{rec.body, rec.trigger, Movable(rec.body)};
+        _hot[id] = Hot{rec.body, rec.trigger, Movable(rec.body)};
         if (rec.body != kNoBody) {
             place(id);
-            rows_.push_back(id);
-            fineItems_.push_back(id);
+            _rows.push_back(id);
+            _fineItems.push_back(id);
             continue;
         }
         if (statics) {
             place(id);
-            const Aabb& b = bounds_[id];
+            const Aabb& b = _bounds[id];
             rec.large = std::max(b.max.x - b.min.x, b.max.z - b.min.z) > kLargeStatic;
-            if (rec.large) largeItems_.push_back(id);
+            if (rec.large) _largeItems.push_back(id);
         }
-        if (!rec.large) fineItems_.push_back(id);
+        if (!rec.large) _fineItems.push_back(id);
     }
-    cellSize_ = settings_.cellSize > 0.0f ? settings_.cellSize : AutoCellSize();
-    fine_.Build(cellSize_, fineItems_, bounds_);
+    _cellSize = _settings.cellSize > 0.0f ? _settings.cellSize : AutoCellSize();
+    _fine.Build(_cellSize, _fineItems, _bounds);
     if (statics) {
-        coarse_.Build(kCoarseCell, largeItems_, bounds_);
-        staticDirty_ = false;
+        _coarse.Build(kCoarseCell, _largeItems, _bounds);
+        _staticDirty = false;
     }
-    placed_ = true;
+    _placed = true;
 }
 
 float PhysicsSpace::AutoCellSize() const {
@@ -253,8 +253,8 @@ float PhysicsSpace::AutoCellSize() const {
     // A body code has thrown to infinity (or NaN) must not decide it.
     double sum = 0.0;
     size_t counted = 0;
-    for (uint32_t row : rows_) {
-        const Aabb& b = bounds_[row];
+    for (uint32_t row : _rows) {
+        const Aabb& b = _bounds[row];
         const float width = std::max(b.max.x - b.min.x, b.max.z - b.min.z);
         if (!std::isfinite(width)) continue;
         sum += width;
@@ -265,40 +265,40 @@ float PhysicsSpace::AutoCellSize() const {
 }
 
 void PhysicsSpace::FindPairs() {
-    pairs_.BeginStep();
-    contacts_.clear();
-    const float skin = settings_.contactSkin;
-    const float reach = std::max(skin, settings_.solverMargin);
-    for (uint32_t row : rows_) {
-        const Hot rowHot = hot_[row];
-        candidates_.clear();
+    _pairs.BeginStep();
+    _contacts.clear();
+    const float skin = _settings.contactSkin;
+    const float reach = std::max(skin, _settings.solverMargin);
+    for (uint32_t row : _rows) {
+        const Hot rowHot = _hot[row];
+        _candidates.clear();
         // Body-carrying candidates with a lower id found this pair from their own row.
-        fine_.Query(bounds_[row], [&](uint32_t other) {
-            const BodyId otherBody = hot_[other].body;
+        _fine.Query(_bounds[row], [&](uint32_t other) {
+            const BodyId otherBody = _hot[other].body;
             if (otherBody != kNoBody && (other <= row || otherBody == rowHot.body)) return;
-            candidates_.push_back(other);
+            _candidates.push_back(other);
         });
         // A handful of ground tiles and zones are quicker to test one by one
         // than to look up in their grid.
-        if (largeItems_.size() <= kFewLarge) {
-            for (uint32_t other : largeItems_)
-                if (bounds_[row].Overlaps(bounds_[other])) candidates_.push_back(other);
+        if (_largeItems.size() <= kFewLarge) {
+            for (uint32_t other : _largeItems)
+                if (_bounds[row].Overlaps(_bounds[other])) _candidates.push_back(other);
         } else {
-            coarse_.Query(bounds_[row], [&](uint32_t other) { candidates_.push_back(other); });
+            _coarse.Query(_bounds[row], [&](uint32_t other) { _candidates.push_back(other); });
         }
-        if (candidates_.empty()) continue;
-        if (candidates_.size() > 1) {
-            std::sort(candidates_.begin(), candidates_.end());
-            candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
+        if (_candidates.empty()) continue;
+        if (_candidates.size() > 1) {
+            std::sort(_candidates.begin(), _candidates.end());
+            _candidates.erase(std::unique(_candidates.begin(), _candidates.end()), _candidates.end());
         }
 
-        const WorldShape& a = shapes_[row];
-        for (uint32_t other : candidates_) {
+        const WorldShape& a = _shapes[row];
+        for (uint32_t other : _candidates) {
             ContactGeometry g;
-            if (!Collide(a, shapes_[other], reach, g)) continue;
-            const Hot otherHot = hot_[other];
+            if (!Collide(a, _shapes[other], reach, g)) continue;
+            const Hot otherHot = _hot[other];
             const bool trigger = rowHot.trigger || otherHot.trigger;
-            if (g.depth >= -skin) pairs_.Add(row, other, trigger);
+            if (g.depth >= -skin) _pairs.Add(row, other, trigger);
             if (trigger || !(rowHot.movable || otherHot.movable)) continue;
 
             SolverContact c;
@@ -307,41 +307,41 @@ void PhysicsSpace::FindPairs() {
             c.b = otherHot.movable ? otherHot.body : kNoBody;
             c.normal = g.normal;
             c.depth = g.depth;
-            contacts_.push_back(c);
+            _contacts.push_back(c);
         }
     }
 }
 
 void PhysicsSpace::Step(float dt) {
-    events_.clear();
+    _events.clear();
     if (!(dt > 0.0f)) return;
 
-    if (anyForget_) {
-        pairs_.Forget(forget_);
-        solver_.Forget(forget_);
-        std::fill(forget_.begin(), forget_.end(), 0);
-        anyForget_ = false;
+    if (_anyForget) {
+        _pairs.Forget(_forget);
+        _solver.Forget(_forget);
+        std::fill(_forget.begin(), _forget.end(), 0);
+        _anyForget = false;
     }
-    if (rekey_) {
-        pairs_.Rekey([this](ColliderId a, ColliderId b) { return RowOf(a, b); });
-        solver_.Forget();
-        rekey_ = false;
+    if (_rekey) {
+        _pairs.Rekey([this](ColliderId a, ColliderId b) { return RowOf(a, b); });
+        _solver.Forget();
+        _rekey = false;
     }
 
     Integrate(dt);
     PlaceColliders();
     FindPairs();
-    solver_.Solve(bodies_, contacts_,
-                  ContactSolver::Settings{settings_.iterations, settings_.friction, settings_.warmStart,
-                                          settings_.maxPushPerPass});
-    pairs_.Diff(events_);
-    placed_ = false;  // bodies moved while solving
+    _solver.Solve(_bodies, _contacts,
+                  ContactSolver::Settings{_settings.iterations, _settings.friction, _settings.warmStart,
+                                          _settings.maxPushPerPass});
+    _pairs.Diff(_events);
+    _placed = false;  // bodies moved while solving
 }
 
 // --- Queries ---
 
 void PhysicsSpace::Refresh() {
-    if (placed_) return;
+    if (_placed) return;
     PlaceColliders();
 }
 
@@ -350,12 +350,12 @@ void PhysicsSpace::Query(const WorldShape& volume, std::vector<ColliderId>& out,
     out.clear();
     const Aabb box = volume.Bounds();
     auto consider = [&](uint32_t id) {
-        if (!includeTriggers && colliders_[id].trigger) return;
+        if (!includeTriggers && _colliders[id].trigger) return;
         ContactGeometry g;
-        if (Collide(volume, shapes_[id], 0.0f, g)) out.push_back(id);
+        if (Collide(volume, _shapes[id], 0.0f, g)) out.push_back(id);
     };
-    fine_.Query(box, consider);
-    coarse_.Query(box, consider);
+    _fine.Query(box, consider);
+    _coarse.Query(box, consider);
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
 }
@@ -381,18 +381,18 @@ bool PhysicsSpace::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
     bool found = false;
     hit.distance = maxDistance;
     auto consider = [&](uint32_t id) {
-        if (!includeTriggers && colliders_[id].trigger) return;
+        if (!includeTriggers && _colliders[id].trigger) return;
         float t;
         glm::vec3 n;
-        if (!RayTest(shapes_[id], origin, d, hit.distance, t, n)) return;
+        if (!RayTest(_shapes[id], origin, d, hit.distance, t, n)) return;
         if (found && (t > hit.distance || (t == hit.distance && id > hit.collider))) return;
         found = true;
         hit.collider = id;
         hit.distance = t;
         hit.normal = n;
     };
-    fine_.Query(box, consider);
-    coarse_.Query(box, consider);
+    _fine.Query(box, consider);
+    _coarse.Query(box, consider);
     if (found) hit.point = origin + d * hit.distance;
     return found;
 }

@@ -37,28 +37,28 @@ public:
         float maxPushPerPass = 0.2f;  // most a contact separates its shapes in one relaxation pass
     };
 
-    Settings& settings() { return settings_; }
-    const Settings& settings() const { return settings_; }
+    Settings& settings() { return _settings; }
+    const Settings& settings() const { return _settings; }
 
     // --- Bodies ---
     BodyId CreateBody(BodyKind kind, const glm::vec3& position,
                       const glm::quat& rotation = glm::quat(1, 0, 0, 0));
     // The body's colliders stay where they are, as static colliders.
     void DestroyBody(BodyId body);
-    bool IsBody(BodyId body) const { return body < bodies_.size() && info_[body].alive; }
+    bool IsBody(BodyId body) const { return body < _bodies.size() && _info[body].alive; }
 
-    BodyKind kind(BodyId body) const { return info_[body].kind; }
+    BodyKind kind(BodyId body) const { return _info[body].kind; }
     void SetKind(BodyId body, BodyKind kind);
-    float mass(BodyId body) const { return info_[body].mass; }
+    float mass(BodyId body) const { return _info[body].mass; }
     void SetMass(BodyId body, float mass);
-    float linearDamping(BodyId body) const { return info_[body].damping; }
-    void SetLinearDamping(BodyId body, float damping) { info_[body].damping = std::max(0.0f, damping); }
-    bool useGravity(BodyId body) const { return info_[body].useGravity; }
-    void SetUseGravity(BodyId body, bool on) { info_[body].useGravity = on; }
+    float linearDamping(BodyId body) const { return _info[body].damping; }
+    void SetLinearDamping(BodyId body, float damping) { _info[body].damping = std::max(0.0f, damping); }
+    bool useGravity(BodyId body) const { return _info[body].useGravity; }
+    void SetUseGravity(BodyId body, bool on) { _info[body].useGravity = on; }
 
-    glm::vec3 position(BodyId body) const { return bodies_[body].position; }
-    glm::quat rotation(BodyId body) const { return info_[body].rotation; }
-    glm::vec3 velocity(BodyId body) const { return bodies_[body].velocity; }
+    glm::vec3 position(BodyId body) const { return _bodies[body].position; }
+    glm::quat rotation(BodyId body) const { return _info[body].rotation; }
+    glm::vec3 velocity(BodyId body) const { return _bodies[body].velocity; }
     // Moves the body at once; overlaps this causes are resolved by the next step.
     void SetPosition(BodyId body, const glm::vec3& position);
     void SetRotation(BodyId body, const glm::quat& rotation);
@@ -69,29 +69,29 @@ public:
 
     // A sleeping body keeps still (and stops others like a fixed one) until woken.
     void Sleep(BodyId body);
-    void WakeUp(BodyId body) { info_[body].asleep = false; }
-    bool IsSleeping(BodyId body) const { return info_[body].asleep; }
+    void WakeUp(BodyId body) { _info[body].asleep = false; }
+    bool IsSleeping(BodyId body) const { return _info[body].asleep; }
 
     // --- Colliders ---
     ColliderId CreateCollider(const ShapeDesc& shape, BodyId body = kNoBody);
     void DestroyCollider(ColliderId collider);
     bool IsCollider(ColliderId collider) const {
-        return collider < colliders_.size() && colliders_[collider].alive;
+        return collider < _colliders.size() && _colliders[collider].alive;
     }
 
-    const ShapeDesc& shape(ColliderId collider) const { return colliders_[collider].shape; }
+    const ShapeDesc& shape(ColliderId collider) const { return _colliders[collider].shape; }
     void SetShape(ColliderId collider, const ShapeDesc& shape);
     // Pose relative to the collider's body, or in the world when it has none.
     void SetPose(ColliderId collider, const glm::vec3& position, const glm::quat& rotation);
-    BodyId bodyOf(ColliderId collider) const { return colliders_[collider].body; }
+    BodyId bodyOf(ColliderId collider) const { return _colliders[collider].body; }
     void Attach(ColliderId collider, BodyId body);
 
     // Disabling ends the collider's pairs without exit events; enabling it
     // again reports enter for whatever it then touches.
     void SetEnabled(ColliderId collider, bool enabled);
-    bool enabled(ColliderId collider) const { return colliders_[collider].enabled; }
-    void SetTrigger(ColliderId collider, bool trigger) { colliders_[collider].trigger = trigger; }
-    bool isTrigger(ColliderId collider) const { return colliders_[collider].trigger; }
+    bool enabled(ColliderId collider) const { return _colliders[collider].enabled; }
+    void SetTrigger(ColliderId collider, bool trigger) { _colliders[collider].trigger = trigger; }
+    bool isTrigger(ColliderId collider) const { return _colliders[collider].trigger; }
 
     // Where the collider is now (from its body's or its own pose).
     WorldShape Placement(ColliderId collider) const;
@@ -99,7 +99,7 @@ public:
     // --- Stepping ---
     void Step(float dt);
     // The events of the last step, in a fixed order.
-    const std::vector<ContactEvent>& events() const { return events_; }
+    const std::vector<ContactEvent>& events() const { return _events; }
 
     // --- Queries: enabled colliders overlapping a volume, ascending by id ---
     void OverlapSphere(const glm::vec3& center, float radius, std::vector<ColliderId>& out,
@@ -117,8 +117,8 @@ public:
     bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RayHit& hit,
                  bool includeTriggers = false);
 
-    size_t bodyCapacity() const { return bodies_.size(); }
-    size_t colliderCapacity() const { return colliders_.size(); }
+    size_t bodyCapacity() const { return _bodies.size(); }
+    size_t colliderCapacity() const { return _colliders.size(); }
 
 private:
     struct BodyInfo {
@@ -143,11 +143,11 @@ private:
     };
 
     bool Movable(BodyId body) const {
-        return body != kNoBody && info_[body].kind == BodyKind::Dynamic && !info_[body].asleep;
+        return body != kNoBody && _info[body].kind == BodyKind::Dynamic && !_info[body].asleep;
     }
     bool RowOf(ColliderId a, ColliderId b) const;
     void Forget(ColliderId collider);
-    void StaticChanged() { staticDirty_ = true; }
+    void StaticChanged() { _staticDirty = true; }
 
     void Integrate(float dt);
     void PlaceColliders();
@@ -156,28 +156,28 @@ private:
     void Refresh();  // places colliders and rebuilds the grids between steps, for queries
     void Query(const WorldShape& volume, std::vector<ColliderId>& out, bool includeTriggers);
 
-    Settings settings_;
-    std::vector<SolverBody> bodies_;
-    std::vector<BodyInfo> info_;
-    std::vector<BodyId> freeBodies_;
-    std::vector<ColliderRec> colliders_;
-    std::vector<ColliderId> freeColliders_;
+    Settings _settings;
+    std::vector<SolverBody> _bodies;
+    std::vector<BodyInfo> _info;
+    std::vector<BodyId> _freeBodies;
+    std::vector<ColliderRec> _colliders;
+    std::vector<ColliderId> _freeColliders;
 
     // Placement of every collider for the current step, by id.
-    std::vector<WorldShape> shapes_;
-    std::vector<Aabb> bounds_;
-    std::vector<uint32_t> rows_;        // enabled colliders with a body, ascending
-    std::vector<uint32_t> fineItems_;   // enabled colliders but the large static ones
-    std::vector<uint32_t> largeItems_;  // large static colliders
-    float cellSize_ = 2.0f;             // of the fine grid, this step
-    SpatialGrid fine_;
-    SpatialGrid coarse_;
-    bool staticDirty_ = true;  // a static collider changed: re-place statics, rebuild the coarse grid
-    bool placed_ = false;      // shapes_ and grids match the current state (for queries)
+    std::vector<WorldShape> _shapes;
+    std::vector<Aabb> _bounds;
+    std::vector<uint32_t> _rows;        // enabled colliders with a body, ascending
+    std::vector<uint32_t> _fineItems;   // enabled colliders but the large static ones
+    std::vector<uint32_t> _largeItems;  // large static colliders
+    float _cellSize = 2.0f;             // of the fine grid, this step
+    SpatialGrid _fine;
+    SpatialGrid _coarse;
+    bool _staticDirty = true;  // a static collider changed: re-place statics, rebuild the coarse grid
+    bool _placed = false;      // _shapes and grids match the current state (for queries)
 
-    std::vector<uint8_t> forget_;  // colliders whose pairs end silently at the next step
-    bool anyForget_ = false;
-    bool rekey_ = false;  // a collider gained or lost its body
+    std::vector<uint8_t> _forget;  // colliders whose pairs end silently at the next step
+    bool _anyForget = false;
+    bool _rekey = false;  // a collider gained or lost its body
 
     // What pair finding reads of each enabled collider, packed (this step).
     struct Hot {
@@ -185,12 +185,12 @@ private:
         bool trigger;
         bool movable;
     };
-    std::vector<Hot> hot_;
-    std::vector<uint32_t> candidates_;
-    std::vector<SolverContact> contacts_;
-    ContactSolver solver_;
-    ContactPairs pairs_;
-    std::vector<ContactEvent> events_;
+    std::vector<Hot> _hot;
+    std::vector<uint32_t> _candidates;
+    std::vector<SolverContact> _contacts;
+    ContactSolver _solver;
+    ContactPairs _pairs;
+    std::vector<ContactEvent> _events;
 };
 
 }  // namespace wg

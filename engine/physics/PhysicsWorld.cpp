@@ -65,184 +65,184 @@ ShapeDesc Scaled(ShapeDesc d, const glm::vec3& scale) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
-    runtime_.AddFixedStepHook(this, [this](float dt) { Step(dt); });
+PhysicsWorld::PhysicsWorld(Runtime& runtime) : _runtime(runtime) {
+    _runtime.AddFixedStepHook(this, [this](float dt) { Step(dt); });
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    runtime_.RemoveFixedStepHooks(this);
+    _runtime.RemoveFixedStepHooks(this);
     // Components that outlive the world must not call back into it.
-    for (Collider* c : colliders_)
+    for (Collider* c : _colliders)
         if (c) {
-            c->world_ = nullptr;
-            c->body_ = nullptr;
+            c->_world = nullptr;
+            c->_body = nullptr;
         }
-    for (Rigidbody* b : bodies_)
+    for (Rigidbody* b : _bodies)
         if (b) {
-            b->world_ = nullptr;
-            b->colliders_.clear();
+            b->_world = nullptr;
+            b->_colliders.clear();
         }
 }
 
 // --- Registration ---
 
 void PhysicsWorld::AddBody(Rigidbody& rb) {
-    if (rb.world_) return;
+    if (rb._world) return;
     const Transform& t = rb.transform();
     const glm::vec3 p = t.position();
     const glm::quat q = t.rotation();
-    const BodyId id = space_.CreateBody(rb.kinematic_ ? BodyKind::Kinematic : BodyKind::Dynamic, p, q);
-    space_.SetMass(id, rb.mass_);
-    space_.SetLinearDamping(id, rb.damping_);
-    space_.SetUseGravity(id, rb.useGravity_);
-    space_.SetVelocity(id, rb.velocity_);
-    if (rb.asleep_) space_.Sleep(id);
-    rb.world_ = this;
-    rb.id_ = id;
-    rb.syncedPosition_ = p;
-    rb.syncedRotation_ = q;
-    if (bodies_.size() <= id) bodies_.resize(id + 1, nullptr);
-    bodies_[id] = &rb;
-    ++bodyCount_;
+    const BodyId id = _space.CreateBody(rb._kinematic ? BodyKind::Kinematic : BodyKind::Dynamic, p, q);
+    _space.SetMass(id, rb._mass);
+    _space.SetLinearDamping(id, rb._damping);
+    _space.SetUseGravity(id, rb._useGravity);
+    _space.SetVelocity(id, rb._velocity);
+    if (rb._asleep) _space.Sleep(id);
+    rb._world = this;
+    rb._id = id;
+    rb._syncedPosition = p;
+    rb._syncedRotation = q;
+    if (_bodies.size() <= id) _bodies.resize(id + 1, nullptr);
+    _bodies[id] = &rb;
+    ++_bodyCount;
     // Colliders already on below (enabled before this body) now move with it.
     for (Collider* c : rb.gameObject().GetComponentsInChildren<Collider>())
-        if (c->world_ == this && c->body_ != &rb) Reattach(*c);
+        if (c->_world == this && c->_body != &rb) Reattach(*c);
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& rb) {
-    if (rb.world_ != this) return;
+    if (rb._world != this) return;
     std::vector<Collider*> attached;
-    attached.swap(rb.colliders_);
+    attached.swap(rb._colliders);
     // Detached first, so the space need not look for them.
-    for (Collider* c : attached) space_.Attach(c->id_, kNoBody);
-    space_.DestroyBody(rb.id_);
-    bodies_[rb.id_] = nullptr;
-    --bodyCount_;
-    rb.velocity_ = glm::vec3(0.0f);
-    rb.world_ = nullptr;
-    rb.id_ = kNoBody;
+    for (Collider* c : attached) _space.Attach(c->_id, kNoBody);
+    _space.DestroyBody(rb._id);
+    _bodies[rb._id] = nullptr;
+    --_bodyCount;
+    rb._velocity = glm::vec3(0.0f);
+    rb._world = nullptr;
+    rb._id = kNoBody;
     for (Collider* c : attached) {
-        c->body_ = nullptr;
-        if (c->world_ == this) Reattach(*c);
+        c->_body = nullptr;
+        if (c->_world == this) Reattach(*c);
     }
 }
 
 void PhysicsWorld::AddCollider(Collider& c) {
-    if (c.world_) return;
-    c.scale_ = c.transform().lossyScale();
-    const ColliderId id = space_.CreateCollider(Scaled(c.LocalShape(), c.scale_));
-    space_.SetTrigger(id, c.trigger_);
-    c.world_ = this;
-    c.id_ = id;
-    c.body_ = nullptr;
-    if (colliders_.size() <= id) {
-        colliders_.resize(id + 1, nullptr);
-        serials_.resize(id + 1, 0);
+    if (c._world) return;
+    c._scale = c.transform().lossyScale();
+    const ColliderId id = _space.CreateCollider(Scaled(c.LocalShape(), c._scale));
+    _space.SetTrigger(id, c._trigger);
+    c._world = this;
+    c._id = id;
+    c._body = nullptr;
+    if (_colliders.size() <= id) {
+        _colliders.resize(id + 1, nullptr);
+        _serials.resize(id + 1, 0);
     }
-    colliders_[id] = &c;
-    serials_[id] = nextSerial_++;
-    ++colliderCount_;
+    _colliders[id] = &c;
+    _serials[id] = _nextSerial++;
+    ++_colliderCount;
     Reattach(c);
 }
 
 void PhysicsWorld::RemoveCollider(Collider& c) {
-    if (c.world_ != this) return;
-    if (c.body_) std::erase(c.body_->colliders_, &c);
-    c.body_ = nullptr;
-    space_.DestroyCollider(c.id_);
-    colliders_[c.id_] = nullptr;
-    serials_[c.id_] = 0;
-    --colliderCount_;
-    c.world_ = nullptr;
-    c.id_ = kNoCollider;
+    if (c._world != this) return;
+    if (c._body) std::erase(c._body->_colliders, &c);
+    c._body = nullptr;
+    _space.DestroyCollider(c._id);
+    _colliders[c._id] = nullptr;
+    _serials[c._id] = 0;
+    --_colliderCount;
+    c._world = nullptr;
+    c._id = kNoCollider;
 }
 
 void PhysicsWorld::Reattach(Collider& c) {
-    c.parent_ = c.gameObject().parent();
+    c._parent = c.gameObject().parent();
     Rigidbody* target = nullptr;
     for (GameObject* o = &c.gameObject(); o && !target; o = o->parent()) {
         for (const auto& comp : o->components()) {
             auto* rb = dynamic_cast<Rigidbody*>(comp.get());
-            if (rb && rb->world_ == this) {
+            if (rb && rb->_world == this) {
                 target = rb;
                 break;
             }
         }
     }
-    if (target != c.body_) {
-        if (c.body_) std::erase(c.body_->colliders_, &c);
-        c.body_ = target;
-        if (target) target->colliders_.push_back(&c);
-        space_.Attach(c.id_, target ? target->id_ : kNoBody);
+    if (target != c._body) {
+        if (c._body) std::erase(c._body->_colliders, &c);
+        c._body = target;
+        if (target) target->_colliders.push_back(&c);
+        _space.Attach(c._id, target ? target->_id : kNoBody);
     }
     UpdatePose(c);
 }
 
 void PhysicsWorld::UpdateShape(Collider& c) {
-    if (c.world_ != this) return;
-    c.scale_ = c.transform().lossyScale();
-    space_.SetShape(c.id_, Scaled(c.LocalShape(), c.scale_));
+    if (c._world != this) return;
+    c._scale = c.transform().lossyScale();
+    _space.SetShape(c._id, Scaled(c.LocalShape(), c._scale));
 }
 
 void PhysicsWorld::UpdatePose(Collider& c) {
     const Transform& t = c.transform();
-    if (!c.body_) {
-        space_.SetPose(c.id_, t.position(), t.rotation());
+    if (!c._body) {
+        _space.SetPose(c._id, t.position(), t.rotation());
         return;
     }
-    if (&c.gameObject() == &c.body_->gameObject()) {
-        space_.SetPose(c.id_, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    if (&c.gameObject() == &c._body->gameObject()) {
+        _space.SetPose(c._id, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         return;
     }
     // Relative to the body as the space has it, which is where the collider
     // will be placed from.
-    const glm::quat inverse = glm::conjugate(space_.rotation(c.body_->id_));
-    space_.SetPose(c.id_, inverse * (t.position() - space_.position(c.body_->id_)),
+    const glm::quat inverse = glm::conjugate(_space.rotation(c._body->_id));
+    _space.SetPose(c._id, inverse * (t.position() - _space.position(c._body->_id)),
                    glm::normalize(inverse * t.rotation()));
 }
 
 // --- Stepping ---
 
 void PhysicsWorld::SyncIn() {
-    for (Rigidbody* rb : bodies_) {
+    for (Rigidbody* rb : _bodies) {
         if (!rb) continue;
         const Transform& t = rb->transform();
         const glm::vec3 p = t.position();
         const glm::quat q = t.rotation();
-        if (p != rb->syncedPosition_) {
-            space_.SetPosition(rb->id_, p);
-            rb->syncedPosition_ = p;
+        if (p != rb->_syncedPosition) {
+            _space.SetPosition(rb->_id, p);
+            rb->_syncedPosition = p;
         }
-        if (q != rb->syncedRotation_) {
-            space_.SetRotation(rb->id_, q);
-            rb->syncedRotation_ = q;
+        if (q != rb->_syncedRotation) {
+            _space.SetRotation(rb->_id, q);
+            rb->_syncedRotation = q;
         }
     }
-    for (Collider* c : colliders_) {
+    for (Collider* c : _colliders) {
         if (!c) continue;
-        if (c->gameObject().parent() != c->parent_) Reattach(*c);
-        if (c->transform().lossyScale() != c->scale_) UpdateShape(*c);
-        if (c->body_ && &c->gameObject() == &c->body_->gameObject()) continue;  // pose fixed at attach
+        if (c->gameObject().parent() != c->_parent) Reattach(*c);
+        if (c->transform().lossyScale() != c->_scale) UpdateShape(*c);
+        if (c->_body && &c->gameObject() == &c->_body->gameObject()) continue;  // pose fixed at attach
         UpdatePose(*c);
     }
 }
 
 void PhysicsWorld::SyncOut() {
-    for (Rigidbody* rb : bodies_) {
-        if (!rb || rb->kinematic_ || space_.IsSleeping(rb->id_)) continue;
-        const glm::vec3 p = space_.position(rb->id_);
-        if (p == rb->syncedPosition_) continue;
+    for (Rigidbody* rb : _bodies) {
+        if (!rb || rb->_kinematic || _space.IsSleeping(rb->_id)) continue;
+        const glm::vec3 p = _space.position(rb->_id);
+        if (p == rb->_syncedPosition) continue;
         Transform& t = rb->transform();
         t.SetPosition(p);
         // What the transform reads back, so rounding through a parent is not
         // mistaken for a move by code next step.
-        rb->syncedPosition_ = t.position();
+        rb->_syncedPosition = t.position();
     }
 }
 
 void PhysicsWorld::Step(float dt) {
     SyncIn();
-    space_.Step(dt);
+    _space.Step(dt);
     SyncOut();
     Deliver();
 }
@@ -250,17 +250,17 @@ void PhysicsWorld::Step(float dt) {
 void PhysicsWorld::Deliver() {
     // Resolve every event to its colliders before any callback runs: a
     // callback may disable a collider and enable another into the same slot.
-    deliveries_.clear();
-    for (const ContactEvent& e : space_.events()) {
-        const Collider* a = colliders_[e.a];
-        const Collider* b = colliders_[e.b];
+    _deliveries.clear();
+    for (const ContactEvent& e : _space.events()) {
+        const Collider* a = _colliders[e.a];
+        const Collider* b = _colliders[e.b];
         if (!a || !b) continue;
-        deliveries_.push_back({e, serials_[e.a], serials_[e.b]});
+        _deliveries.push_back({e, _serials[e.a], _serials[e.b]});
     }
     auto live = [this](ColliderId id, uint64_t serial) -> Collider* {
-        return serials_[id] == serial ? colliders_[id] : nullptr;
+        return _serials[id] == serial ? _colliders[id] : nullptr;
     };
-    for (const Delivery& d : deliveries_) {
+    for (const Delivery& d : _deliveries) {
         // Calls the enabled components of one object for side (self -> other).
         // Only a callback can disable or destroy a side, so liveness is looked
         // at again after each one; false once either side is gone.
@@ -271,10 +271,10 @@ void PhysicsWorld::Deliver() {
             if (!me || !you) return false;
             GameObject* target = &me->gameObject();
             if (bodySide) {
-                if (!me->body_ || &me->body_->gameObject() == target) return true;
-                target = &me->body_->gameObject();
+                if (!me->_body || &me->_body->gameObject() == target) return true;
+                target = &me->_body->gameObject();
             }
-            const Component* body = me->body_;
+            const Component* body = me->_body;
             for (size_t i = 0; i < target->components().size(); ++i) {
                 Component* comp = target->components()[i].get();
                 // The collider and its body have nothing to do with contacts.
@@ -296,29 +296,29 @@ void PhysicsWorld::Deliver() {
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius,
                                                    bool includeTriggers) {
-    space_.OverlapSphere(center, radius, found_, includeTriggers);
+    _space.OverlapSphere(center, radius, _found, includeTriggers);
     std::vector<Collider*> out;
-    out.reserve(found_.size());
-    for (ColliderId id : found_)
-        if (colliders_[id]) out.push_back(colliders_[id]);
+    out.reserve(_found.size());
+    for (ColliderId id : _found)
+        if (_colliders[id]) out.push_back(_colliders[id]);
     return out;
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents,
                                                 const glm::quat& rotation, bool includeTriggers) {
-    space_.OverlapBox(center, halfExtents, rotation, found_, includeTriggers);
+    _space.OverlapBox(center, halfExtents, rotation, _found, includeTriggers);
     std::vector<Collider*> out;
-    out.reserve(found_.size());
-    for (ColliderId id : found_)
-        if (colliders_[id]) out.push_back(colliders_[id]);
+    out.reserve(_found.size());
+    for (ColliderId id : _found)
+        if (_colliders[id]) out.push_back(_colliders[id]);
     return out;
 }
 
 bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                            RaycastHit& hit, bool includeTriggers) {
     PhysicsSpace::RayHit h;
-    if (!space_.Raycast(origin, direction, maxDistance, h, includeTriggers)) return false;
-    hit.collider = colliders_[h.collider];
+    if (!_space.Raycast(origin, direction, maxDistance, h, includeTriggers)) return false;
+    hit.collider = _colliders[h.collider];
     hit.point = h.point;
     hit.normal = h.normal;
     hit.distance = h.distance;

@@ -45,9 +45,9 @@ public:
 
     void Step(float dt);
 
-    glm::vec3 gravity() const { return space_.settings().gravity; }
-    void SetGravity(const glm::vec3& g) { space_.settings().gravity = g; }
-    PhysicsSpace& space() { return space_; }
+    glm::vec3 gravity() const { return _space.settings().gravity; }
+    void SetGravity(const glm::vec3& g) { _space.settings().gravity = g; }
+    PhysicsSpace& space() { return _space; }
 
     // Queries see the colliders where the last step left them (plus changes
     // made through the physics components since). Results ascend in a fixed
@@ -61,8 +61,8 @@ public:
     bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit,
                  bool includeTriggers = false);
 
-    size_t bodyCount() const { return bodyCount_; }
-    size_t colliderCount() const { return colliderCount_; }
+    size_t bodyCount() const { return _bodyCount; }
+    size_t colliderCount() const { return _colliderCount; }
 
 private:
     friend class Collider;
@@ -81,23 +81,23 @@ private:
     void SyncOut();
     void Deliver();
 
-    Runtime& runtime_;
-    PhysicsSpace space_;
-    std::vector<Rigidbody*> bodies_;    // by BodyId
-    std::vector<Collider*> colliders_;  // by ColliderId
+    Runtime& _runtime;
+    PhysicsSpace _space;
+    std::vector<Rigidbody*> _bodies;    // by BodyId
+    std::vector<Collider*> _colliders;  // by ColliderId
     // By ColliderId: which registration holds the slot (one freed and reused
     // by a callback is another collider), 0 for none.
-    std::vector<uint64_t> serials_;
-    size_t bodyCount_ = 0;
-    size_t colliderCount_ = 0;
+    std::vector<uint64_t> _serials;
+    size_t _bodyCount = 0;
+    size_t _colliderCount = 0;
     struct Delivery {
         ContactEvent event;
         uint64_t serialA;
         uint64_t serialB;
     };
-    std::vector<Delivery> deliveries_;
-    uint64_t nextSerial_ = 1;
-    std::vector<ColliderId> found_;
+    std::vector<Delivery> _deliveries;
+    uint64_t _nextSerial = 1;
+    std::vector<ColliderId> _found;
 };
 
 }  // namespace wg

@@ -8,72 +8,72 @@
 namespace wg {
 
 Rigidbody::~Rigidbody() {
-    if (world_) world_->RemoveBody(*this);
+    if (_world) _world->RemoveBody(*this);
 }
 
 void Rigidbody::SetMass(float mass) {
     // A zero or negative mass would make impulses and pushes infinite.
-    mass_ = std::max(mass, 1e-4f);
-    if (world_) world_->space().SetMass(id_, mass_);
+    _mass = std::max(mass, 1e-4f);
+    if (_world) _world->space().SetMass(_id, _mass);
 }
 
 void Rigidbody::SetLinearDamping(float damping) {
-    damping_ = std::max(0.0f, damping);
-    if (world_) world_->space().SetLinearDamping(id_, damping_);
+    _damping = std::max(0.0f, damping);
+    if (_world) _world->space().SetLinearDamping(_id, _damping);
 }
 
 void Rigidbody::SetUseGravity(bool on) {
-    useGravity_ = on;
-    if (world_) world_->space().SetUseGravity(id_, on);
+    _useGravity = on;
+    if (_world) _world->space().SetUseGravity(_id, on);
 }
 
 void Rigidbody::SetKinematic(bool kinematic) {
-    kinematic_ = kinematic;
-    if (kinematic) velocity_ = glm::vec3(0.0f);
-    if (world_) world_->space().SetKind(id_, kinematic ? BodyKind::Kinematic : BodyKind::Dynamic);
+    _kinematic = kinematic;
+    if (kinematic) _velocity = glm::vec3(0.0f);
+    if (_world) _world->space().SetKind(_id, kinematic ? BodyKind::Kinematic : BodyKind::Dynamic);
 }
 
 glm::vec3 Rigidbody::velocity() const {
-    return world_ ? world_->space().velocity(id_) : velocity_;
+    return _world ? _world->space().velocity(_id) : _velocity;
 }
 
 void Rigidbody::SetVelocity(const glm::vec3& velocity) {
-    if (kinematic_) return;
-    if (world_) {
-        world_->space().SetVelocity(id_, velocity);
-        asleep_ = world_->space().IsSleeping(id_);
+    if (_kinematic) return;
+    if (_world) {
+        _world->space().SetVelocity(_id, velocity);
+        _asleep = _world->space().IsSleeping(_id);
     } else {
-        velocity_ = velocity;
-        if (glm::dot(velocity, velocity) > 0.0f) asleep_ = false;
+        _velocity = velocity;
+        if (glm::dot(velocity, velocity) > 0.0f) _asleep = false;
     }
 }
 
 void Rigidbody::AddImpulse(const glm::vec3& impulse, Space relativeTo) {
-    if (kinematic_) return;
+    if (_kinematic) return;
     // The object's rotation now, not the one the last step saw: code often
     // turns an object and pushes it in the same breath.
     const glm::vec3 world = relativeTo == Space::Self ? transform().rotation() * impulse : impulse;
-    if (world_) {
-        world_->space().AddImpulse(id_, world);
+    if (_world) {
+        _world->space().AddImpulse(_id, world);
     } else {
-        velocity_ += world / mass_;
+        _velocity += world / _mass;
     }
-    asleep_ = false;
+    _asleep = false;
 }
 
 void Rigidbody::Sleep() {
-    asleep_ = true;
-    velocity_ = glm::vec3(0.0f);
-    if (world_) world_->space().Sleep(id_);
+    _asleep = true;
+    _velocity = glm::vec3(0.0f);
+    if (_world) _world->space().Sleep(_id);
 }
 
 void Rigidbody::WakeUp() {
-    asleep_ = false;
-    if (world_) world_->space().WakeUp(id_);
+    _asleep = false;
+    if (_world) _world->space().WakeUp(_id);
 }
 
 bool Rigidbody::IsSleeping() const {
-    return world_ ? world_->space().IsSleeping(id_) : asleep_;
+    return _world ? _world->space().IsSleeping(_id) : _asleep;
 }
 
 void Rigidbody::OnEnabled() {
@@ -81,9 +81,9 @@ void Rigidbody::OnEnabled() {
 }
 
 void Rigidbody::OnDisabled() {
-    if (world_) world_->RemoveBody(*this);
-    velocity_ = glm::vec3(0.0f);
-    asleep_ = false;
+    if (_world) _world->RemoveBody(*this);
+    _velocity = glm::vec3(0.0f);
+    _asleep = false;
 }
 
 }  // namespace wg

@@ -28,14 +28,14 @@ public:
     Rigidbody() = default;
     ~Rigidbody() override;
 
-    float mass() const { return mass_; }
+    float mass() const { return _mass; }
     void SetMass(float mass);
     // Fraction of velocity lost per second, roughly: v' = v / (1 + damping dt).
-    float linearDamping() const { return damping_; }
+    float linearDamping() const { return _damping; }
     void SetLinearDamping(float damping);
-    bool useGravity() const { return useGravity_; }
+    bool useGravity() const { return _useGravity; }
     void SetUseGravity(bool on);
-    bool isKinematic() const { return kinematic_; }
+    bool isKinematic() const { return _kinematic; }
     void SetKinematic(bool kinematic);
 
     glm::vec3 velocity() const;
@@ -58,19 +58,19 @@ private:
     friend class PhysicsWorld;
     friend class Collider;
 
-    PhysicsWorld* world_ = nullptr;  // set while registered
-    BodyId id_ = kNoBody;
-    float mass_ = 1.0f;
-    float damping_ = 0.0f;
-    bool useGravity_ = true;
-    bool kinematic_ = false;
-    bool asleep_ = false;
-    glm::vec3 velocity_{0.0f};  // while unregistered
+    PhysicsWorld* _world = nullptr;  // set while registered
+    BodyId _id = kNoBody;
+    float _mass = 1.0f;
+    float _damping = 0.0f;
+    bool _useGravity = true;
+    bool _kinematic = false;
+    bool _asleep = false;
+    glm::vec3 _velocity{0.0f};  // while unregistered
     // The pose last taken from or written to the transform; a different one
     // next step means code moved the object.
-    glm::vec3 syncedPosition_{0.0f};
-    glm::quat syncedRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-    std::vector<Collider*> colliders_;  // attached, registered colliders
+    glm::vec3 _syncedPosition{0.0f};
+    glm::quat _syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    std::vector<Collider*> _colliders;  // attached, registered colliders
 };
 
 }  // namespace wg

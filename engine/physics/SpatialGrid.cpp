@@ -6,20 +6,20 @@
 namespace wg {
 
 void SpatialGrid::Clear() {
-    entries_.clear();
-    copies_.clear();
-    start_.clear();
-    scratch_.clear();
-    oversized_.clear();
-    items_.clear();
+    _entries.clear();
+    _copies.clear();
+    _start.clear();
+    _scratch.clear();
+    _oversized.clear();
+    _items.clear();
 }
 
 void SpatialGrid::Build(float cellSize, const std::vector<uint32_t>& items, const std::vector<Aabb>& bounds) {
-    cellSize_ = cellSize;
-    inverseCell_ = 1.0f / cellSize;
-    oversized_.clear();
-    items_.clear();
-    copies_.clear();
+    _cellSize = cellSize;
+    _inverseCell = 1.0f / cellSize;
+    _oversized.clear();
+    _items.clear();
+    _copies.clear();
 
     // One copy per cell an item covers, and the area they occupy.
     int gx0 = INT32_MAX, gz0 = INT32_MAX, gx1 = INT32_MIN, gz1 = INT32_MIN;
@@ -27,10 +27,10 @@ void SpatialGrid::Build(float cellSize, const std::vector<uint32_t>& items, cons
         const Aabb& b = bounds[item];
         Entry entry{b, item, Narrow(b) ? 0u : 1u, Cell(b.min.x), Cell(b.min.z)};
         if (entry.wide && CellSpan(b) > kMaxCellsPerItem) {
-            oversized_.push_back(entry);
+            _oversized.push_back(entry);
             continue;
         }
-        items_.push_back(entry);
+        _items.push_back(entry);
         const int x1 = entry.wide ? Cell(b.max.x) : entry.cx;
         const int z1 = entry.wide ? Cell(b.max.z) : entry.cz;
         gx0 = std::min(gx0, entry.cx);
@@ -42,41 +42,41 @@ void SpatialGrid::Build(float cellSize, const std::vector<uint32_t>& items, cons
             for (int cx = x0; cx <= x1; ++cx) {
                 entry.cx = cx;
                 entry.cz = cz;
-                copies_.push_back(entry);
+                _copies.push_back(entry);
             }
         }
     }
-    const size_t total = copies_.size();
+    const size_t total = _copies.size();
 
     // Dense when the occupied area is not much more than the copies in it.
     const int64_t area = total ? (int64_t{gx1} - gx0 + 1) * (int64_t{gz1} - gz0 + 1) : 0;
-    dense_ = total > 0 && area <= std::max<int64_t>(256, 4 * static_cast<int64_t>(total));
+    _dense = total > 0 && area <= std::max<int64_t>(256, 4 * static_cast<int64_t>(total));
     size_t buckets;
-    if (dense_) {
-        x0_ = gx0;
-        z0_ = gz0;
-        x1_ = gx1;
-        z1_ = gz1;
-        width_ = gx1 - gx0 + 1;
+    if (_dense) {
+        _x0 = gx0;
+        _z0 = gz0;
+        _x1 = gx1;
+        _z1 = gz1;
+        _width = gx1 - gx0 + 1;
         buckets = static_cast<size_t>(area);
     } else {
         // About two buckets per copy keeps clashes rare without a large table.
         buckets = std::bit_ceil(std::max<size_t>(64, total * 2));
-        shift_ = 64 - std::countr_zero(buckets);
+        _shift = 64 - std::countr_zero(buckets);
     }
 
     // Counting sort by bucket; copies keep their insertion order within one.
-    start_.assign(buckets + 1, 0);
-    scratch_.resize(total);
+    _start.assign(buckets + 1, 0);
+    _scratch.resize(total);
     for (size_t n = 0; n < total; ++n) {
-        scratch_[n] = Bucket(copies_[n].cx, copies_[n].cz);
-        ++start_[scratch_[n] + 1];
+        _scratch[n] = Bucket(_copies[n].cx, _copies[n].cz);
+        ++_start[_scratch[n] + 1];
     }
-    for (size_t i = 1; i <= buckets; ++i) start_[i] += start_[i - 1];
-    entries_.resize(total);
-    for (size_t n = 0; n < total; ++n) entries_[start_[scratch_[n]]++] = copies_[n];
-    for (size_t i = buckets; i > 0; --i) start_[i] = start_[i - 1];
-    start_[0] = 0;
+    for (size_t i = 1; i <= buckets; ++i) _start[i] += _start[i - 1];
+    _entries.resize(total);
+    for (size_t n = 0; n < total; ++n) _entries[_start[_scratch[n]]++] = _copies[n];
+    for (size_t i = buckets; i > 0; --i) _start[i] = _start[i - 1];
+    _start[0] = 0;
 }
 
 }  // namespace wg

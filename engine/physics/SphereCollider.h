@@ -6,19 +6,19 @@ namespace wg {
 
 class SphereCollider : public Collider {
 public:
-    explicit SphereCollider(float radius = 0.5f) : radius_(radius) {}
+    explicit SphereCollider(float radius = 0.5f) : _radius(radius) {}
 
-    float radius() const { return radius_; }
+    float radius() const { return _radius; }
     void SetRadius(float radius) {
-        radius_ = radius;
+        _radius = radius;
         ShapeChanged();
     }
 
 protected:
-    ShapeDesc LocalShape() const override { return ShapeDesc::Sphere(radius_, center()); }
+    ShapeDesc LocalShape() const override { return ShapeDesc::Sphere(_radius, center()); }
 
 private:
-    float radius_;
+    float _radius;
 };
 
 }  // namespace wg

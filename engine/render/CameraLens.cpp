@@ -11,7 +11,8 @@ glm::mat4 CameraLens::Projection(float aspect) const {
     return glm::perspectiveLH_NO(fov, std::max(aspect, 1e-4f), nearClip, farClip);
 }
 
-CameraView CameraLens::LookAt(const glm::vec3& eye, const glm::vec3& target, const glm::vec3& up, float aspect) const {
+CameraView CameraLens::LookAt(const glm::vec3& eye, const glm::vec3& target, const glm::vec3& up,
+                              float aspect) const {
     return LookAlong(eye, target - eye, up, aspect);
 }
 

@@ -16,7 +16,8 @@ struct CameraLens {
 
     glm::mat4 Projection(float aspect) const;
     CameraView LookAt(const glm::vec3& eye, const glm::vec3& target, const glm::vec3& up, float aspect) const;
-    CameraView LookAlong(const glm::vec3& eye, const glm::vec3& forward, const glm::vec3& up, float aspect) const;
+    CameraView LookAlong(const glm::vec3& eye, const glm::vec3& forward, const glm::vec3& up,
+                         float aspect) const;
 };
 
 // Where a world point lands on a screen of the given size, in pixels with y down;

@@ -27,6 +27,12 @@ public:
 
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;
+    // Merged models only, one per vertex (empty otherwise). paint: rgb the vertex's own
+    // colour, a how much of the instance colour tints it (1 all, 0 none), so one mesh
+    // keeps fixed details beside a tinted body. rig: xyz the pivot of the part the vertex
+    // belongs to, w that part (a RigPart), which the vertex shader poses per instance.
+    std::vector<glm::vec4> paint;
+    std::vector<glm::vec4> rig;
 
     std::uint32_t AddVertex(const glm::vec3& position, const glm::vec3& normal, const glm::vec2& uv);
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
@@ -34,6 +40,11 @@ public:
 
     // Moves every vertex; normals are unchanged (translation only).
     void Translate(const glm::vec3& offset);
+
+    // Appends `part` placed by `placement` (normals follow it), its vertices painted with
+    // `paint` and rigged as `rigPart`, pivoting about where the placement puts its origin.
+    void AppendPart(const MeshData& part, const glm::mat4& placement, const glm::vec4& paint,
+                    int rigPart = 0);
 
 private:
     std::uint32_t _id;

@@ -25,7 +25,8 @@ void AddRevolution(MeshData& mesh, const std::vector<Row>& rows, float radius, i
         const float phi = rows[i].phi;
         for (int j = 0; j <= segments; ++j) {
             const float theta = 2.0f * kPi * static_cast<float>(j) / static_cast<float>(segments);
-            const glm::vec3 n(std::sin(phi) * std::cos(theta), std::cos(phi), std::sin(phi) * std::sin(theta));
+            const glm::vec3 n(std::sin(phi) * std::cos(theta), std::cos(phi),
+                              std::sin(phi) * std::sin(theta));
             const glm::vec3 p = n * radius + glm::vec3(0.0f, rows[i].yOffset, 0.0f);
             mesh.AddVertex(p, n,
                            glm::vec2(static_cast<float>(j) / static_cast<float>(segments),
@@ -35,7 +36,8 @@ void AddRevolution(MeshData& mesh, const std::vector<Row>& rows, float radius, i
     const auto stride = static_cast<std::uint32_t>(segments + 1);
     for (int i = 0; i + 1 < rowCount; ++i) {
         for (int j = 0; j < segments; ++j) {
-            const std::uint32_t a = base + static_cast<std::uint32_t>(i) * stride + static_cast<std::uint32_t>(j);
+            const std::uint32_t a =
+                base + static_cast<std::uint32_t>(i) * stride + static_cast<std::uint32_t>(j);
             const std::uint32_t b = a + stride;
             // Skip the degenerate triangles at the poles.
             if (i != 0 || rows[i].phi > 0.0f) mesh.AddTriangle(a, a + 1, b);
@@ -51,7 +53,8 @@ void AddDisc(MeshData& mesh, float radius, float y, bool facingUp, int segments)
     for (int j = 0; j <= segments; ++j) {
         const float theta = 2.0f * kPi * static_cast<float>(j) / static_cast<float>(segments);
         const float c = std::cos(theta), s = std::sin(theta);
-        mesh.AddVertex(glm::vec3(c * radius, y, s * radius), normal, glm::vec2(0.5f + 0.5f * c, 0.5f + 0.5f * s));
+        mesh.AddVertex(glm::vec3(c * radius, y, s * radius), normal,
+                       glm::vec2(0.5f + 0.5f * c, 0.5f + 0.5f * s));
     }
     for (int j = 0; j < segments; ++j) {
         const std::uint32_t a = first + static_cast<std::uint32_t>(j);
@@ -96,7 +99,8 @@ MeshData MakeBox(const glm::vec3& size) {
 MeshData MakeSphere(float radius, int segments, int rings) {
     MeshData mesh("sphere");
     std::vector<Row> rows;
-    for (int i = 0; i <= rings; ++i) rows.push_back({kPi * static_cast<float>(i) / static_cast<float>(rings), 0.0f});
+    for (int i = 0; i <= rings; ++i)
+        rows.push_back({kPi * static_cast<float>(i) / static_cast<float>(rings), 0.0f});
     AddRevolution(mesh, rows, radius, segments);
     return mesh;
 }
@@ -108,7 +112,8 @@ MeshData MakeCapsule(float radius, float height, int segments, int ringsPerCap) 
     for (int i = 0; i <= ringsPerCap; ++i)
         rows.push_back({0.5f * kPi * static_cast<float>(i) / static_cast<float>(ringsPerCap), half});
     for (int i = 0; i <= ringsPerCap; ++i)
-        rows.push_back({0.5f * kPi + 0.5f * kPi * static_cast<float>(i) / static_cast<float>(ringsPerCap), -half});
+        rows.push_back(
+            {0.5f * kPi + 0.5f * kPi * static_cast<float>(i) / static_cast<float>(ringsPerCap), -half});
     AddRevolution(mesh, rows, radius, segments);
     return mesh;
 }
@@ -197,13 +202,20 @@ MeshData MakeQuad(float width, float height) {
 
 MeshData Make(PrimitiveShape shape) {
     switch (shape) {
-        case PrimitiveShape::Box: return MakeBox();
-        case PrimitiveShape::Sphere: return MakeSphere();
-        case PrimitiveShape::Capsule: return MakeCapsule();
-        case PrimitiveShape::Cylinder: return MakeCylinder();
-        case PrimitiveShape::Cone: return MakeCone();
-        case PrimitiveShape::Plane: return MakePlane();
-        case PrimitiveShape::Quad: return MakeQuad();
+        case PrimitiveShape::Box:
+            return MakeBox();
+        case PrimitiveShape::Sphere:
+            return MakeSphere();
+        case PrimitiveShape::Capsule:
+            return MakeCapsule();
+        case PrimitiveShape::Cylinder:
+            return MakeCylinder();
+        case PrimitiveShape::Cone:
+            return MakeCone();
+        case PrimitiveShape::Plane:
+            return MakePlane();
+        case PrimitiveShape::Quad:
+            return MakeQuad();
     }
     return MakeBox();
 }
@@ -213,7 +225,8 @@ const Mesh& Shared(PrimitiveShape shape) {
     static std::once_flag once;
     std::call_once(once, [] {
         for (int i = 0; i < 7; ++i)
-            meshes[static_cast<std::size_t>(i)] = std::make_shared<MeshData>(Make(static_cast<PrimitiveShape>(i)));
+            meshes[static_cast<std::size_t>(i)] =
+                std::make_shared<MeshData>(Make(static_cast<PrimitiveShape>(i)));
     });
     return meshes[static_cast<std::size_t>(shape)];
 }

@@ -10,13 +10,32 @@
 
 namespace wg {
 
-// Per-instance data uploaded to the GPU: the model matrix, the colour and
-// (emissive rgb, unlit flag).
+// Per-instance data uploaded to the GPU: the model matrix, the colour,
+// (emissive rgb, unlit flag) and the pose of a rigged mesh (see InstancePose).
 struct InstanceData {
     glm::mat4 model{1.0f};
     glm::vec4 color{1.0f};
     glm::vec4 emissive{0.0f};
+    glm::vec4 pose{0.0f};
 };
+
+// How the vertex shader poses a rigged mesh (MeshData::rig): a walk that loops once per
+// kWalkCycle seconds (two bobs and a sway, arms and legs swinging) and a flinch of
+// kFlinchLength seconds that takes over from the walk. A crowd animates without a
+// single transform being touched on the CPU.
+namespace InstancePose {
+inline constexpr float kWalkCycle = 0.6f;
+inline constexpr float kFlinchLength = 0.3f;
+// Blends into the flinch and back out of it.
+inline constexpr float kFlinchBlendIn = 0.05f;
+inline constexpr float kFlinchBlendOut = 0.1f;
+// pose: x the walk's phase (0 to 1), y how much the pose applies (0: the mesh stands as
+// built), z seconds since the flinch began (at kFlinchLength + kFlinchBlendOut or more:
+// none), w unused.
+inline glm::vec4 Make(float walkPhase, float amount, float flinchAge) {
+    return {walkPhase, amount, flinchAge, 0.0f};
+}
+}  // namespace InstancePose
 
 enum class RenderPass : std::uint8_t {
     Opaque,       // lit meshes with depth
@@ -75,7 +94,7 @@ struct AtlasImage {
 
 // Everything one frame draws, built on the CPU and handed to the device at once.
 struct RenderFrame {
-    int width = 0;   // drawable size in pixels
+    int width = 0;  // drawable size in pixels
     int height = 0;
     glm::vec4 clearColor{0.45f, 0.7f, 0.9f, 1.0f};
     CameraView camera;

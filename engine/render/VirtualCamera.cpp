@@ -18,7 +18,9 @@ void VirtualCamera::OnEnabled() {
     SnapToTarget();
 }
 
-void VirtualCamera::OnDisabled() { runtime().system<SceneRenderer>().Unregister(*this); }
+void VirtualCamera::OnDisabled() {
+    runtime().system<SceneRenderer>().Unregister(*this);
+}
 
 void VirtualCamera::OnFrame() {
     if (runtime().system<SceneRenderer>().activeCamera() == this) Advance(Time::unscaledDeltaTime());
@@ -38,7 +40,8 @@ void VirtualCamera::Advance(float deltaSeconds) {
 }
 
 void VirtualCamera::SnapToTarget() {
-    if (GameObject* target = follow.get()) transform().SetPosition(target->transform().position() + followOffset);
+    if (GameObject* target = follow.get())
+        transform().SetPosition(target->transform().position() + followOffset);
 }
 
 CameraView VirtualCamera::View(float aspect, float time) const {

@@ -23,24 +23,32 @@ std::string ErrnoText(const std::string& what, const std::filesystem::path& path
 
 class Fd {
 public:
-    explicit Fd(int fd) : fd_(fd) {}
+    explicit Fd(int fd) : _fd(fd) {}
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
     ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
+        if (_fd >= 0) ::close(_fd);
     }
-    int Get() const { return fd_; }
+    int Get() const { return _fd; }
     // Closes now and reports the error of close, which can carry a failed
     // delayed write on some filesystems.
     int Close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
+        const int result = ::close(_fd);
+        _fd = -1;
         return result;
     }
 
 private:
-    int fd_;
+    int _fd;
 };
+
+std::string KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    return "a special file";
+}
 
 std::filesystem::path FolderOf(const std::filesystem::path& path) {
     std::filesystem::path folder = path.parent_path();
@@ -189,18 +197,28 @@ StorageResult AtomicFile::Write(const std::filesystem::path& path, std::string_v
 
 ReadResult AtomicFile::Read(const std::filesystem::path& path) {
     ReadResult result;
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    const auto notAFile = [&](mode_t mode) {
+        result.error = "cannot read " + path.string() + ": it is " + KindOf(mode) + ", not a regular file";
+        return result;
+    };
+    // Opening a FIFO waits for a writer that may never come: the kind of file
+    // is checked before it is opened, and the open itself never waits, in
+    // case another file took the name in between.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return notAFile(info.st_mode);
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.Get() < 0) {
         const int error = errno;
         result.missing = error == ENOENT;
         result.error = ErrnoText("cannot open", path, error);
         return result;
     }
-    struct stat info {};
-    if (::fstat(fd.Get(), &info) == 0 && !S_ISREG(info.st_mode)) {
-        result.error = "cannot read " + path.string() + ": not a regular file";
+    if (::fstat(fd.Get(), &info) != 0) {
+        result.error = ErrnoText("cannot read", path, errno);
         return result;
     }
+    if (!S_ISREG(info.st_mode)) return notAFile(info.st_mode);
+    ::fcntl(fd.Get(), F_SETFL, ::fcntl(fd.Get(), F_GETFL) & ~O_NONBLOCK);
     std::string text;
     char buffer[16384];
     while (true) {
@@ -217,7 +235,8 @@ ReadResult AtomicFile::Read(const std::filesystem::path& path) {
     return result;
 }
 
-std::optional<std::filesystem::path> AtomicFile::MoveAside(const std::filesystem::path& path, std::string* error) {
+std::optional<std::filesystem::path> AtomicFile::MoveAside(const std::filesystem::path& path,
+                                                           std::string* error) {
     std::string stamp = DateTime::UtcNow().ToString();
     for (char& c : stamp) {
         if (c == ' ') c = '_';
@@ -247,8 +266,9 @@ std::optional<std::filesystem::path> AtomicFile::MoveAside(const std::filesystem
             // an empty directory, which rename() may replace.
             struct stat info {};
             const bool isFolder = ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-            const int reserve = isFolder ? ::mkdir(target.c_str(), 0755)
-                                         : ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            const int reserve = isFolder
+                                    ? ::mkdir(target.c_str(), 0755)
+                                    : ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
             if (reserve < 0) {
                 if (errno == EEXIST) continue;
                 if (error) *error = ErrnoText("cannot move aside", path, errno);

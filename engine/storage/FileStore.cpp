@@ -8,7 +8,9 @@
 namespace wg {
 namespace {
 
-std::string Refused(std::string_view name) { return "refused file name \"" + std::string(name) + "\""; }
+std::string Refused(std::string_view name) {
+    return "refused file name \"" + std::string(name) + "\"";
+}
 
 }  // namespace
 

@@ -6,12 +6,20 @@ void Button::Click() {
     if (interactable && isActiveAndEnabled()) onClick.Invoke();
 }
 
-void Button::OnPointerDown(const PointerEventData&) { _pressed = interactable; }
+void Button::OnPointerDown(const PointerEventData&) {
+    _pressed = interactable;
+}
 
-void Button::OnDrag(const PointerEventData& event) { _pressed = interactable && event.overTarget; }
+void Button::OnDrag(const PointerEventData& event) {
+    _pressed = interactable && event.overTarget;
+}
 
-void Button::OnPointerUp(const PointerEventData&) { _pressed = false; }
+void Button::OnPointerUp(const PointerEventData&) {
+    _pressed = false;
+}
 
-void Button::OnPointerClick(const PointerEventData&) { Click(); }
+void Button::OnPointerClick(const PointerEventData&) {
+    Click();
+}
 
 }  // namespace wg

@@ -5,8 +5,12 @@
 
 namespace wg {
 
-void Canvas::OnEnabled() { runtime().system<UiSystem>().Register(*this); }
+void Canvas::OnEnabled() {
+    runtime().system<UiSystem>().Register(*this);
+}
 
-void Canvas::OnDisabled() { runtime().system<UiSystem>().Unregister(*this); }
+void Canvas::OnDisabled() {
+    runtime().system<UiSystem>().Unregister(*this);
+}
 
 }  // namespace wg

@@ -17,13 +17,16 @@ std::vector<char32_t> BakedCharacters() {
     std::vector<char32_t> cps;
     for (char32_t c = 32; c < 127; ++c) cps.push_back(c);
     for (char32_t c = 0xA0; c <= 0xFF; ++c) cps.push_back(c);
-    for (char32_t c : {U'\u2013', U'\u2014', U'\u2022', U'\u2026', U'\u00D7', U'\u2190', U'\u2192', U'\u2605'})
+    for (char32_t c :
+         {U'\u2013', U'\u2014', U'\u2022', U'\u2026', U'\u00D7', U'\u2190', U'\u2192', U'\u2605'})
         cps.push_back(c);
     return cps;
 }
 }  // namespace
 
-std::filesystem::path Font::DefaultPath() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"; }
+std::filesystem::path Font::DefaultPath() {
+    return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+}
 
 bool Font::Load(const std::filesystem::path& file, UiAtlas& atlas, std::string* error) {
     _missing = {};

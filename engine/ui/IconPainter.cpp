@@ -15,7 +15,8 @@ float SegmentDistance(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
 }
 }  // namespace
 
-IconPainter::IconPainter(int size) : _size(size), _pixels(static_cast<std::size_t>(size * size), glm::vec4(0.0f)) {}
+IconPainter::IconPainter(int size)
+    : _size(size), _pixels(static_cast<std::size_t>(size * size), glm::vec4(0.0f)) {}
 
 template <class Inside>
 void IconPainter::Fill(glm::vec2 lo, glm::vec2 hi, glm::vec4 color, Inside inside) {
@@ -29,8 +30,9 @@ void IconPainter::Fill(glm::vec2 lo, glm::vec2 hi, glm::vec4 color, Inside insid
             int hits = 0;
             for (int sy = 0; sy < kSamples; ++sy)
                 for (int sx = 0; sx < kSamples; ++sx) {
-                    const glm::vec2 p((static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / kSamples) / n,
-                                      (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / kSamples) / n);
+                    const glm::vec2 p(
+                        (static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / kSamples) / n,
+                        (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / kSamples) / n);
                     if (inside(p)) ++hits;
                 }
             if (!hits) continue;
@@ -67,7 +69,8 @@ void IconPainter::RoundedBox(glm::vec2 lo, glm::vec2 hi, float radius, glm::vec4
     const glm::vec2 c = (lo + hi) * 0.5f, half = (hi - lo) * 0.5f;
     Fill(lo, hi, color, [&](glm::vec2 p) {
         const glm::vec2 q = glm::abs(p - c) - half + radius;
-        return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - radius <= 0.0f;
+        return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - radius <=
+               0.0f;
     });
 }
 
@@ -91,7 +94,8 @@ void IconPainter::Polygon(const std::vector<glm::vec2>& pts, glm::vec4 color) {
 
 void IconPainter::Line(glm::vec2 a, glm::vec2 b, float width, glm::vec4 color) {
     const float h = width * 0.5f;
-    Fill(glm::min(a, b) - h, glm::max(a, b) + h, color, [&](glm::vec2 p) { return SegmentDistance(p, a, b) <= h; });
+    Fill(glm::min(a, b) - h, glm::max(a, b) + h, color,
+         [&](glm::vec2 p) { return SegmentDistance(p, a, b) <= h; });
 }
 
 std::vector<std::uint8_t> IconPainter::ToRgba() const {

@@ -12,7 +12,9 @@ Picture Picture::Named(std::string_view name) {
     return {icon, IconRegistry::TintOf(icon)};
 }
 
-void Image::SetFillAmount(float amount) { fillAmount = std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) {
+    fillAmount = std::clamp(amount, 0.0f, 1.0f);
+}
 
 UiRect Image::PictureRect(const UiRect& rect) const {
     if (!preserveAspect) return rect;
@@ -23,9 +25,12 @@ UiRect Image::PictureRect(const UiRect& rect) const {
 
 float Image::Radius(const UiRect& rect) const {
     switch (shape) {
-        case ImageShape::Rect: return 0.0f;
-        case ImageShape::Rounded: return cornerRadius;
-        case ImageShape::Circle: return std::min(rect.Width(), rect.Height()) * 0.5f;
+        case ImageShape::Rect:
+            return 0.0f;
+        case ImageShape::Rounded:
+            return cornerRadius;
+        case ImageShape::Circle:
+            return std::min(rect.Width(), rect.Height()) * 0.5f;
     }
     return 0.0f;
 }

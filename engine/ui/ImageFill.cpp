@@ -12,10 +12,14 @@ constexpr float kTwoPi = 6.28318530718f;
 
 float OriginAngle(FillOrigin origin) {
     switch (origin) {
-        case FillOrigin::Right: return 0.0f;
-        case FillOrigin::Top: return kTwoPi * 0.25f;
-        case FillOrigin::Left: return kTwoPi * 0.5f;
-        case FillOrigin::Bottom: return kTwoPi * 0.75f;
+        case FillOrigin::Right:
+            return 0.0f;
+        case FillOrigin::Top:
+            return kTwoPi * 0.25f;
+        case FillOrigin::Left:
+            return kTwoPi * 0.5f;
+        case FillOrigin::Bottom:
+            return kTwoPi * 0.75f;
     }
     return 0.0f;
 }
@@ -80,7 +84,8 @@ std::vector<glm::vec2> FillPolygon(const UiRect& rect, const FillSpec& fill) {
         const float along = Wrap((angle - start) * direction);
         if (along > 0.0f && along < sweep) corners.push_back({along, p});
     }
-    std::sort(corners.begin(), corners.end(), [](const Corner& a, const Corner& b) { return a.along < b.along; });
+    std::sort(corners.begin(), corners.end(),
+              [](const Corner& a, const Corner& b) { return a.along < b.along; });
     for (const Corner& k : corners) points.push_back(k.p);
     points.push_back(BoundaryPoint(rect, start + direction * sweep));
     return points;
@@ -90,7 +95,8 @@ bool FillCovers(const UiRect& rect, const FillSpec& fill, const glm::vec2& point
     if (!rect.Contains(point)) return false;
     const float amount = std::clamp(fill.amount, 0.0f, 1.0f);
     switch (fill.method) {
-        case FillMethod::None: return true;
+        case FillMethod::None:
+            return true;
         case FillMethod::Horizontal:
             return fill.origin == FillOrigin::Right ? point.x >= rect.max.x - rect.Width() * amount
                                                     : point.x <= rect.min.x + rect.Width() * amount;

@@ -32,17 +32,20 @@ void LayoutGroup::OnLayout() {
         rt->anchoring.anchorMax = {0.0f, 1.0f};
         rt->anchoring.sizeDelta = childSize;
         const glm::vec2 pivot = rt->anchoring.pivot;
-        rt->anchoring.anchoredPosition = {topLeft.x + childSize.x * pivot.x, -topLeft.y - childSize.y * (1.0f - pivot.y)};
+        rt->anchoring.anchoredPosition = {topLeft.x + childSize.x * pivot.x,
+                                          -topLeft.y - childSize.y * (1.0f - pivot.y)};
     };
 
     if (direction == LayoutDirection::Grid) {
         int cols = columns;
         if (cols <= 0)
-            cols = std::max(1, static_cast<int>((inner.x + spacing.x) / std::max(1.0f, cellSize.x + spacing.x)));
+            cols =
+                std::max(1, static_cast<int>((inner.x + spacing.x) / std::max(1.0f, cellSize.x + spacing.x)));
         const int count = static_cast<int>(items.size());
         const int rows = (count + cols - 1) / cols;
         const int usedCols = std::min(cols, count);
-        const float usedW = static_cast<float>(usedCols) * cellSize.x + static_cast<float>(usedCols - 1) * spacing.x;
+        const float usedW =
+            static_cast<float>(usedCols) * cellSize.x + static_cast<float>(usedCols - 1) * spacing.x;
         const float usedH = static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * spacing.y;
         for (int i = 0; i < count; ++i) {
             const int c = i % cols, r = i / cols;

@@ -78,7 +78,7 @@ TextLayout LayoutText(const Font& font, std::string_view utf8, const UiRect& box
     const float lineHeight = font.lineHeight() * scale * style.lineSpacing;
     out.lineCount = static_cast<int>(lines.size());
     out.height = lineHeight * static_cast<float>(lines.size());
-    const int vertical = static_cast<int>(style.align) / 3;   // 0 upper, 1 middle, 2 lower
+    const int vertical = static_cast<int>(style.align) / 3;    // 0 upper, 1 middle, 2 lower
     const int horizontal = static_cast<int>(style.align) % 3;  // 0 left, 1 centre, 2 right
     float top = box.max.y;
     if (vertical == 1) top = box.Center().y + out.height * 0.5f;

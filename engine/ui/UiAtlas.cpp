@@ -37,7 +37,8 @@ void UiAtlas::Blit(const glm::ivec2& topLeft, int w, int h, const std::uint8_t* 
     for (int y = 0; y < h; ++y) {
         const std::size_t dst =
             (static_cast<std::size_t>(topLeft.y + y) * static_cast<std::size_t>(_image.width) +
-             static_cast<std::size_t>(topLeft.x)) * 4;
+             static_cast<std::size_t>(topLeft.x)) *
+            4;
         std::memcpy(&_image.rgba[dst], rgba + static_cast<std::size_t>(y) * static_cast<std::size_t>(w) * 4,
                     static_cast<std::size_t>(w) * 4);
     }

@@ -26,7 +26,8 @@ GameObject* MakeCanvas(Runtime& runtime, const std::string& name, GameObject* pa
 GameObject* MakeRect(GameObject& parent, const std::string& name, const RectAnchoring& anchoring);
 GameObject* MakePanel(GameObject& parent, const std::string& name, const RectAnchoring& anchoring,
                       glm::vec4 color = UiStyle::kPanel, float corner = UiStyle::kCorner);
-GameObject* MakeImage(GameObject& parent, const std::string& name, const RectAnchoring& anchoring, Picture picture);
+GameObject* MakeImage(GameObject& parent, const std::string& name, const RectAnchoring& anchoring,
+                      Picture picture);
 GameObject* MakeLabel(GameObject& parent, const std::string& name, const RectAnchoring& anchoring,
                       const std::string& text, float fontSize = UiStyle::kFontBody,
                       TextAlign align = TextAlign::MiddleCenter, glm::vec4 color = UiStyle::kText);

@@ -40,7 +40,8 @@ void UiMeshBuilder::Solid(const UiRect& rect, const glm::vec4& color, float radi
     Fan(FillPolygon(rect, fill), rect, color, radius, 1.0f, nullptr);
 }
 
-void UiMeshBuilder::Picture(const UiRect& rect, const glm::vec4& uv, const glm::vec4& color, const FillSpec& fill) {
+void UiMeshBuilder::Picture(const UiRect& rect, const glm::vec4& uv, const glm::vec4& color,
+                            const FillSpec& fill) {
     Fan(FillPolygon(rect, fill), rect, color, 0.0f, 0.0f, &uv);
 }
 
@@ -48,7 +49,8 @@ void UiMeshBuilder::Glyph(const UiRect& quad, const glm::vec4& uv, const glm::ve
     const auto first = _out.vertices.size();
     Fan(FillPolygon(quad, {}), quad, color, 0.0f, 2.0f, &uv);
     // Glyphs carry their threshold offset where shapes carry a corner radius.
-    for (auto i = first; i < _out.vertices.size(); ++i) _out.vertices[i].shape.z = std::clamp(dilate, 0.0f, 0.45f);
+    for (auto i = first; i < _out.vertices.size(); ++i)
+        _out.vertices[i].shape.z = std::clamp(dilate, 0.0f, 0.45f);
 }
 
 }  // namespace wg

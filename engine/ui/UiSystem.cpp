@@ -30,19 +30,26 @@ glm::mat3 ScaleRoll(const glm::vec2& scale, float degrees) {
     return m;
 }
 
-glm::mat3 AboutPoint(const glm::vec2& p, const glm::mat3& m) { return Translation(p) * m * Translation(-p); }
+glm::mat3 AboutPoint(const glm::vec2& p, const glm::mat3& m) {
+    return Translation(p) * m * Translation(-p);
+}
 
 }  // namespace
 
 UiSystem::UiSystem(Runtime& runtime) : _runtime(runtime) {}
 
-const UiResources& UiSystem::resources() const { return UiResources::Shared(); }
-
-void UiSystem::Register(Canvas& canvas) {
-    if (std::find(_canvases.begin(), _canvases.end(), &canvas) == _canvases.end()) _canvases.push_back(&canvas);
+const UiResources& UiSystem::resources() const {
+    return UiResources::Shared();
 }
 
-void UiSystem::Unregister(Canvas& canvas) { std::erase(_canvases, &canvas); }
+void UiSystem::Register(Canvas& canvas) {
+    if (std::find(_canvases.begin(), _canvases.end(), &canvas) == _canvases.end())
+        _canvases.push_back(&canvas);
+}
+
+void UiSystem::Unregister(Canvas& canvas) {
+    std::erase(_canvases, &canvas);
+}
 
 std::vector<Canvas*> UiSystem::SortedRoots() const {
     std::vector<Canvas*> roots;
@@ -212,7 +219,8 @@ UiSystem::Press* UiSystem::FindPress(int pointerId) {
 }
 
 bool UiSystem::IsPointerCaptured(int pointerId) const {
-    return std::any_of(_presses.begin(), _presses.end(), [&](const Press& p) { return p.pointerId == pointerId; });
+    return std::any_of(_presses.begin(), _presses.end(),
+                       [&](const Press& p) { return p.pointerId == pointerId; });
 }
 
 PointerEventData UiSystem::MakeEvent(const Press& press, const glm::vec2& pixels) const {
@@ -282,7 +290,8 @@ void UiSystem::PointerMove(int pointerId, const glm::vec2& pixels) {
 }
 
 void UiSystem::PointerUp(int pointerId, const glm::vec2& pixels) {
-    auto it = std::find_if(_presses.begin(), _presses.end(), [&](const Press& p) { return p.pointerId == pointerId; });
+    auto it = std::find_if(_presses.begin(), _presses.end(),
+                           [&](const Press& p) { return p.pointerId == pointerId; });
     if (it == _presses.end()) return;
     const Press press = *it;
     _presses.erase(it);

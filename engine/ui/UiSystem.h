@@ -28,7 +28,13 @@ public:
     void SetScreenSize(const glm::vec2& pixels) { _screen = pixels; }
     glm::vec2 screenSize() const { return _screen; }
     // The view world canvases are projected with.
-    void SetCamera(const CameraView& camera) { _camera = camera; _hasCamera = true; }
+    void SetCamera(const CameraView& camera) {
+        _camera = camera;
+        _hasCamera = true;
+    }
+    // The view of the frame being built, for graphics that place themselves over the
+    // world; null before any camera was set.
+    const CameraView* camera() const { return _hasCamera ? &_camera : nullptr; }
 
     const UiResources& resources() const;
 

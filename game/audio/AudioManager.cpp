@@ -48,7 +48,9 @@ void AudioManager::UseBuiltInClips() {
 
 // Reachable from the moment it exists, so objects of the same scene set up before it
 // (a starting weapon giving its attack clip) find it.
-void AudioManager::OnCreated() { Instance = this; }
+void AudioManager::OnCreated() {
+    Instance = this;
+}
 
 void AudioManager::OnFirstActive() {
     Instance = this;
@@ -56,12 +58,24 @@ void AudioManager::OnFirstActive() {
         if (button) button->onClick.AddListener(*this, [this] { OnButtonTap(); });
     HeroSounds::played.AddListener(*this, [this](HeroSound sound) {
         switch (sound) {
-            case HeroSound::Step: OnStep(); break;
-            case HeroSound::GetHit: OnGetHit(); break;
-            case HeroSound::TakeXP: OnTakeXP(); break;
-            case HeroSound::LevelUp: OnLevelUp(); break;
-            case HeroSound::TakeSpecial: OnTakeSpecial(); break;
-            case HeroSound::StartBattle: StartBattle(); break;
+            case HeroSound::Step:
+                OnStep();
+                break;
+            case HeroSound::GetHit:
+                OnGetHit();
+                break;
+            case HeroSound::TakeXP:
+                OnTakeXP();
+                break;
+            case HeroSound::LevelUp:
+                OnLevelUp();
+                break;
+            case HeroSound::TakeSpecial:
+                OnTakeSpecial();
+                break;
+            case HeroSound::StartBattle:
+                StartBattle();
+                break;
         }
     });
     EnemySounds::getHit.AddListener(*this, [this] { OnEnemyGetHit(); });
@@ -105,19 +119,49 @@ void AudioManager::OnMenu() {
     audioSource1->Play();
 }
 
-void AudioManager::BossFight() { SwitchAudio(_bossFight); }
-void AudioManager::OnLose() { SwitchAudio(_lose); }
-void AudioManager::OnWin() { OneShot(_win); }
-void AudioManager::OnButtonTap() { OneShot(_buttonTap); }
-void AudioManager::OnStarAppear() { OneShot(_starAppear); }
-void AudioManager::OnStep() { OneShotOf(_steps); }
-void AudioManager::OnGetHit() { OneShotOf(_getHit); }
-void AudioManager::OnTakeXP() { OneShot(_takeXP); }
-void AudioManager::OnSkill() { OneShot(_skill); }
-void AudioManager::OnLevelUp() { OneShot(_levelUp); }
-void AudioManager::OnEnemyGetHit() { OneShotOf(_enemyGetHit); }
-void AudioManager::OnTakeSpecial() { OneShot(_takeSpecial); }
-void AudioManager::BaseAttack() { OneShot(_baseAttack); }
+void AudioManager::BossFight() {
+    SwitchAudio(_bossFight);
+}
+void AudioManager::OnLose() {
+    SwitchAudio(_lose);
+}
+void AudioManager::OnWin() {
+    OneShot(_win);
+}
+void AudioManager::OnButtonTap() {
+    OneShot(_buttonTap);
+}
+void AudioManager::OnStarAppear() {
+    OneShot(_starAppear);
+}
+void AudioManager::OnStep() {
+    OneShotOf(_steps);
+}
+void AudioManager::OnGetHit() {
+    OneShotOf(_getHit);
+}
+void AudioManager::OnTakeXP() {
+    OneShot(_takeXP);
+}
+void AudioManager::OnSkill() {
+    OneShot(_skill);
+}
+void AudioManager::OnSkill(std::string_view sound) {
+    const AudioClipRef clip = sound.empty() ? AudioClipRef{} : SoundRegistry::Get(sound);
+    OneShot(clip ? clip : _skill);
+}
+void AudioManager::OnLevelUp() {
+    OneShot(_levelUp);
+}
+void AudioManager::OnEnemyGetHit() {
+    OneShotOf(_enemyGetHit);
+}
+void AudioManager::OnTakeSpecial() {
+    OneShot(_takeSpecial);
+}
+void AudioManager::BaseAttack() {
+    OneShot(_baseAttack);
+}
 
 void AudioManager::SwitchSound() {
     const bool wasOff = _soundOff;

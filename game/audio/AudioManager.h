@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -60,6 +61,8 @@ public:
     void OnGetHit();
     void OnTakeXP();
     void OnSkill();
+    // A skill with a sound of its own (a registered name); the common one otherwise.
+    void OnSkill(std::string_view sound);
     void OnLevelUp();
     void OnEnemyGetHit();
     void OnTakeSpecial();

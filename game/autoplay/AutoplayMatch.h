@@ -12,8 +12,8 @@ class Runtime;
 
 struct AutoplaySettings {
     std::uint64_t seed = 1;
-    int chapter = 1;  // 1 the first chapter's battle scene, 2 the second's
-    int level = 0;    // 1-based level of the chapter; 0 plays the profile's chosen level
+    int chapter = 1;            // 1 the first chapter's battle scene, 2 the second's
+    int level = 0;              // 1-based level of the chapter; 0 plays the profile's chosen level
     float maxSeconds = 600.0f;  // game time before the run is called a timeout
     int maxFrames = 0;          // frames before the run is called a timeout; 0 for no limit
 };
@@ -28,9 +28,11 @@ struct AutoplayReport {
     int coins = 0;
     int gems = 0;
     int heroLevel = 1;
+    int skillsUsed = 0;
     double gameSeconds = 0.0;
     std::uint64_t ticks = 0;
     std::uint64_t stateHash = 0;
+    bool saved = true;  // the files on disk hold every change: no failed write stands
 
     // One JSON object on one line.
     std::string ToJson() const;
@@ -46,6 +48,10 @@ public:
     // the chapter's battle scene with an autopilot in it.
     static AutoPilot* Start(Runtime& runtime, std::shared_ptr<const GameContent> content,
                             const AutoplaySettings& settings, float answerDelay = 0.0f);
+    // Registers the game's scenes and loads the menu, with an autopilot that outlives
+    // scene loads and plays from there, match after match (AutoPilot::playsMenu).
+    static AutoPilot* StartFromMenu(Runtime& runtime, std::shared_ptr<const GameContent> content,
+                                    const AutoplaySettings& settings, float answerDelay = 0.0f);
     // The report of the match as it stands now.
     static AutoplayReport Report(Runtime& runtime, const AutoPilot& pilot, const AutoplaySettings& settings,
                                  std::uint64_t ticks);

@@ -5,25 +5,11 @@
 #include "game/core/CharterData.h"
 #include "game/core/EnemySO.h"
 #include "game/core/MaterialData.h"
+#include "game/enemies/EnemyModels.h"
 
 namespace wg {
 
 namespace {
-
-glm::vec4 ReadColor(const JsonNode& node) {
-    const std::string expected = "a list of 3 or 4 numbers from 0 to 1 (red, green, blue, alpha)";
-    if (node.missing()) node.Fail("is missing", expected);
-    if (!node.json().is_array() || node.json().size() < 3 || node.json().size() > 4)
-        node.Fail("is " + JsonNode::Describe(node.json()), expected);
-    glm::vec4 color{1.0f};
-    auto items = node.Items(3, "numbers");
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        color[static_cast<int>(i)] = items[i].Float(0.0f);
-        if (color[static_cast<int>(i)] > 1.0f)
-            items[i].Fail("is " + JsonNode::Describe(items[i].json()), expected);
-    }
-    return color;
-}
 
 // The wave at `waveIndex` of level `levelIndex`; stable once the chapter is built.
 WaveData& WaveAt(CharterData& charter, std::size_t levelIndex, std::size_t waveIndex) {
@@ -37,7 +23,7 @@ WaveData ReadWave(const JsonNode& node, ContentRegistry& registry,
                        "enemiesSpeedMultiplier", "bossWave", "bossData", "enemyData"},
                       "a wave object");
     WaveData wave;
-    wave.duration = node.Field("duration").Int(1);
+    wave.duration = node.Field("duration").Int(1, WaveData::kMaxDuration);
     wave.maxEnemies = node.Field("maxEnemies").Int(1);
     wave.enemiesHealthMultiplier = node.Field("enemiesHealthMultiplier").PositiveFloat();
     wave.enemiesDamageMultiplier = node.Field("enemiesDamageMultiplier").Float(0.0f);
@@ -74,7 +60,7 @@ void LevelContentReader::ReadMaterials(const JsonNode& document, ContentRegistry
         node.ExpectObject({"id", "color"}, "a material object");
         auto material = std::make_shared<MaterialData>();
         material->id = node.Field("id").Id();
-        material->color = ReadColor(node.Field("color"));
+        material->color = LevelContentReader::ReadColor(node.Field("color"));
         registry.Add<MaterialData>("material", material->id, material, node.Field("id"));
     }
 }
@@ -85,7 +71,8 @@ void LevelContentReader::ReadEnemies(const JsonNode& document, ContentRegistry& 
         node.ExpectObject({"id", "enemyNumber", "maxSpeed", "maxHealth", "damage", "deathMat", "mainMat"},
                           "an enemy type object");
         std::string id = node.Field("id").Id();
-        std::int32_t enemyNumber = node.Field("enemyNumber").Int(0);
+        // A number without a look would make an invisible enemy.
+        std::int32_t enemyNumber = node.Field("enemyNumber").Int(0, EnemyModels::kVariantCount - 1);
         float maxSpeed = node.Field("maxSpeed").Float(0.0f);
         float maxHealth = node.Field("maxHealth").PositiveFloat();
         float damage = node.Field("damage").Float(0.0f);
@@ -136,6 +123,21 @@ void LevelContentReader::ReadCharter(const JsonNode& document, ContentRegistry& 
             level.waveData->push_back(ReadWave(waves[w], registry, charter, l, w));
     }
     registry.Add<CharterData>("chapter", charter->id, charter, document.Field("id"));
+}
+
+glm::vec4 LevelContentReader::ReadColor(const JsonNode& node) {
+    const std::string expected = "a list of 3 or 4 numbers from 0 to 1 (red, green, blue, alpha)";
+    if (node.missing()) node.Fail("is missing", expected);
+    if (!node.json().is_array() || node.json().size() < 3 || node.json().size() > 4)
+        node.Fail("is " + JsonNode::Describe(node.json()), expected);
+    glm::vec4 color{1.0f};
+    auto items = node.Items(3, "numbers");
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        color[static_cast<int>(i)] = items[i].Float(0.0f);
+        if (color[static_cast<int>(i)] > 1.0f)
+            items[i].Fail("is " + JsonNode::Describe(items[i].json()), expected);
+    }
+    return color;
 }
 
 }  // namespace wg

@@ -13,17 +13,18 @@ public:
         return TickDelegate(static_cast<void*>(target), &Invoke<T, Method>, &MethodTag<T, Method>::tag);
     }
 
-    void operator()() const { invoke_(target_); }
-    void* target() const { return target_; }
+    void operator()() const { _invoke(_target); }
+    void* target() const { return _target; }
 
     friend bool operator==(const TickDelegate& a, const TickDelegate& b) {
-        return a.target_ == b.target_ && a.method_ == b.method_;
+        return a._target == b._target && a._method == b._method;
     }
 
 private:
     using Thunk = void (*)(void*);
 
-    TickDelegate(void* target, Thunk invoke, const void* method) : target_(target), invoke_(invoke), method_(method) {}
+    TickDelegate(void* target, Thunk invoke, const void* method)
+        : _target(target), _invoke(invoke), _method(method) {}
 
     template <class T, void (T::*Method)()>
     static void Invoke(void* target) {
@@ -35,9 +36,9 @@ private:
         static constexpr char tag = 0;
     };
 
-    void* target_;
-    Thunk invoke_;
-    const void* method_;
+    void* _target;
+    Thunk _invoke;
+    const void* _method;
 };
 
 }  // namespace wg

@@ -10,7 +10,7 @@ namespace wg {
 TickEvent Ticker::OnTick;
 
 void TickEvent::Add(const TickDelegate& handler) {
-    std::shared_ptr<const HandlerList> old = list_.load(std::memory_order_acquire);
+    std::shared_ptr<const HandlerList> old = _list.load(std::memory_order_acquire);
     for (;;) {
         auto next = std::make_shared<HandlerList>();
         if (old) {
@@ -19,12 +19,12 @@ void TickEvent::Add(const TickDelegate& handler) {
         }
         next->push_back(handler);
         std::shared_ptr<const HandlerList> replacement = next;
-        if (list_.compare_exchange_weak(old, replacement, std::memory_order_acq_rel)) return;
+        if (_list.compare_exchange_weak(old, replacement, std::memory_order_acq_rel)) return;
     }
 }
 
 void TickEvent::Remove(const TickDelegate& handler) {
-    std::shared_ptr<const HandlerList> old = list_.load(std::memory_order_acquire);
+    std::shared_ptr<const HandlerList> old = _list.load(std::memory_order_acquire);
     for (;;) {
         if (!old) return;
         auto last = std::find(old->rbegin(), old->rend(), handler);
@@ -38,7 +38,7 @@ void TickEvent::Remove(const TickDelegate& handler) {
             next->insert(next->end(), std::next(cut), old->end());
             replacement = std::move(next);
         }
-        if (list_.compare_exchange_weak(old, replacement, std::memory_order_acq_rel)) return;
+        if (_list.compare_exchange_weak(old, replacement, std::memory_order_acq_rel)) return;
     }
 }
 

@@ -33,12 +33,12 @@ public:
     }
 
     // The current list; null when empty.
-    std::shared_ptr<const HandlerList> Snapshot() const { return list_.load(std::memory_order_acquire); }
+    std::shared_ptr<const HandlerList> Snapshot() const { return _list.load(std::memory_order_acquire); }
     size_t count() const;
-    void Clear() { list_.store(nullptr); }
+    void Clear() { _list.store(nullptr); }
 
 private:
-    std::atomic<std::shared_ptr<const HandlerList>> list_;
+    std::atomic<std::shared_ptr<const HandlerList>> _list;
 };
 
 // Raises OnTick once per physics step. Exactly one stands in a battle scene.

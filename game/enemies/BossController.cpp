@@ -3,8 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/enemies/DamageText.h"
-#include "game/enemies/EnemyHPSlider.h"
+#include "game/enemies/EnemySpawner.h"
 
 namespace wg {
 
@@ -17,15 +16,13 @@ constexpr float kSkillPause = 3.0f;
 
 void BossController::OnFirstActive() {
     EnemyController::OnFirstActive();
-    if (_hpSlider) {
-        _hpSlider->Show(true);
-        _hpSlider->SetValue(_hpSlider->maxValue());
-    }
+    _hpSlider.Show(true);
+    _hpSlider.SetValue(_hpSlider.maxValue());
 }
 
 void BossController::OnEnabled() {
     EnemyController::OnEnabled();
-    if (_hpSlider) _hpSlider->SetValue(_hpSlider->maxValue());
+    _hpSlider.SetValue(_hpSlider.maxValue());
 }
 
 void BossController::UpdateLogic() {
@@ -41,8 +38,13 @@ void BossController::UpdateLogic() {
     }
 }
 
-// The boss stays solid and ignores despawn volumes.
-void BossController::OnTriggerEnter(Collider&) {}
+// The boss stays solid, and no despawn volume takes it back: the fight cannot
+// end without it. One that falls into the catch below the field (a tile taken
+// away under it) comes back at a spawn point instead of falling for ever.
+void BossController::OnTriggerEnter(Collider& other) {
+    if (!OtherHasTag(other, "Despawn")) return;
+    if (EnemySpawner* spawner = EnemySpawner::Instance) spawner->ReturnToField(gameObject());
+}
 void BossController::OnCollisionExit(Collider&) {}
 
 void BossController::GetHit(float /*force*/, float /*upForce*/, float damage) {
@@ -61,7 +63,7 @@ void BossController::LoadDataFromSO() {
     _curHealth = _maxHealth;
     ApplyDeathMaterial();
     HideHealthBar();
-    if (damageText) damageText->Stop();
+    damageText.Stop();
     ShowModel(true);
     _animator = GetComponentInChildren<Animator>(true);
 }

@@ -4,7 +4,9 @@
 
 namespace wg {
 
-void BossEvents::OnFirstActive() { _boss = GetComponentInParent<BossController>(); }
+void BossEvents::OnFirstActive() {
+    _boss = GetComponentInParent<BossController>();
+}
 
 void BossEvents::StartSkill() {
     if (_boss) _boss->StartSkill();

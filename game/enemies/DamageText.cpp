@@ -2,28 +2,25 @@
 
 #include <cmath>
 
-#include "engine/core/MathUtil.h"
-#include "engine/core/Time.h"
-#include "engine/ui/Label.h"
-#include "game/core/Ticker.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "game/enemies/BossController.h"
+#include "game/enemies/EnemyFeedback.h"
 
 namespace wg {
 
-void DamageText::OnCreated() {
-    text = GetComponentInChildren<Label>(true);
-    goTop = GetComponentInParent<BossController>() ? 10 : 6;
+DamageText::~DamageText() {
+    if (_feedback) _feedback->Remove(*this);
 }
 
-void DamageText::OnEnabled() { Ticker::OnTick += TickDelegate::Bind<DamageText, &DamageText::UpdateLogic>(this); }
-
-void DamageText::OnDisabled() {
-    Ticker::OnTick -= TickDelegate::Bind<DamageText, &DamageText::UpdateLogic>(this);
-    // The runtime stops our routines on disabling anyway; forget the id too.
-    _showRoutine = 0;
+void DamageText::Attach(const GameObject& enemy) {
+    _enemy = &enemy;
+    goTop = enemy.GetComponentInParent<BossController>() ? 10 : 6;
 }
 
-void DamageText::UpdateLogic() { transform().SetRotation(QuatFromEuler(_rotation)); }
+double DamageText::Now() const {
+    return _enemy ? _enemy->runtime().clock().gameTime : 0.0;
+}
 
 std::string DamageText::Format(float dam, bool crit) {
     // lrint follows the rounding mode, to-nearest-even unless someone changed it.
@@ -36,42 +33,28 @@ glm::vec4 DamageText::Colour(bool crit) {
     return crit ? glm::vec4(1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f) : glm::vec4(1.0f);
 }
 
-bool DamageText::showing() const { return gameObject().activeSelf(); }
+bool DamageText::showing() const {
+    return _shown && Now() - _shownAt < kShowTime;
+}
+
+float DamageText::age() const {
+    return _shown ? static_cast<float>(Now() - _shownAt) : 0.0f;
+}
 
 void DamageText::Show(float dam, bool crit) {
-    GameObject* parent = gameObject().parent();
-    if (showing() || (parent && !parent->activeInHierarchy())) return;
+    if (showing() || !_enemy || !_enemy->activeInHierarchy()) return;
     shownColor = Colour(crit);
     shownText = Format(dam, crit);
-    if (text) {
-        text->text = shownText;
-        text->color = shownColor;
-    }
-    gameObject().SetActive(true);
-    if (isActiveAndEnabled()) _showRoutine = StartRoutine(ShowCor());
+    // It stays where the hit landed and does not follow the enemy.
+    initPos = _enemy->transform().position() + glm::vec3(0.0f, static_cast<float>(goTop), 0.0f);
+    _shownAt = Now();
+    _shown = true;
+    if (!_feedback && EnemyFeedback::Instance) EnemyFeedback::Instance->Add(*this);
 }
 
 void DamageText::Stop() {
-    if (_showRoutine) StopRoutine(_showRoutine);
-    _showRoutine = 0;
-    gameObject().SetActive(false);
-}
-
-Routine DamageText::ShowCor() {
-    GameObject* parent = gameObject().parent();
-    glm::vec3 base = parent ? parent->transform().position() : transform().position();
-    initPos = base + glm::vec3(0.0f, static_cast<float>(goTop), 0.0f);
-    float elapsed = 0.0f;
-    for (;;) {
-        if (elapsed >= kShowTime) {
-            _showRoutine = 0;
-            gameObject().SetActive(false);
-            co_return;
-        }
-        transform().SetPosition(initPos);
-        elapsed += Time::deltaTime();
-        co_await NextFrame{};
-    }
+    _shown = false;
+    if (_feedback) _feedback->Remove(*this);
 }
 
 }  // namespace wg

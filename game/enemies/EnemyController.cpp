@@ -8,9 +8,8 @@
 #include "engine/core/Time.h"
 #include "game/core/EnemySO.h"
 #include "game/core/Ticker.h"
-#include "game/enemies/DamageText.h"
 #include "game/enemies/DeathEffect.h"
-#include "game/enemies/EnemyHPSlider.h"
+#include "game/enemies/EnemyModel.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/enemies/HitEffect.h"
 
@@ -22,11 +21,14 @@ constexpr float kDeathTime = 1.5f;
 constexpr float kColliderDelay = 1.0f;
 }  // namespace
 
-void EnemyController::OnCreated() { FindBody(); }
+void EnemyController::OnCreated() {
+    FindBody();
+    _hpSlider.Attach(gameObject());
+    damageText.Attach(gameObject());
+}
 
 void EnemyController::OnFirstActive() {
-    damageText = GetComponentInChildren<DamageText>(true);
-    if (damageText) damageText->gameObject().SetActive(false);
+    damageText.Stop();
     FindHero();
     LoadDataFromSO();
     _collider = FindCollider();
@@ -42,6 +44,9 @@ void EnemyController::OnEnabled() {
 }
 
 void EnemyController::OnDisabled() {
+    // The bar and the number go with their enemy.
+    _hpSlider.Show(false);
+    damageText.Stop();
     LeaveShootList();
     Ticker::OnTick -= TickDelegate::Bind<EnemyController, &EnemyController::UpdateLogic>(this);
     _deathRoutine = 0;
@@ -70,25 +75,13 @@ void EnemyController::LoadDataFromSO() {
     SleepBody();
     StartRoutine(ColliderEnable());
 
-    GameObject* shown = nullptr;
-    if (gameObject().childCount() > 0) {
-        GameObject* variants = gameObject().GetChild(0);
-        const int wanted = enemyData ? enemyData->enemyNumber() : 0;
-        for (int i = 0; i < variants->childCount(); ++i) variants->GetChild(i)->SetActive(false);
-        if (wanted >= 0 && wanted < variants->childCount()) {
-            shown = variants->GetChild(wanted);
-            shown->SetActive(true);
-        }
-    }
-    _meshObj = (shown && shown->childCount() > 0) ? shown->GetChild(0) : nullptr;
-
+    WearLook();
     ApplyMultipliers();
     ApplyMainMaterial();
     _curHealth = _maxHealth;
-    _animator = shown ? shown->GetComponentInChildren<Animator>(true) : nullptr;
 
     HideHealthBar();
-    if (damageText) damageText->Stop();
+    damageText.Stop();
     ShowModel(true);
 }
 
@@ -105,7 +98,7 @@ void EnemyController::ApplyCountedHit(float damage) {
     }
     _curHealth -= damage;
     _dead = _curHealth <= 0.0f;
-    if (damageText) damageText->Show(damage, _getCrit);
+    damageText.Show(damage, _getCrit);
 }
 
 void EnemyController::GetHit(float force, float upForce, float damage) {
@@ -127,7 +120,7 @@ void EnemyController::GetHit(float force, float upForce, float damage) {
         ShowHealthBar();
         PlayHitEffect();
         PushOwnFrame(force / kPushDivisor, upForce / kPushDivisor);
-        SetAnimatorTrigger("GetHit");
+        Flinch();
         return;
     }
     HideHealthBar();
@@ -146,7 +139,7 @@ void EnemyController::GetHit(float damage) {
     }
     ShowHealthBar();
     PlayHitEffect();
-    SetAnimatorTrigger("GetHit");
+    Flinch();
 }
 
 // Death --------------------------------------------------------------------
@@ -246,13 +239,12 @@ void EnemyController::LeaveShootList() {
 }
 
 void EnemyController::ShowHealthBar() {
-    if (!_hpSlider) return;
-    _hpSlider->Show(true);
-    _hpSlider->SetValue(_curHealth / _maxHealth * 100.0f);
+    _hpSlider.Show(true);
+    _hpSlider.SetValue(_curHealth / _maxHealth * 100.0f);
 }
 
 void EnemyController::HideHealthBar() {
-    if (_hpSlider) _hpSlider->Show(false);
+    _hpSlider.Show(false);
 }
 
 void EnemyController::PlayHitEffect() {
@@ -265,12 +257,11 @@ void EnemyController::PlayDeathEffect() {
     if (effect) effect->Play(transform());
 }
 
-void EnemyController::SetAnimatorTrigger(const char* name) {
-    if (_animator) _animator->SetTrigger(name);
-}
-
-void EnemyController::ShowModel(bool shown) {
-    if (_meshObj) _meshObj->SetActive(shown);
+void EnemyController::Flinch() {
+    if (_animator)
+        _animator->SetTrigger("GetHit");
+    else if (_model)
+        _model->Flinch();
 }
 
 float EnemyController::LiveEnemies() const {

@@ -5,14 +5,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/enemies/DamageText.h"
+#include "game/enemies/EnemyHPSlider.h"
 
 namespace wg {
 
 class Animator;
 class Collider;
-class DamageText;
 class DeathEffect;
-class EnemyHPSlider;
+class EnemyModel;
 class EnemySO;
 class HitEffect;
 class PlayerMoveController;
@@ -30,16 +31,20 @@ public:
     float elapsedTime = 0.0f;
     float _damage = 5.0f;
     Ref<PlayerMoveController> _player;
+    // A boss's animation controller; an ordinary enemy flinches through its model.
     Animator* _animator = nullptr;
     Collider* _collider = nullptr;
+    // The object that draws the look: the enemy's own for ordinary enemies, a child for a boss.
     GameObject* _meshObj = nullptr;
+    EnemyModel* _model = nullptr;
     float maxSpeed = 0.5f;
     float _moveSpeed = 0.5f;
     float _maxHealth = 10.0f;
     float _curHealth = 10.0f;
     bool canBeShoot = false;
-    EnemyHPSlider* _hpSlider = nullptr;
-    DamageText* damageText = nullptr;
+    // The bar and the number hold only their state; the scene's EnemyFeedback draws them.
+    EnemyHPSlider _hpSlider;
+    DamageText damageText;
     bool _getCrit = false;
     Ref<DeathEffect> _deathEffect;
     Ref<HitEffect> _hitEffect;
@@ -88,7 +93,8 @@ protected:
     void HideHealthBar();
     void PlayHitEffect();
     void PlayDeathEffect();
-    void SetAnimatorTrigger(const char* name);
+    // The flinch of a counted hit ("GetHit").
+    void Flinch();
     void ApplyMultipliers();
 
     // The body, the collider, the other side of a contact and the look.
@@ -101,6 +107,8 @@ protected:
     void SetColliderEnabled(bool enabled);
     void SetColliderTrigger(bool trigger);
     static bool OtherHasTag(Collider& other, const char* tag);
+    // Puts on the look of the type's enemyNumber.
+    void WearLook();
     void ShowModel(bool shown);
     void ApplyMainMaterial();
     // The boss's death burst (third child of _deathPS) takes the type's deathMat.

@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/core/EnemySO.h"
 #include "game/enemies/EnemyModel.h"
+#include "game/enemies/EnemyModels.h"
 #include "game/enemies/EnemySounds.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/hero/PlayerMoveController.h"
@@ -15,7 +16,9 @@
 
 namespace wg {
 
-void EnemyController::FindBody() { _rb = GetComponent<Rigidbody>(); }
+void EnemyController::FindBody() {
+    _rb = GetComponent<Rigidbody>();
+}
 
 void EnemyController::PushOwnFrame(float back, float up) {
     if (_rb) _rb->AddImpulse({0.0f, up, -back}, Space::Self);
@@ -35,7 +38,9 @@ void EnemyController::ResetBody() {
     _rb->SetLinearDamping(0.0f);
 }
 
-Collider* EnemyController::FindCollider() const { return GetComponentInChildren<Collider>(); }
+Collider* EnemyController::FindCollider() const {
+    return GetComponentInChildren<Collider>();
+}
 
 void EnemyController::SetColliderEnabled(bool enabled) {
     if (_collider) _collider->SetEnabled(enabled);
@@ -45,21 +50,45 @@ void EnemyController::SetColliderTrigger(bool trigger) {
     if (_collider) _collider->SetTrigger(trigger);
 }
 
-bool EnemyController::OtherHasTag(Collider& other, const char* tag) { return other.gameObject().CompareTag(tag); }
+bool EnemyController::OtherHasTag(Collider& other, const char* tag) {
+    return other.gameObject().CompareTag(tag);
+}
+
+void EnemyController::WearLook() {
+    _meshObj = &gameObject();
+    _model = GetComponent<EnemyModel>();
+    if (_model) _model->SetLook(EnemyModels::Variant(enemyData ? enemyData->enemyNumber() : 0));
+}
+
+void EnemyController::ShowModel(bool shown) {
+    // A boss's model is an object of its own; an enemy's is drawn by the enemy's own
+    // object, which stays active while it dies.
+    if (_meshObj && _meshObj != &gameObject())
+        _meshObj->SetActive(shown);
+    else if (_model)
+        _model->SetShown(shown);
+}
 
 void EnemyController::ApplyMainMaterial() {
-    if (!_meshObj || !enemyData || !enemyData->mainMat()) return;
-    if (auto* model = _meshObj->GetComponent<EnemyModel>()) model->SetTint(enemyData->mainMat()->color);
+    if (!_model) return;
+    // A type without a material shows the look's own white, not the last type's colour.
+    const bool painted = enemyData && enemyData->mainMat();
+    _model->SetTint(painted ? enemyData->mainMat()->color : glm::vec4(1.0f));
 }
 
 void EnemyController::ApplyDeathMaterial() {
     if (!_deathPS || _deathPS->childCount() < 3 || !enemyData || !enemyData->deathMat()) return;
-    if (auto* shards = _deathPS->GetChild(2)->GetComponent<EnemyModel>()) shards->SetTint(enemyData->deathMat()->color);
+    if (auto* shards = _deathPS->GetChild(2)->GetComponent<EnemyModel>())
+        shards->SetTint(enemyData->deathMat()->color);
 }
 
-void EnemyController::FindHero() { _player = PlayerMoveController::Instance; }
+void EnemyController::FindHero() {
+    _player = PlayerMoveController::Instance;
+}
 
-float EnemyController::HeroCritChance() const { return _player ? _player->_critChance : 0.0f; }
+float EnemyController::HeroCritChance() const {
+    return _player ? _player->_critChance : 0.0f;
+}
 
 void EnemyController::HeroVamp(float damage) {
     if (_player) _player->Vamp(damage);
@@ -73,7 +102,9 @@ void EnemyController::HeroContactHit() {
 void EnemyController::ReleaseGem() {
     if (XPSpawner::Instance) XPSpawner::Instance->SpawnXP(transform());
 }
-void EnemyController::PlayHitSound() { EnemySounds::PlayGetHit(); }
+void EnemyController::PlayHitSound() {
+    EnemySounds::PlayGetHit();
+}
 
 namespace {
 // The match's stage as the spawner's match sees it; without a match, an
@@ -84,7 +115,11 @@ MatchManager::Stage CurrentStage() {
 }
 }  // namespace
 
-bool EnemyController::StageIsBossFight() const { return CurrentStage() == MatchManager::Stage::BossFight; }
-bool EnemyController::StageIsKillThem() const { return CurrentStage() == MatchManager::Stage::KillThem; }
+bool EnemyController::StageIsBossFight() const {
+    return CurrentStage() == MatchManager::Stage::BossFight;
+}
+bool EnemyController::StageIsKillThem() const {
+    return CurrentStage() == MatchManager::Stage::KillThem;
+}
 
 }  // namespace wg

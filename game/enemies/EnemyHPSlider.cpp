@@ -2,36 +2,28 @@
 
 #include <algorithm>
 
-#include "engine/core/MathUtil.h"
-#include "engine/ui/Slider.h"
-#include "game/core/Ticker.h"
+#include "engine/core/GameObject.h"
+#include "game/enemies/EnemyFeedback.h"
 
 namespace wg {
 
-void EnemyHPSlider::OnCreated() {
-    if (!_canvas) _canvas = &gameObject();
-    if (!_slider) _slider = GetComponentInChildren<Slider>(true);
-}
-
-void EnemyHPSlider::OnEnabled() {
-    Ticker::OnTick += TickDelegate::Bind<EnemyHPSlider, &EnemyHPSlider::UpdateLogic>(this);
-}
-
-void EnemyHPSlider::OnDisabled() {
-    Ticker::OnTick -= TickDelegate::Bind<EnemyHPSlider, &EnemyHPSlider::UpdateLogic>(this);
-}
-
-void EnemyHPSlider::UpdateLogic() {
-    if (_canvas) _canvas->transform().SetRotation(QuatFromEuler(_rotation));
+EnemyHPSlider::~EnemyHPSlider() {
+    if (_feedback) _feedback->Remove(*this);
 }
 
 void EnemyHPSlider::SetValue(float value) {
     _value = std::clamp(value, 0.0f, kMax);
-    // Looked up here too: a bar first shown by its value has not been created yet.
-    if (!_slider) _slider = GetComponentInChildren<Slider>(true);
-    if (_slider) _slider->SetValue(_value);
 }
 
-void EnemyHPSlider::Show(bool shown) { gameObject().SetActive(shown); }
+void EnemyHPSlider::Show(bool shown) {
+    _shown = shown;
+    if (shown && !_feedback && EnemyFeedback::Instance) EnemyFeedback::Instance->Add(*this);
+    if (!shown && _feedback) _feedback->Remove(*this);
+}
+
+glm::vec3 EnemyHPSlider::anchor() const {
+    const glm::vec3 base = _enemy ? _enemy->transform().position() : glm::vec3(0.0f);
+    return base + glm::vec3(0.0f, height, 0.0f);
+}
 
 }  // namespace wg

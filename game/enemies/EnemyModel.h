@@ -1,35 +1,56 @@
 #pragma once
 
-#include <vector>
-
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/render/SceneRenderer.h"
 
 namespace wg {
 
-class MeshRenderer;
+struct EnemyLook;
 
-// One enemy or boss look: the mesh renderers of its primitive parts, and
-// which of them take the type's material (the rest keep their own colours).
-// It sits on the model's renderer object, so hiding that object hides it.
-class EnemyModel : public Component {
+// Draws an enemy's look (one merged mesh, EnemyModels) at its object in the type's
+// tint. The walk and the flinch are done by the vertex shader from two numbers per
+// instance, so a crowd costs one instance each and no transform is touched to animate it.
+class EnemyModel : public Component, public RenderContributor {
 public:
-    struct Part {
-        MeshRenderer* renderer = nullptr;
-        bool tinted = false;
-    };
+    void SetLook(const EnemyLook* look) { _look = look; }
+    const EnemyLook* look() const { return _look; }
 
-    void AddPart(MeshRenderer& renderer, bool tinted);
-    const std::vector<Part>& parts() const { return _parts; }
-
-    // The type's material colour for the tinted parts.
-    void SetTint(const glm::vec4& tint);
+    // The type's material colour for the body's parts.
+    void SetTint(const glm::vec4& tint) { _tint = tint; }
     const glm::vec4& tint() const { return _tint; }
 
+    // A hidden model stays registered and draws nothing (a dying enemy).
+    void SetShown(bool shown) { _shown = shown; }
+    bool shown() const { return _shown; }
+
+    // Whether the shader walks and flinches it; a model that an animator moves stands as built.
+    bool posed = true;
+
+    // A counted hit: the flinch plays now, or right after the one already playing.
+    void Flinch();
+    // A flinch is playing or waiting to.
+    bool flinching() const;
+
+    // The instance this model adds to the frame now (its pose at this game time).
+    InstanceData Instance() const;
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void Contribute(DrawList& list, const CameraView& camera) override;
+
 private:
-    std::vector<Part> _parts;
+    double Now() const;
+    // When the flinch that shows at `now` began.
+    double FlinchStart(double now) const;
+
+    const EnemyLook* _look = nullptr;
     glm::vec4 _tint{1.0f};
+    bool _shown = true;
+    double _walkStart = 0.0;
+    double _flinchStart = -1e9;
+    bool _flinchWaiting = false;
 };
 
 }  // namespace wg

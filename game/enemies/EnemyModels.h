@@ -2,34 +2,35 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/render/PrimitiveMeshes.h"
+#include "engine/render/MeshData.h"
 
 namespace wg {
 
-class GameObject;
+// One enemy or boss look: its primitive parts merged into one mesh, each vertex painted
+// with its part's colour (the body's parts take the type's tint, the details keep
+// theirs) and rigged to its part, so that a crowd of one look draws in one instanced
+// call and walks in the vertex shader.
+struct EnemyLook {
+    Mesh mesh;
+    // The soft shadow under the body.
+    float shadowDiameter = 0.0f;
+    glm::vec3 shadowCentre{0.0f};
+};
 
-// The enemies' and bosses' looks, built from primitive shapes. Each builder
-// puts the body (the part the type's material tints) first, so it becomes
-// the model's renderer object, and the fixed-colour details after it.
+// The enemies' and bosses' looks, built once from primitive shapes and shared by every
+// enemy that wears them.
 namespace EnemyModels {
 
-// How many looks the one enemy template carries (the types' enemyNumber).
+// How many looks the enemy template offers (the types' enemyNumber).
 inline constexpr int kVariantCount = 10;
 inline constexpr int kBossCount = 3;
 
-// One part: a primitive of the given shape, placed and sized (its full
-// extents) under parent, and recorded on parent's EnemyModel; white parts
-// take the type's material, the others keep their colours.
-GameObject& AddPart(GameObject& parent, const char* name, PrimitiveShape shape, const glm::vec3& position,
-                    const glm::vec3& size, const glm::vec4& color, const glm::vec3& eulerDegrees = glm::vec3(0.0f));
-
-// Builds look `number` (0 to kVariantCount - 1) under variant.
-void BuildVariant(GameObject& variant, int number);
-// Builds boss look `index` (0 to kBossCount - 1) under model.
-void BuildBoss(GameObject& model, int index);
-
+// Look `number` (0 to kVariantCount - 1), or null for a number without a look.
+const EnemyLook* Variant(int number);
+// Boss look `index` (0 to kBossCount - 1; others give the last).
+const EnemyLook& Boss(int index);
 // The shards of a boss's death burst, tinted by the type's death material.
-void BuildShards(GameObject& shards);
+const EnemyLook& Shards();
 
 const char* VariantName(int number);
 const char* BossName(int index);

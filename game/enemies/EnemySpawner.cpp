@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/core/Ticker.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/SpawnPoint.h"
@@ -23,13 +24,17 @@ namespace {
 constexpr float kChaseStopDistance = 2.0f;
 }  // namespace
 
-void EnemySpawner::OnCreated() { Instance = this; }
+void EnemySpawner::OnCreated() {
+    Instance = this;
+}
 
 void EnemySpawner::OnDestroyed() {
     if (Instance == this) Instance = nullptr;
 }
 
-void EnemySpawner::OnEnabled() { Ticker::OnTick += TickDelegate::Bind<EnemySpawner, &EnemySpawner::UpdateLogic>(this); }
+void EnemySpawner::OnEnabled() {
+    Ticker::OnTick += TickDelegate::Bind<EnemySpawner, &EnemySpawner::UpdateLogic>(this);
+}
 
 void EnemySpawner::OnDisabled() {
     Ticker::OnTick -= TickDelegate::Bind<EnemySpawner, &EnemySpawner::UpdateLogic>(this);
@@ -46,7 +51,8 @@ void EnemySpawner::OnFirstActive() {
     callbacks.onGet = [this](GameObject*& enemy) {
         if (auto* controller = enemy->GetComponent<EnemyController>()) {
             int index = SpawnRandomizer();
-            if (index >= 0 && index < static_cast<int>(enemyTypes.size())) controller->enemyData = enemyTypes[index];
+            if (index >= 0 && index < static_cast<int>(enemyTypes.size()))
+                controller->enemyData = enemyTypes[index];
         }
         enemy->SetActive(true);
     };
@@ -170,7 +176,8 @@ void EnemySpawner::NewWave(int maxEnemies) {
     progress = 0.0f;
     if (_poolParent) {
         std::vector<GameObject*> all;
-        for (int i = 0; i < _poolParent->childCount(); ++i) all.push_back(&_poolParent->GetChild(i).gameObject());
+        for (int i = 0; i < _poolParent->childCount(); ++i)
+            all.push_back(&_poolParent->GetChild(i).gameObject());
         for (GameObject* enemy : all) DespawnEnemy(enemy);
     }
     if (_enemyPool) _enemyPool->Clear();
@@ -186,7 +193,9 @@ void EnemySpawner::AllowSpawn() {
     RepeatEvery(0.2f, 0.2f, [this] { CheckQuant(); });
 }
 
-void EnemySpawner::StopSpawn() { _allowSpawn = false; }
+void EnemySpawner::StopSpawn() {
+    _allowSpawn = false;
+}
 
 void EnemySpawner::SpawnBonus() {
     GameObject* hero = Hero();
@@ -210,6 +219,13 @@ void EnemySpawner::SpawnBoss() {
     GameObject* boss = runtime().Instantiate(_bosses[index], parent);
     if (SpawnPoint* point = RandomPoint()) boss->transform().SetPosition(point->transform().position());
     _enemies.push_back(boss);
+}
+
+void EnemySpawner::ReturnToField(GameObject& enemy) {
+    SpawnPoint* point = RandomPoint();
+    if (!point) return;
+    enemy.transform().SetPosition(point->transform().position());
+    if (auto* body = enemy.GetComponent<Rigidbody>()) body->SetVelocity(glm::vec3(0.0f));
 }
 
 }  // namespace wg

@@ -10,14 +10,15 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/ui/UiFactory.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/EnemySO.h"
 #include "game/enemies/BossController.h"
 #include "game/enemies/BossEvents.h"
-#include "game/enemies/DamageText.h"
 #include "game/enemies/DeathEffect.h"
 #include "game/enemies/EnemyController.h"
-#include "game/enemies/EnemyHPSlider.h"
+#include "game/enemies/EnemyFeedback.h"
+#include "game/enemies/EnemyModel.h"
 #include "game/enemies/EnemyModels.h"
 #include "game/enemies/HitEffect.h"
 #include "game/enemies/SkillArea.h"
@@ -28,12 +29,6 @@ namespace {
 
 GameObject& Child(GameObject& parent, const std::string& name) {
     return *parent.runtime().CreateObject(name, &parent);
-}
-
-RectAnchoring Centred(glm::vec2 size) {
-    RectAnchoring a;
-    a.sizeDelta = size;
-    return a;
 }
 
 // A walk that loops while the enemy closes in and a flinch on each counted
@@ -55,28 +50,6 @@ void AddBody(GameObject& root, float mass, float radius, float height) {
     capsule->SetCenter({0.0f, height * 0.5f, 0.0f});
 }
 
-// A small interface that floats over its object's point of the world.
-void MakeWorldCanvas(GameObject& object, glm::vec2 size) {
-    object.AddComponent<Canvas>()->mode = CanvasMode::World;
-    object.AddComponent<RectTransform>(Centred(size));
-}
-
-// Number and bar sit above the model; the controller finds both by type.
-void AddFeedback(GameObject& root, EnemyController& controller, float barHeight) {
-    GameObject& number = Child(root, "DamageText");
-    MakeWorldCanvas(number, {180.0f, 90.0f});
-    GameObject* label = UiFactory::MakeLabel(number, "Text", FillParent(), "", 30.0f);
-    label->GetComponent<Label>()->outlineColor = glm::vec4(0.0f, 0.0f, 0.0f, 0.85f);
-    number.AddComponent<DamageText>();
-
-    GameObject& bar = Child(root, "HPBar");
-    bar.transform().SetLocalPosition({0.0f, barHeight, 0.0f});
-    MakeWorldCanvas(bar, {70.0f, 9.0f});
-    UiFactory::MakeSlider(bar, "Slider", Centred({70.0f, 9.0f}), UiStyle::kRed, EnemyHPSlider::kMax);
-    controller._hpSlider = bar.AddComponent<EnemyHPSlider>();
-    bar.SetActive(false);
-}
-
 }  // namespace
 
 Template Enemy() {
@@ -84,15 +57,9 @@ Template Enemy() {
                         root.tag = "Enemy";
                         AddBody(root, kEnemyMass, kEnemyRadius, kEnemyHeight);
                         auto* controller = root.AddComponent<EnemyController>();
-                        GameObject& variants = Child(root, "Models");
-                        for (int i = 0; i < EnemyModels::kVariantCount; ++i) {
-                            GameObject& variant = Child(variants, EnemyModels::VariantName(i));
-                            GameObject& mesh = Child(variant, "Mesh");
-                            EnemyModels::BuildVariant(mesh, i);
-                            AddWalkAndFlinch(*variant.AddComponent<Animator>(), mesh);
-                            variant.SetActive(i == 0);
-                        }
-                        AddFeedback(root, *controller, 2.6f);
+                        controller->_hpSlider.height = kEnemyBarHeight;
+                        // The look follows the type, put on at every activation.
+                        root.AddComponent<EnemyModel>();
                     }};
 }
 
@@ -103,11 +70,17 @@ Template Boss(int index, std::shared_ptr<const EnemySO> type) {
             AddBody(root, kBossMass, kBossRadius, kBossHeight);
             auto* boss = root.AddComponent<BossController>();
             boss->enemyData = type;
+            boss->_hpSlider.height = kBossBarHeight;
 
+            // The animator poses the mesh object as a whole: the walk, the flinch and the
+            // skill's swell and spin.
             GameObject& model = Child(root, "Model");
             GameObject& mesh = Child(model, "Mesh");
-            EnemyModels::BuildBoss(mesh, index);
+            auto* look = mesh.AddComponent<EnemyModel>();
+            look->SetLook(&EnemyModels::Boss(index));
+            look->posed = false;
             boss->_meshObj = &mesh;
+            boss->_model = look;
             auto* events = model.AddComponent<BossEvents>();
             auto* animator = model.AddComponent<Animator>();
             AddWalkAndFlinch(*animator, mesh);
@@ -131,12 +104,23 @@ Template Boss(int index, std::shared_ptr<const EnemySO> type) {
             GameObject& deathPS = Child(root, "DeathPS");
             Child(deathPS, "Flash");
             Child(deathPS, "Smoke");
-            EnemyModels::BuildShards(Child(deathPS, "Shards"));
+            GameObject& shards = Child(deathPS, "Shards");
+            auto* shardLook = shards.AddComponent<EnemyModel>();
+            shardLook->SetLook(&EnemyModels::Shards());
+            shardLook->posed = false;
             deathPS.SetActive(false);
             boss->_deathPS = &deathPS;
-
-            AddFeedback(root, *boss, 6.0f);
         }};
+}
+
+Template Feedback() {
+    return Template{"EnemyFeedback", [](GameObject& root) {
+                        auto* canvas = root.AddComponent<Canvas>();
+                        // Under the match's own interface.
+                        canvas->sortingOrder = kFeedbackSortingOrder;
+                        root.AddComponent<RectTransform>();
+                        root.AddComponent<EnemyFeedback>();
+                    }};
 }
 
 Template SpawnArea() {

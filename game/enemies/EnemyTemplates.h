@@ -32,8 +32,12 @@ inline constexpr float kBossMass = 30.0f;
 // Broad enough that a boss stopped by the chase two units away touches the hero.
 inline constexpr float kBossRadius = 1.6f;
 inline constexpr float kBossHeight = 4.0f;
+// How high the health bars stand over an enemy's and a boss's feet.
+inline constexpr float kEnemyBarHeight = 2.6f;
+inline constexpr float kBossBarHeight = 6.0f;
 
-// The one enemy template: every look as a model variant, chosen by the type.
+// The one enemy template: one object with its controller, body, collider and model,
+// which wears the look of whatever type it is given.
 Template Enemy();
 // Boss template `index` (0 to 2) with its type.
 Template Boss(int index, std::shared_ptr<const EnemySO> type);
@@ -48,6 +52,10 @@ Template DespawnVolume(const glm::vec3& size);
 // The scene's one hit effect and one death effect, with their particles.
 Template HitBurst();
 Template DeathBurst();
+// The scene's one owner of every enemy's health bar and damage number, drawn under the
+// match interface.
+inline constexpr int kFeedbackSortingOrder = -10;
+Template Feedback();
 
 }  // namespace EnemyTemplates
 

@@ -11,9 +11,13 @@ void NavMeshAgent::SetDestination(const glm::vec3& target) {
     _hasPath = true;
 }
 
-void NavMeshAgent::OnEnabled() { Ticker::OnTick += TickDelegate::Bind<NavMeshAgent, &NavMeshAgent::UpdateLogic>(this); }
+void NavMeshAgent::OnEnabled() {
+    Ticker::OnTick += TickDelegate::Bind<NavMeshAgent, &NavMeshAgent::UpdateLogic>(this);
+}
 
-void NavMeshAgent::OnDisabled() { Ticker::OnTick -= TickDelegate::Bind<NavMeshAgent, &NavMeshAgent::UpdateLogic>(this); }
+void NavMeshAgent::OnDisabled() {
+    Ticker::OnTick -= TickDelegate::Bind<NavMeshAgent, &NavMeshAgent::UpdateLogic>(this);
+}
 
 void NavMeshAgent::UpdateLogic() {
     if (!_hasPath) return;

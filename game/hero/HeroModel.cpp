@@ -32,8 +32,10 @@ HeroModel::Part& HeroModel::AddPart(GameObject& parent, const char* name, Primit
                                     bool tinted, const glm::vec3& euler) {
     // Sizes and places are given in the model's units; a detail on a part
     // undoes the part's scale.
-    const glm::vec3 parentScale = &parent == &gameObject() ? glm::vec3(1.0f) : parent.transform().localScale();
-    const glm::vec3 parentAt = &parent == &gameObject() ? glm::vec3(0.0f) : parent.transform().localPosition();
+    const glm::vec3 parentScale =
+        &parent == &gameObject() ? glm::vec3(1.0f) : parent.transform().localScale();
+    const glm::vec3 parentAt =
+        &parent == &gameObject() ? glm::vec3(0.0f) : parent.transform().localPosition();
     GameObject* object = runtime().CreateObject(name, &parent);
     object->transform().SetLocalPosition((position - parentAt) / parentScale);
     object->transform().SetLocalRotation(QuatFromEuler(euler));
@@ -47,8 +49,8 @@ HeroModel::Part& HeroModel::AddPart(GameObject& parent, const char* name, Primit
 
 void HeroModel::OnCreated() {
     GameObject& m = gameObject();
-    GameObject* body = AddPart(m, "Body", S::Capsule, {0, 0.95f, 0}, {0.7f, 1.1f, 0.5f}, _ownMaterial.color, true)
-                           .object;
+    GameObject* body =
+        AddPart(m, "Body", S::Capsule, {0, 0.95f, 0}, {0.7f, 1.1f, 0.5f}, _ownMaterial.color, true).object;
     _parts.front().renderer->shadowDiameter = 1.0f;
     GameObject* head = AddPart(m, "Head", S::Sphere, {0, 1.75f, 0}, glm::vec3(0.5f), kSkin, false).object;
     AddPart(*head, "Helmet", S::Cone, {0, 2.1f, 0}, {0.45f, 0.3f, 0.45f}, kSteel, false);
@@ -56,7 +58,8 @@ void HeroModel::OnCreated() {
     AddPart(*head, "EyeR", S::Sphere, {0.1f, 1.8f, 0.22f}, glm::vec3(0.08f), kDark, false);
     AddPart(*body, "Cape", S::Box, {0, 1.0f, -0.3f}, {0.6f, 1.0f, 0.05f}, kCape, true);
     AddPart(m, "ArmL", S::Capsule, {-0.48f, 1.05f, 0}, {0.2f, 0.7f, 0.2f}, kSkin, false);
-    GameObject* arm = AddPart(m, "ArmR", S::Capsule, {0.48f, 1.05f, 0}, {0.2f, 0.7f, 0.2f}, kSkin, false).object;
+    GameObject* arm =
+        AddPart(m, "ArmR", S::Capsule, {0.48f, 1.05f, 0}, {0.2f, 0.7f, 0.2f}, kSkin, false).object;
     AddPart(*arm, "Weapon", S::Box, {0.48f, 1.05f, 0.45f}, {0.08f, 0.08f, 0.8f}, kSteel, false);
     AddPart(m, "LegL", S::Cylinder, {-0.18f, 0.3f, 0}, {0.22f, 0.6f, 0.22f}, kDark, false);
     AddPart(m, "LegR", S::Cylinder, {0.18f, 0.3f, 0}, {0.22f, 0.6f, 0.22f}, kDark, false);

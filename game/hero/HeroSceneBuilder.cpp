@@ -1,8 +1,10 @@
 #include "game/hero/HeroSceneBuilder.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Joystick.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -15,9 +17,7 @@
 #include "engine/ui/UiStyle.h"
 #include "game/content/GameContent.h"
 #include "game/enemies/EnemySpawner.h"
-#include "engine/particles/ParticleSystem.h"
 #include "game/hero/HPSlider.h"
-#include "engine/anim/Animator.h"
 #include "game/hero/HeroModel.h"
 #include "game/hero/MoveStick.h"
 #include "game/hero/PlayerMoveController.h"
@@ -71,7 +71,8 @@ GameObject* Bonus(Runtime& runtime, const char* tag) {
     GameObject* bonus = runtime.CreateObject(tag);
     bonus->tag = tag;
     if (std::string_view(tag) == "Coin") {
-        Look(*bonus, "Coin", PrimitiveShape::Cylinder, {0, 0.5f, 0}, {0.6f, 0.1f, 0.6f}, Rgb(0xF5C542), {90, 0, 0});
+        Look(*bonus, "Coin", PrimitiveShape::Cylinder, {0, 0.5f, 0}, {0.6f, 0.1f, 0.6f}, Rgb(0xF5C542),
+             {90, 0, 0});
     } else if (std::string_view(tag) == "Gem") {
         Look(*bonus, "Gem", PrimitiveShape::Box, {0, 0.5f, 0}, glm::vec3(0.45f), Rgb(0xE0409A), {45, 0, 45});
     } else {
@@ -102,8 +103,8 @@ Template Gem() {
     return Template{"XP", [](GameObject& gem) {
                         gem.tag = "XP";
                         gem.AddComponent<SphereCollider>(kGemRadius)->SetTrigger(true);
-                        Look(gem, "Crystal", PrimitiveShape::Box, {0, 0.4f, 0}, glm::vec3(0.3f), Rgb(0x3DDC97),
-                             {45, 0, 45});
+                        Look(gem, "Crystal", PrimitiveShape::Box, {0, 0.4f, 0}, glm::vec3(0.3f),
+                             Rgb(0x3DDC97), {45, 0, 45});
                     }};
 }
 
@@ -127,7 +128,8 @@ PlayerMoveController* Build(Runtime& runtime, const GameContent& content) {
                       AddBody(root);
                       GameObject* mesh = runtime.CreateObject("Mesh", &root);
                       mesh->AddComponent<HeroModel>();
-                      mesh->AddComponent<StepScript>()->_effect = Effect(*mesh, "StepDust", Rgb(0xB8A488, 0.7f), 4);
+                      mesh->AddComponent<StepScript>()->_effect =
+                          Effect(*mesh, "StepDust", Rgb(0xB8A488, 0.7f), 4);
 
                       auto* controller = root.AddComponent<PlayerMoveController>();
                       controller->_meshObj = mesh;

@@ -1,9 +1,9 @@
 #include "game/hero/PlayerMoveController.h"
 
-#include "engine/core/Time.h"
-#include "game/core/Ticker.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Time.h"
 #include "engine/render/VirtualCamera.h"
+#include "game/core/Ticker.h"
 #include "game/hero/HeroModel.h"
 #include "game/profile/HeroData.h"
 #include "game/profile/ShopData.h"
@@ -62,7 +62,8 @@ void PlayerMoveController::ParamsInit() {
     _curXP = 0.0f;
     _maxXP = 50.0f;
 
-    InitSpecificParam(_maxHealth, base.heroMaxHealth, inc.MaxHealth, static_cast<float>(owned.heroMaxHealthLevel));
+    InitSpecificParam(_maxHealth, base.heroMaxHealth, inc.MaxHealth,
+                      static_cast<float>(owned.heroMaxHealthLevel));
     _curHealth = _maxHealth;
 
     InitSpecificParam(_regeneration, base.heroRegenerate, inc.Regenerate,
@@ -78,7 +79,8 @@ void PlayerMoveController::ParamsInit() {
     _critChance = 0.1f;
 }
 
-void PlayerMoveController::InitSpecificParam(float& stat, float heroSOParam, float upgradePerLevel, float level) {
+void PlayerMoveController::InitSpecificParam(float& stat, float heroSOParam, float upgradePerLevel,
+                                             float level) {
     StatFormula::Apply(stat, heroSOParam, upgradePerLevel, level, *_upgradesData);
 }
 

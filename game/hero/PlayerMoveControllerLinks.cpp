@@ -16,7 +16,9 @@ constexpr float kLiveMass = 5.0f;
 constexpr float kPush = 2.0f;
 }  // namespace
 
-GameObject* PlayerMoveController::ContactObject(Collider& other) { return &other.gameObject(); }
+GameObject* PlayerMoveController::ContactObject(Collider& other) {
+    return &other.gameObject();
+}
 
 void PlayerMoveController::FindBody() {
     _rb = GetComponentInChildren<Rigidbody>(true);
@@ -42,7 +44,9 @@ void PlayerMoveController::SetBodyDead(bool dead) {
 }
 
 // The enemy faces the hero: backward throws it away from him.
-void PlayerMoveController::PushBack(Rigidbody& enemy) { enemy.AddImpulse({0.0f, 0.0f, -kPush}, Space::Self); }
+void PlayerMoveController::PushBack(Rigidbody& enemy) {
+    enemy.AddImpulse({0.0f, 0.0f, -kPush}, Space::Self);
+}
 
 void PlayerMoveController::ReportDeath() {
     if (_matchManager) _matchManager->CheckLose();

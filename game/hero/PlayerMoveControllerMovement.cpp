@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/StableMath.h"
 #include "engine/core/Time.h"
-#include "engine/anim/Animator.h"
 #include "engine/render/VirtualCamera.h"
 #include "game/hero/PlayerMoveController.h"
 #include "game/hero/StickControl.h"
@@ -15,7 +15,9 @@ namespace {
 
 constexpr float kRestingView = 44.0f;
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
 // Turns `current` toward `target` by at most maxRadians, keeping the length
 // of `current`.
@@ -44,7 +46,8 @@ void PlayerMoveController::Move() {
     const float h = _joystick->Horizontal();
     const float v = _joystick->Vertical();
     const float dt = Time::deltaTime();
-    _moveVector = glm::vec3(h * _moveSpeed * dt, 0.0f, v * _moveSpeed * dt);
+    const float speed = MoveSpeed();
+    _moveVector = glm::vec3(h * speed * dt, 0.0f, v * speed * dt);
 
     // The dead zone is compared in double precision: 0.1f itself is just above it.
     if (std::abs(static_cast<double>(h)) > 0.1 || std::abs(static_cast<double>(v)) > 0.1) {
@@ -52,7 +55,7 @@ void PlayerMoveController::Move() {
         transform().SetRotation(LookRotation(forward, axis::up));
         transform().SetPosition(transform().position() + _moveVector);
         if (_animatorController) {
-            _animatorController->SetFloat("MoveSpeed", std::max(std::abs(h), std::abs(v)) * _moveSpeed);
+            _animatorController->SetFloat("MoveSpeed", std::max(std::abs(h), std::abs(v)) * speed);
             _animatorController->SetBool("Move", true);
         }
     } else if (h == 0.0f || v == 0.0f) {
@@ -119,7 +122,9 @@ Routine PlayerMoveController::FlyCheck() {
     if (!_grounded && _animatorController) _animatorController->SetBool("Fly", true);
 }
 
-int PlayerMoveController::AttackBlend(float draw) { return static_cast<int>(std::lrint(draw)); }
+int PlayerMoveController::AttackBlend(float draw) {
+    return static_cast<int>(std::lrint(draw));
+}
 
 void PlayerMoveController::BaseAttack() {
     const int blend = AttackBlend(Random::Range(0.6f, 3.4f));

@@ -27,7 +27,8 @@ void PlayEffect(ParticleSystem* effect) {
 }  // namespace
 
 bool PlayerMoveController::IsInFlight(const GameObject& pickup) const {
-    return std::any_of(_inFlight.begin(), _inFlight.end(), [&](const Ref<GameObject>& r) { return r.get() == &pickup; });
+    return std::any_of(_inFlight.begin(), _inFlight.end(),
+                       [&](const Ref<GameObject>& r) { return r.get() == &pickup; });
 }
 
 bool PlayerMoveController::StartMagnit(GameObject& pickup) {
@@ -43,7 +44,7 @@ bool PlayerMoveController::StartMagnit(GameObject& pickup) {
 void PlayerMoveController::MagnitAllXP() {
     if (!XPSpawner::Instance) return;
     // A copy: arrivals during the pull take gems out of the ground list.
-    std::vector<GameObject*> onGround = XPSpawner::Instance->listXP;
+    const std::vector<GameObject*> onGround = XPSpawner::Instance->listXP.ToVector();
     for (GameObject* xp : onGround)
         if (xp) StartMagnit(*xp);
 }
@@ -78,7 +79,7 @@ Routine PlayerMoveController::Magnit(GameObject* xp) {
 void PlayerMoveController::Arrive(GameObject& pickup) {
     if (pickup.CompareTag("XP")) {
         PlayEffect(_getXPPS);
-        GetXP();
+        GetXP(XPSpawner::Instance ? XPSpawner::Instance->WorthOf(pickup) : 1);
         if (XPSpawner::Instance) XPSpawner::Instance->DespawnXP(&pickup);
     } else if (pickup.CompareTag("Coin")) {
         PlayEffect(_getCoin);
@@ -103,11 +104,13 @@ void PlayerMoveController::Arrive(GameObject& pickup) {
     }
 }
 
-void PlayerMoveController::GetXP() {
-    _curXP += _xpCollectMultiplier * 15.0f;
+void PlayerMoveController::GetXP(int gems) {
     HeroSounds::Play(HeroSound::TakeXP);
-    xpChange.Invoke();
-    if (_curXP >= _maxXP) StartRoutine(LevelUp());
+    for (int i = 0; i < gems; ++i) {
+        _curXP += _xpCollectMultiplier * 15.0f;
+        xpChange.Invoke();
+        if (_curXP >= _maxXP) StartRoutine(LevelUp());
+    }
 }
 
 Routine PlayerMoveController::LevelUp() {
@@ -145,6 +148,8 @@ void PlayerMoveController::OnTriggerEnter(Collider& other) {
     if (GameObject* o = ContactObject(other)) OnPickupContact(*o);
 }
 
-void PlayerMoveController::OnPickupContact(GameObject& other) { StartMagnit(other); }
+void PlayerMoveController::OnPickupContact(GameObject& other) {
+    StartMagnit(other);
+}
 
 }  // namespace wg

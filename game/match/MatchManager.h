@@ -74,7 +74,7 @@ public:
     // kills the spawner's pace allows in the level's total time.
     void CalculateReward();
     // The rule itself, in 32-bit floats; 1 when it gives nothing usable.
-    static float RewardPerKill(std::int32_t maxReward, std::int32_t totalDuration, float pause);
+    static float RewardPerKill(std::int32_t maxReward, std::int64_t totalDuration, float pause);
 
     int WaveCount() const { return _levelData.WaveCount(); }
     // The current wave has been won (its win sequence or win screen is on).
@@ -82,6 +82,9 @@ public:
 
 private:
     void PlaceHero(bool fullPosition);
+    // The hero up again at full health, with his weapons and any level-up
+    // choice that waited while he was down.
+    void RaiseHero();
     void ShowTime();
     void CreditBalances();
 

@@ -11,26 +11,30 @@ namespace {
 
 constexpr double kDecimalMax = 79228162514264337593543950335.0;
 
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 class Cursor {
 public:
-    explicit Cursor(std::string_view text) : text_(text) {}
-    bool AtEnd() const { return pos_ >= text_.size(); }
-    char Peek() const { return AtEnd() ? '\0' : text_[pos_]; }
-    void Skip(std::size_t count = 1) { pos_ += count; }
+    explicit Cursor(std::string_view text) : _text(text) {}
+    bool AtEnd() const { return _pos >= _text.size(); }
+    char Peek() const { return AtEnd() ? '\0' : _text[_pos]; }
+    void Skip(std::size_t count = 1) { _pos += count; }
     bool Match(std::string_view token) {
-        if (token.empty() || text_.substr(pos_, token.size()) != token) return false;
-        pos_ += token.size();
+        if (token.empty() || _text.substr(_pos, token.size()) != token) return false;
+        _pos += token.size();
         return true;
     }
-    std::size_t Position() const { return pos_; }
-    void Rewind(std::size_t pos) { pos_ = pos; }
+    std::size_t Position() const { return _pos; }
+    void Rewind(std::size_t pos) { _pos = pos; }
 
 private:
-    std::string_view text_;
-    std::size_t pos_ = 0;
+    std::string_view _text;
+    std::size_t _pos = 0;
 };
 
 bool MatchGroup(Cursor& cursor, const CultureNumber::Culture& culture) {
@@ -57,7 +61,7 @@ const CultureNumber::Culture& CultureNumber::EnUs() {
 std::optional<double> CultureNumber::Parse(std::string_view text, const Culture& culture) {
     Cursor cursor(text);
     bool negative = false;
-    bool signed_ = false;
+    bool _signed = false;
     bool parenthesis = false;
     bool currency = false;
 
@@ -65,14 +69,14 @@ std::optional<double> CultureNumber::Parse(std::string_view text, const Culture&
     // symbol. A blank may not follow a bare sign ("- 5" is refused).
     while (!cursor.AtEnd()) {
         const char c = cursor.Peek();
-        if (IsBlank(c) && (!signed_ || currency)) {
+        if (IsBlank(c) && (!_signed || currency)) {
             cursor.Skip();
-        } else if (!signed_ && (c == '+' || c == '-')) {
+        } else if (!_signed && (c == '+' || c == '-')) {
             negative = c == '-';
-            signed_ = true;
+            _signed = true;
             cursor.Skip();
-        } else if (!signed_ && c == '(') {
-            negative = parenthesis = signed_ = true;
+        } else if (!_signed && c == '(') {
+            negative = parenthesis = _signed = true;
             cursor.Skip();
         } else if (!currency && cursor.Match(culture.currencySymbol)) {
             currency = true;
@@ -130,9 +134,9 @@ std::optional<double> CultureNumber::Parse(std::string_view text, const Culture&
         const char c = cursor.Peek();
         if (IsBlank(c)) {
             cursor.Skip();
-        } else if (!signed_ && (c == '+' || c == '-')) {
+        } else if (!_signed && (c == '+' || c == '-')) {
             negative = c == '-';
-            signed_ = true;
+            _signed = true;
             cursor.Skip();
         } else if (parenthesis && !closed && c == ')') {
             closed = true;

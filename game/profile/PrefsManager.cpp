@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Settings.h"
@@ -17,11 +18,13 @@ using Keys = PrefsManager::Keys;
 // Sums are taken in 64 bits and held to 32: a huge gain must not wrap
 // round into a negative balance.
 int Saturate(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-int Get(const char* key) { return Settings::GetInt(key, 0); }
+int Get(const char* key) {
+    return Settings::GetInt(key, 0);
+}
 
 void SetMirrored(const char* key, int value, DataTypes field) {
     Settings::SetInt(key, value);
@@ -33,7 +36,9 @@ int UnlockedAfter(int current, int change) {
     return sum > 3 ? PrefsManager::kAllLevelsWon : Saturate(sum);
 }
 
-int ChosenLevel(int change, int unlocked) { return change < unlocked ? change : unlocked; }
+int ChosenLevel(int change, int unlocked) {
+    return change < unlocked ? change : unlocked;
+}
 
 }  // namespace
 
@@ -41,6 +46,10 @@ void PrefsManager::Init(const GameData& gameData) {
     if (!Settings::HasKey(Keys::coins)) {
         Settings::SetInt(Keys::energy, kMaxEnergy);
         Settings::SetInt(Keys::soundOn, 1);
+    } else if (const int energy = GetEnergy(); energy < 0) {
+        // Energy, a balance the file does not hold, never goes below 0 through the game.
+        Log::Warning("Stored setting energy is " + std::to_string(energy) + ", below 0; it is read as 0");
+        Settings::SetInt(Keys::energy, 0);
     }
     Settings::SetInt(Keys::coins, gameData.coins);
     Settings::SetInt(Keys::gems, gameData.gems);
@@ -50,21 +59,50 @@ void PrefsManager::Init(const GameData& gameData) {
     Settings::SetInt(Keys::charter2UnlockedLevel, gameData.charter2UnlockedLevel);
     Settings::SetInt(Keys::charter2ChosenLevel, gameData.charter2UnlockedLevel);
     Settings::SetInt(Keys::firstPlay, gameData.firstPlay);
+    // The file holds the truth for the account level too: a settings file that
+    // lost these keys (damaged, emptied, a hand edit) must not restart the
+    // account at level 0 and write that over the file at the next gain.
+    Settings::SetInt(Keys::playerLevel, gameData.playerLevel);
+    Settings::SetInt(Keys::playerXP, gameData.playerXP);
     Settings::SetString(Keys::regDate, gameData.regDate.value_or(""));
 }
 
-int PrefsManager::GetCoins() { return Get(Keys::coins); }
-int PrefsManager::GetGems() { return Get(Keys::gems); }
-int PrefsManager::GetEnergy() { return Get(Keys::energy); }
-int PrefsManager::GetCharter() { return Get(Keys::charter); }
-int PrefsManager::GetFirstPlay() { return Get(Keys::firstPlay); }
-int PrefsManager::GetPlayerLevel() { return Get(Keys::playerLevel); }
-int PrefsManager::GetPlayerXP() { return Get(Keys::playerXP); }
-int PrefsManager::GetUnlockedLevelCharter1() { return Get(Keys::charter1UnlockedLevel); }
-int PrefsManager::GetUnlockedLevelCharter2() { return Get(Keys::charter2UnlockedLevel); }
-int PrefsManager::GetChosenLevelCharter1() { return Get(Keys::charter1ChosenLevel); }
-int PrefsManager::GetChosenLevelCharter2() { return Get(Keys::charter2ChosenLevel); }
-int PrefsManager::GetSound() { return Get(Keys::soundOn); }
+int PrefsManager::GetCoins() {
+    return Get(Keys::coins);
+}
+int PrefsManager::GetGems() {
+    return Get(Keys::gems);
+}
+int PrefsManager::GetEnergy() {
+    return Get(Keys::energy);
+}
+int PrefsManager::GetCharter() {
+    return Get(Keys::charter);
+}
+int PrefsManager::GetFirstPlay() {
+    return Get(Keys::firstPlay);
+}
+int PrefsManager::GetPlayerLevel() {
+    return Get(Keys::playerLevel);
+}
+int PrefsManager::GetPlayerXP() {
+    return Get(Keys::playerXP);
+}
+int PrefsManager::GetUnlockedLevelCharter1() {
+    return Get(Keys::charter1UnlockedLevel);
+}
+int PrefsManager::GetUnlockedLevelCharter2() {
+    return Get(Keys::charter2UnlockedLevel);
+}
+int PrefsManager::GetChosenLevelCharter1() {
+    return Get(Keys::charter1ChosenLevel);
+}
+int PrefsManager::GetChosenLevelCharter2() {
+    return Get(Keys::charter2ChosenLevel);
+}
+int PrefsManager::GetSound() {
+    return Get(Keys::soundOn);
+}
 
 std::optional<DateTime> PrefsManager::GetRegDate() {
     return DateTime::Parse(Settings::GetString(Keys::regDate, ""), DateTimeKind::Utc);
@@ -117,9 +155,13 @@ void PrefsManager::ChangeCharter(int change) {
     SetMirrored(Keys::charter, Saturate(std::int64_t{GetCharter()} + change), DataTypes::charter);
 }
 
-void PrefsManager::ChangeFirstPlay(int change) { SetMirrored(Keys::firstPlay, change, DataTypes::firstPlay); }
+void PrefsManager::ChangeFirstPlay(int change) {
+    SetMirrored(Keys::firstPlay, change, DataTypes::firstPlay);
+}
 
-void PrefsManager::ChangeSound(int change) { Settings::SetInt(Keys::soundOn, change); }
+void PrefsManager::ChangeSound(int change) {
+    Settings::SetInt(Keys::soundOn, change);
+}
 
 void PrefsManager::ChangePlayerLevelIncrease() {
     SetMirrored(Keys::playerLevel, Saturate(std::int64_t{GetPlayerLevel()} + 1), DataTypes::playerLevel);

@@ -5,9 +5,9 @@ namespace wg {
 void UpgradeContentReader::ReadHeroData(const JsonNode& document, ContentRegistry& registry) {
     document.ExpectObject({"heroData"}, "an object with the member \"heroData\"");
     const JsonNode node = document.Field("heroData");
-    node.ExpectObject({"heroMaxHealth", "heroRegenerate", "heroSpeed", "heroDefence", "heroMultiplyCoinCollect",
-                       "heroMultiplyXpReceived", "weapHitForce", "weapHitForceUp", "weapMultiplRotation",
-                       "weapAttackSpeed", "weapDamage"},
+    node.ExpectObject({"heroMaxHealth", "heroRegenerate", "heroSpeed", "heroDefence",
+                       "heroMultiplyCoinCollect", "heroMultiplyXpReceived", "weapHitForce", "weapHitForceUp",
+                       "weapMultiplRotation", "weapAttackSpeed", "weapDamage"},
                       "an object with the eleven base stats");
     auto record = std::make_shared<HeroData>();
     record->heroMaxHealth = node.Field("heroMaxHealth").PositiveFloat();
@@ -27,9 +27,10 @@ void UpgradeContentReader::ReadHeroData(const JsonNode& document, ContentRegistr
 void UpgradeContentReader::ReadUpgradePerLevel(const JsonNode& document, ContentRegistry& registry) {
     document.ExpectObject({"upgradePerLevel"}, "an object with the member \"upgradePerLevel\"");
     const JsonNode node = document.Field("upgradePerLevel");
-    node.ExpectObject({"MaxHealth", "Regenerate", "Speed", "Defence", "MultiplyCoinCollect", "MultiplyXpReceived",
-                       "HitForce", "MultiplRotation", "AttackSpeed", "Damage", "basicModifier"},
-                      "an object with the ten increments and basicModifier");
+    node.ExpectObject(
+        {"MaxHealth", "Regenerate", "Speed", "Defence", "MultiplyCoinCollect", "MultiplyXpReceived",
+         "HitForce", "MultiplRotation", "AttackSpeed", "Damage", "basicModifier"},
+        "an object with the ten increments and basicModifier");
     auto record = std::make_shared<UpgradePerLevel>();
     record->MaxHealth = node.Field("MaxHealth").Float(0.0f);
     record->Regenerate = node.Field("Regenerate").Float(0.0f);

@@ -17,6 +17,8 @@
 #include "game/hero/PlayerMoveController.h"
 #include "game/match/MatchManager.h"
 #include "game/scenes/MatchHudBuilder.h"
+#include "game/skills/SkillsSceneBuilder.h"
+#include "game/ui/SaveNotice.h"
 #include "game/ui/UIManager.h"
 #include "game/weapons/StartingWeapon.h"
 #include "game/weapons/WeaponCatalog.h"
@@ -33,6 +35,7 @@ constexpr int kBossTemplates = 3;
 EnemySpawner* BuildSpawner(Runtime& runtime, const BattleSceneData& scene, GameObject& hero) {
     runtime.Instantiate(EnemyTemplates::HitBurst());
     runtime.Instantiate(EnemyTemplates::DeathBurst());
+    runtime.Instantiate(EnemyTemplates::Feedback());
 
     auto* spawner = runtime.CreateObject("EnemySpawner")->AddComponent<EnemySpawner>();
     spawner->pause = scene.spawnerPause;
@@ -84,6 +87,7 @@ void BattleSceneBuilder::Build(Runtime& runtime, const BattleSceneData& scene,
     GameObject* canvas = UiFactory::MakeCanvas(runtime, "Canvas");
     HeroSceneBuilder::BuildHud(*canvas, *hero);
     MatchHudBuilder::Build(*canvas, *ui);
+    SkillsSceneBuilder::Build(*canvas, *hero, *matchManager, *ui, *content);
 
     WeaponCatalog& catalog = WeaponCatalog::For(content);
     StartingWeapon::Choose(*hero, catalog);
@@ -91,6 +95,7 @@ void BattleSceneBuilder::Build(Runtime& runtime, const BattleSceneData& scene,
     weapons->_matchManager = matchManager;
     weapons->_uiManager = ui;
     ui->_updateScreen = weapons->chooseScreen;
+    SaveNotice::Build(*canvas);  // last, over every screen
 }
 
 }  // namespace wg

@@ -7,9 +7,9 @@
 #include "game/core/RecordFormat.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/hero/PlayerMoveController.h"
+#include "game/match/MatchManager.h"
 #include "game/ui/Screen.h"
 #include "game/ui/ScreenStack.h"
-#include "game/match/MatchManager.h"
 
 namespace wg {
 

@@ -4,7 +4,9 @@
 
 namespace wg {
 
-void AxeCollider::OnFirstActive() { weaponParent = GetComponentInParent<WeaponParent>(); }
+void AxeCollider::OnFirstActive() {
+    weaponParent = GetComponentInParent<WeaponParent>();
+}
 
 void AxeCollider::OnTriggerEnter(Collider& other) {
     if (weaponParent) weaponParent->OnTriggerEnter(other);

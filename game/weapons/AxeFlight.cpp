@@ -11,8 +11,8 @@
 
 namespace wg {
 
-glm::vec3 AxeFlight::PositionAt(const glm::vec3& origin, const glm::vec3& direction, float range, float flightTime,
-                                float t) {
+glm::vec3 AxeFlight::PositionAt(const glm::vec3& origin, const glm::vec3& direction, float range,
+                                float flightTime, float t) {
     const float phase = flightTime > 0.0f ? glm::clamp(t / flightTime, 0.0f, 1.0f) : 1.0f;
     return origin + direction * (range * stable::Sin(glm::pi<float>() * phase));
 }

@@ -11,13 +11,13 @@ namespace wg {
 // within `flightTime`. Moved in the physics step, so its contacts repeat run after run.
 class AxeFlight : public Component {
 public:
-    float range = 6.0f;       // farthest distance from the thrower
-    float flightTime = 2.0f;  // out and back
-    float spinSpeed = 720.0f; // degrees per second about the vertical
+    float range = 6.0f;        // farthest distance from the thrower
+    float flightTime = 2.0f;   // out and back
+    float spinSpeed = 720.0f;  // degrees per second about the vertical
 
     // Where the axe is `t` seconds into a flight from `origin` along `direction`.
-    static glm::vec3 PositionAt(const glm::vec3& origin, const glm::vec3& direction, float range, float flightTime,
-                                float t);
+    static glm::vec3 PositionAt(const glm::vec3& origin, const glm::vec3& direction, float range,
+                                float flightTime, float t);
 
     void OnEnabled() override;
     void OnFixedStep() override;

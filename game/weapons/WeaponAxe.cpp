@@ -70,7 +70,9 @@ void WeaponAxe::Shoot() {
     StartRoutine(Stop());
 }
 
-void WeaponAxe::OnTriggerEnter(Collider& other) { WeaponParent::OnTriggerEnter(other); }
+void WeaponAxe::OnTriggerEnter(Collider& other) {
+    WeaponParent::OnTriggerEnter(other);
+}
 
 void WeaponAxe::OnDisabled() {
     WeaponParent::OnDisabled();

@@ -28,7 +28,8 @@ const WeaponKind& ReadKind(const JsonNode& node) {
 }
 
 ActiveChar ReadRow(const JsonNode& node) {
-    node.ExpectObject({"damage", "frequency", "rotationSpeed", "slowEffect", "flySpeed"}, "a level table row");
+    node.ExpectObject({"damage", "frequency", "rotationSpeed", "slowEffect", "flySpeed"},
+                      "a level table row");
     ActiveChar row;
     row.damage = node.Field("damage").Float();
     row.frequency = node.Field("frequency").Float();
@@ -55,8 +56,9 @@ WeaponLevelData ReadLevel(const JsonNode& node, const WeaponKind& kind) {
     data.reach = node.Field("reach").PositiveFloat();
     data.attackAudio = Text(node.Field("attackAudio"));
     if (!SoundRegistry::Has(data.attackAudio))
-        node.Field("attackAudio").Fail("names the sound \"" + data.attackAudio + "\", which the game does not have",
-                                       "the name of one of the game's sounds, such as \"attack\"");
+        node.Field("attackAudio")
+            .Fail("names the sound \"" + data.attackAudio + "\", which the game does not have",
+                  "the name of one of the game's sounds, such as \"attack\"");
     data.info.Name = Text(node.Field("name"));
     data.info.Descr = Text(node.Field("descr"));
     data.info.Image = node.Field("image").Id();
@@ -80,7 +82,9 @@ std::vector<std::string> IdList(const JsonNode& node, std::size_t minCount, Cont
 
 }  // namespace
 
-ContentKind WeaponContentReader::Kind() { return {"weapon", "weapons.json", &WeaponContentReader::Read}; }
+ContentKind WeaponContentReader::Kind() {
+    return {"weapon", "weapons.json", &WeaponContentReader::Read};
+}
 
 void WeaponContentReader::Read(const JsonNode& document, ContentRegistry& registry) {
     document.ExpectObject({"availableWeapons", "heroWeapons", "weapons"},
@@ -99,7 +103,8 @@ void WeaponContentReader::Read(const JsonNode& document, ContentRegistry& regist
             auto so = std::make_shared<ActiveItemSO>();
             so->id = weapon->id;
             const auto rows = table.Items(3, "level table rows");
-            if (rows.size() != 3) table.Fail("has " + std::to_string(rows.size()) + " rows", "exactly 3 rows");
+            if (rows.size() != 3)
+                table.Fail("has " + std::to_string(rows.size()) + " rows", "exactly 3 rows");
             for (const JsonNode& row : rows) so->activeItemData.push_back(ReadRow(row));
             weapon->levelTable = so;
         }

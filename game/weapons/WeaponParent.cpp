@@ -24,7 +24,8 @@ void WeaponParent::Init() {
     typeParent = GetComponentInParent<WeaponTypeParent>();
     player = PlayerMoveController::Instance;
     if (typeParent && typeParent->isBaseWeapon) {
-        // The starting weapon's sound is the hero's attack sound; his skills reach the weapon through weaponParent.
+        // The starting weapon's sound is the hero's attack sound; his skills reach the weapon through
+        // weaponParent.
         if (AudioManager* audio = AudioManager::Instance)
             if (AudioClipRef clip = SoundRegistry::Get(_attackAudio)) audio->_baseAttack = std::move(clip);
         if (player) player->weaponParent = this;
@@ -45,8 +46,8 @@ void WeaponParent::Init() {
         InitSpecificParam(hitForceModif, heroData->weapHitForce, u ? u->HitForce : noUpgrade,
                           bought(&ShopData::weapHitForceLevel));
         weapHitForceUpModif = heroData->weapHitForceUp;
-        InitSpecificParam(weapMultiplRotationModif, heroData->weapMultiplRotation, u ? u->MultiplRotation : noUpgrade,
-                          bought(&ShopData::weapMultiplRotationLevel));
+        InitSpecificParam(weapMultiplRotationModif, heroData->weapMultiplRotation,
+                          u ? u->MultiplRotation : noUpgrade, bought(&ShopData::weapMultiplRotationLevel));
         InitSpecificParam(weapAttackSpeedModif, heroData->weapAttackSpeed, u ? u->AttackSpeed : noUpgrade,
                           bought(&ShopData::weapAttackSpeedLevel));
         InitSpecificParam(weapDamageModif, heroData->weapDamage, u ? u->Damage : noUpgrade,
@@ -91,7 +92,9 @@ WeaponHit WeaponParent::HitValues() const {
             _damage * Modifiers::multiplDamage * weapDamageModif};
 }
 
-void WeaponParent::OnEnabled() { Ticker::OnTick += TickDelegate::Bind<WeaponParent, &WeaponParent::UpdateLogic>(this); }
+void WeaponParent::OnEnabled() {
+    Ticker::OnTick += TickDelegate::Bind<WeaponParent, &WeaponParent::UpdateLogic>(this);
+}
 
 void WeaponParent::OnDisabled() {
     Ticker::OnTick -= TickDelegate::Bind<WeaponParent, &WeaponParent::UpdateLogic>(this);
@@ -122,8 +125,12 @@ GameObject& HitObject(Collider& other) {
 }
 }  // namespace
 
-void WeaponParent::OnTriggerEnter(Collider& other) { HitEnemyOn(HitObject(other)); }
+void WeaponParent::OnTriggerEnter(Collider& other) {
+    HitEnemyOn(HitObject(other));
+}
 
-void WeaponParent::OnCollisionEnter(Collider& other) { HitEnemyOn(HitObject(other)); }
+void WeaponParent::OnCollisionEnter(Collider& other) {
+    HitEnemyOn(HitObject(other));
+}
 
 }  // namespace wg

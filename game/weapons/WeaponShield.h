@@ -10,7 +10,7 @@ namespace wg {
 class WeaponShield : public WeaponParent {
 public:
     Collider* _mainCollider = nullptr;  // the trigger collider of the level object
-    GameObject* _particle = nullptr;  // the shield's visual, shown while up
+    GameObject* _particle = nullptr;    // the shield's visual, shown while up
 
     void Init() override;
     void UpdateLogic() override;

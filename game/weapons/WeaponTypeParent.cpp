@@ -33,13 +33,15 @@ void WeaponTypeParent::Upgrade() {
                 auto& pool = manager->_copiesWeapons;
                 if (auto it = std::find(pool.begin(), pool.end(), this); it != pool.end()) pool.erase(it);
                 // Fewer than three cards could be drawn: the hero stops levelling.
-                if (pool.size() <= 2 && PlayerMoveController::Instance) PlayerMoveController::Instance->MaxLevel();
+                if (pool.size() <= 2 && PlayerMoveController::Instance)
+                    PlayerMoveController::Instance->MaxLevel();
             }
             break;
         default:
             return;
     }
-    if (_level < static_cast<std::int32_t>(weaponsLevels.size())) curInfo = weaponsLevels[static_cast<size_t>(_level)];
+    if (_level < static_cast<std::int32_t>(weaponsLevels.size()))
+        curInfo = weaponsLevels[static_cast<size_t>(_level)];
     ++_level;
 }
 

@@ -21,7 +21,9 @@
 
 namespace wg {
 
-void WeaponsManager::OnCreated() { Instance = this; }
+void WeaponsManager::OnCreated() {
+    Instance = this;
+}
 
 void WeaponsManager::OnDestroyed() {
     if (Instance == this) Instance = nullptr;
@@ -61,7 +63,9 @@ void WeaponsManager::OnFirstActive() {
     _instGemsAdd = GetComponent<InstGemsAdd>();
 }
 
-void WeaponsManager::CreateScreenArray(float curLevel) { StartRoutine(ICreateScreenArray(curLevel)); }
+void WeaponsManager::CreateScreenArray(float curLevel) {
+    StartRoutine(ICreateScreenArray(curLevel));
+}
 
 Routine WeaponsManager::ICreateScreenArray(float curLevel) {
     co_await WaitForSeconds{1.0f};
@@ -124,7 +128,9 @@ WeaponTypeParent* WeaponsManager::OfferedBy(const Button* button) const {
     return nullptr;
 }
 
-bool WeaponsManager::isChoiceOpen() const { return chooseScreen && chooseScreen->activeSelf(); }
+bool WeaponsManager::isChoiceOpen() const {
+    return chooseScreen && chooseScreen->activeSelf();
+}
 
 void WeaponsManager::ShowCard(Button* button, WeaponTypeParent* type) {
     if (button) {

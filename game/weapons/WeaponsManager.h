@@ -23,10 +23,10 @@ class WeaponsManager : public Component {
 public:
     WeaponsList* weaponsData = nullptr;
     std::vector<WeaponTypeParent*>* _availWeapons = nullptr;  // the very list of weaponsData
-    std::vector<WeaponTypeParent*> _copiesWeapons;             // the offer pool
-    std::vector<WeaponTypeParent*> _boughtWeapons;             // owned, in order first taken
-    std::vector<GameObject*> _boughtActives;                   // cells (BoughtCell) for weapons
-    std::vector<GameObject*> _boughtPassives;                  // cells for passive items
+    std::vector<WeaponTypeParent*> _copiesWeapons;            // the offer pool
+    std::vector<WeaponTypeParent*> _boughtWeapons;            // owned, in order first taken
+    std::vector<GameObject*> _boughtActives;                  // cells (BoughtCell) for weapons
+    std::vector<GameObject*> _boughtPassives;                 // cells for passive items
     std::int32_t _actIndex = 0;
     std::int32_t _pasIndex = 0;
     GameObject* chooseScreen = nullptr;

@@ -5,7 +5,9 @@
 
 namespace wg {
 
-void InTerrain::OnFirstActive() { _terrainsManager = GetComponentInParent<TerrainsManager>(); }
+void InTerrain::OnFirstActive() {
+    _terrainsManager = GetComponentInParent<TerrainsManager>();
+}
 
 void InTerrain::OnTriggerEnter(Collider& other) {
     if (!other.gameObject().CompareTag("Player")) return;

@@ -5,7 +5,9 @@
 
 namespace wg {
 
-void OutTerrain::OnFirstActive() { _terrainsManager = GetComponentInParent<TerrainsManager>(); }
+void OutTerrain::OnFirstActive() {
+    _terrainsManager = GetComponentInParent<TerrainsManager>();
+}
 
 void OutTerrain::OnTriggerEnter(Collider& other) {
     if (!other.gameObject().CompareTag("Player") || !thisTerrain) return;

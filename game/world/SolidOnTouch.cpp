@@ -4,7 +4,9 @@
 
 namespace wg {
 
-void SolidOnTouch::OnFirstActive() { _collider = GetComponent<Collider>(); }
+void SolidOnTouch::OnFirstActive() {
+    _collider = GetComponent<Collider>();
+}
 
 void SolidOnTouch::OnTriggerEnter(Collider& /*other*/) {
     if (!_collider) _collider = GetComponent<Collider>();  // touched before its first frame

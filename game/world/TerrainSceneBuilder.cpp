@@ -50,13 +50,21 @@ constexpr std::array<Zone, 8> kBorders{{
 constexpr float kBorderSize = kBorderDepth - kEdgeInset;
 
 // Centre and size along one axis of the third `third` (-1, 0, 1).
-float ThirdCentre(float third) { return third * (kInner + kBorderSize * 0.5f); }
-float ThirdSize(float third) { return third == 0.0f ? 2.0f * kInner : kBorderSize; }
+float ThirdCentre(float third) {
+    return third * (kInner + kBorderSize * 0.5f);
+}
+float ThirdSize(float third) {
+    return third == 0.0f ? 2.0f * kInner : kBorderSize;
+}
 
 BoxCollider& ZoneVolume(GameObject& zone, float thirdX, float thirdZ) {
     constexpr float height = kZoneTop - kZoneBottom;
-    zone.transform().SetLocalPosition({ThirdCentre(thirdX), kZoneBottom + height * 0.5f, ThirdCentre(thirdZ)});
-    auto* box = zone.AddComponent<BoxCollider>(glm::vec3(ThirdSize(thirdX), height, ThirdSize(thirdZ)));
+    zone.transform().SetLocalPosition(
+        {ThirdCentre(thirdX), kZoneBottom + height * 0.5f, ThirdCentre(thirdZ)});
+    const bool centre = thirdX == 0.0f && thirdZ == 0.0f;
+    const float inset = centre ? 2.0f * kCentreInset : 0.0f;
+    auto* box = zone.AddComponent<BoxCollider>(
+        glm::vec3(ThirdSize(thirdX) - inset, height, ThirdSize(thirdZ) - inset));
     box->SetTrigger(true);
     return *box;
 }
@@ -69,55 +77,56 @@ GroundLook LookOf(int charter) {
 }
 
 Template Tile(const GroundLook& look) {
-    return Template{"Terrain", [look](GameObject& tile) {
-                        Runtime& runtime = tile.runtime();
+    return Template{
+        "Terrain", [look](GameObject& tile) {
+            Runtime& runtime = tile.runtime();
 
-                        GameObject* ground = runtime.CreateObject("Ground", &tile);
-                        ground->tag = "LevelCollider";
-                        ground->transform().SetLocalPosition({0.0f, -kGroundThickness * 0.5f, 0.0f});
-                        ground->AddComponent<BoxCollider>(
-                            glm::vec3(TerrainsManager::kTileSize, kGroundThickness, TerrainsManager::kTileSize));
-                        GameObject* slab = runtime.CreateObject("Slab", ground);
-                        slab->transform().SetLocalScale(
-                            {TerrainsManager::kTileSize, kGroundThickness, TerrainsManager::kTileSize});
-                        slab->AddComponent<MeshRenderer>(PrimitiveShape::Box, Material{look.ground});
+            GameObject* ground = runtime.CreateObject("Ground", &tile);
+            ground->tag = "LevelCollider";
+            ground->transform().SetLocalPosition({0.0f, -kGroundThickness * 0.5f, 0.0f});
+            ground->AddComponent<BoxCollider>(
+                glm::vec3(TerrainsManager::kTileSize, kGroundThickness, TerrainsManager::kTileSize));
+            GameObject* slab = runtime.CreateObject("Slab", ground);
+            slab->transform().SetLocalScale(
+                {TerrainsManager::kTileSize, kGroundThickness, TerrainsManager::kTileSize});
+            slab->AddComponent<MeshRenderer>(PrimitiveShape::Box, Material{look.ground});
 
-                        constexpr float patch = TerrainsManager::kTileSize / kPatchesPerSide;
-                        for (int i = 0; i < kPatchesPerSide; ++i)
-                            for (int j = (i + 1) % 2; j < kPatchesPerSide; j += 2) {
-                                GameObject* square = runtime.CreateObject("Patch", &tile);
-                                square->transform().SetLocalPosition(
-                                    {-kHalf + (i + 0.5f) * patch, 0.02f, -kHalf + (j + 0.5f) * patch});
-                                square->transform().SetLocalScale({patch, 1.0f, patch});
-                                square->AddComponent<MeshRenderer>(PrimitiveShape::Plane, Material{look.patches});
-                            }
+            constexpr float patch = TerrainsManager::kTileSize / kPatchesPerSide;
+            for (int i = 0; i < kPatchesPerSide; ++i)
+                for (int j = (i + 1) % 2; j < kPatchesPerSide; j += 2) {
+                    GameObject* square = runtime.CreateObject("Patch", &tile);
+                    square->transform().SetLocalPosition(
+                        {-kHalf + (i + 0.5f) * patch, 0.02f, -kHalf + (j + 0.5f) * patch});
+                    square->transform().SetLocalScale({patch, 1.0f, patch});
+                    square->AddComponent<MeshRenderer>(PrimitiveShape::Plane, Material{look.patches});
+                }
 
-                        // Spaced so that a line falls on every edge: tiles side by side continue the grid.
-                        const int lines = static_cast<int>(TerrainsManager::kTileSize / kLineSpacing);
-                        for (int i = 0; i < lines; ++i) {
-                            const float at = -kHalf + i * kLineSpacing;
-                            GameObject* alongX = runtime.CreateObject("LineX", &tile);
-                            alongX->transform().SetLocalPosition({0.0f, 0.03f, at});
-                            alongX->transform().SetLocalScale({TerrainsManager::kTileSize, 1.0f, kLineWidth});
-                            alongX->AddComponent<MeshRenderer>(PrimitiveShape::Plane, Material{look.lines});
-                            GameObject* alongZ = runtime.CreateObject("LineZ", &tile);
-                            alongZ->transform().SetLocalPosition({at, 0.03f, 0.0f});
-                            alongZ->transform().SetLocalScale({kLineWidth, 1.0f, TerrainsManager::kTileSize});
-                            alongZ->AddComponent<MeshRenderer>(PrimitiveShape::Plane, Material{look.lines});
-                        }
+            // Spaced so that a line falls on every edge: tiles side by side continue the grid.
+            const int lines = static_cast<int>(TerrainsManager::kTileSize / kLineSpacing);
+            for (int i = 0; i < lines; ++i) {
+                const float at = -kHalf + i * kLineSpacing;
+                GameObject* alongX = runtime.CreateObject("LineX", &tile);
+                alongX->transform().SetLocalPosition({0.0f, 0.03f, at});
+                alongX->transform().SetLocalScale({TerrainsManager::kTileSize, 1.0f, kLineWidth});
+                alongX->AddComponent<MeshRenderer>(PrimitiveShape::Plane, Material{look.lines});
+                GameObject* alongZ = runtime.CreateObject("LineZ", &tile);
+                alongZ->transform().SetLocalPosition({at, 0.03f, 0.0f});
+                alongZ->transform().SetLocalScale({kLineWidth, 1.0f, TerrainsManager::kTileSize});
+                alongZ->AddComponent<MeshRenderer>(PrimitiveShape::Plane, Material{look.lines});
+            }
 
-                        GameObject* centre = runtime.CreateObject("Center", &tile);
-                        ZoneVolume(*centre, 0, 0);
-                        centre->AddComponent<InTerrain>()->thisTerrain = &tile;
+            GameObject* centre = runtime.CreateObject("Center", &tile);
+            ZoneVolume(*centre, 0, 0);
+            centre->AddComponent<InTerrain>()->thisTerrain = &tile;
 
-                        for (const Zone& z : kBorders) {
-                            GameObject* zone = runtime.CreateObject("Border " + std::to_string(z.side), &tile);
-                            ZoneVolume(*zone, z.x, z.z);
-                            auto* border = zone->AddComponent<OutTerrain>();
-                            border->thisTerrain = &tile;
-                            border->side = z.side;
-                        }
-                    }};
+            for (const Zone& z : kBorders) {
+                GameObject* zone = runtime.CreateObject("Border " + std::to_string(z.side), &tile);
+                ZoneVolume(*zone, z.x, z.z);
+                auto* border = zone->AddComponent<OutTerrain>();
+                border->thisTerrain = &tile;
+                border->side = z.side;
+            }
+        }};
 }
 
 TerrainsManager* Build(Runtime& runtime, int charter, GameObject* hero) {
@@ -131,7 +140,8 @@ TerrainsManager* Build(Runtime& runtime, int charter, GameObject* hero) {
         GameObject* floor = runtime.CreateObject("FallCatcher");
         floor->tag = "Despawn";
         floor->transform().SetPosition({0.0f, kCatcherDepth, 0.0f});
-        floor->AddComponent<BoxCollider>(glm::vec3(kCatcherSize, kCatcherThickness, kCatcherSize))->SetTrigger(true);
+        floor->AddComponent<BoxCollider>(glm::vec3(kCatcherSize, kCatcherThickness, kCatcherSize))
+            ->SetTrigger(true);
         auto* catcher = floor->AddComponent<FallCatcher>();
         catcher->target = hero;
         catcher->depth = kCatcherDepth;

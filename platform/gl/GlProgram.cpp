@@ -18,7 +18,8 @@ GLuint Compile(GLenum type, const std::string& source, std::string* error) {
         glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
         std::vector<char> log(static_cast<std::size_t>(std::max(length, 1)));
         glGetShaderInfoLog(shader, length, nullptr, log.data());
-        if (error) *error = std::string(type == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log.data();
+        if (error)
+            *error = std::string(type == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log.data();
         glDeleteShader(shader);
         return 0;
     }
@@ -31,9 +32,11 @@ GlProgram::~GlProgram() {
     if (_program) glDeleteProgram(_program);
 }
 
-bool GlProgram::Build(std::string_view vertexBody, std::string_view fragmentBody, bool gles, std::string* error) {
-    const std::string header = gles ? "#version 300 es\nprecision highp float;\nprecision mediump sampler2D;\n"
-                                    : "#version 330 core\n";
+bool GlProgram::Build(std::string_view vertexBody, std::string_view fragmentBody, bool gles,
+                      std::string* error) {
+    const std::string header = gles
+                                   ? "#version 300 es\nprecision highp float;\nprecision mediump sampler2D;\n"
+                                   : "#version 330 core\n";
     GLuint vs = Compile(GL_VERTEX_SHADER, header + std::string(vertexBody), error);
     if (!vs) return false;
     GLuint fs = Compile(GL_FRAGMENT_SHADER, header + std::string(fragmentBody), error);

@@ -1,14 +1,40 @@
 #include "platform/gl/GlRenderDevice.h"
 
 #include <cstddef>
+#include <vector>
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/anim/AnimationClip.h"
 #include "platform/gl/GlShaderSources.h"
 
 namespace wg {
 
 namespace {
+
+// The mesh shader poses rig parts by these numbers.
+static_assert(static_cast<int>(RigPart::Root) == 0 && static_cast<int>(RigPart::Body) == 1 &&
+              static_cast<int>(RigPart::ArmL) == 3 && static_cast<int>(RigPart::ArmR) == 4 &&
+              static_cast<int>(RigPart::LegL) == 5 && static_cast<int>(RigPart::LegR) == 6);
+static_assert(InstancePose::kFlinchLength == 0.3f && InstancePose::kFlinchBlendIn == 0.05f &&
+                  InstancePose::kFlinchBlendOut == 0.1f,
+              "the mesh shader's flinch has these lengths");
+
+constexpr GLuint kPaintAttribute = 9;
+constexpr GLuint kRigAttribute = 10;
+constexpr GLuint kPoseAttribute = 11;
+
+// A per-vertex vec4 of a merged model, from a buffer of its own.
+GLuint UploadVertexVec4(GLuint attribute, const std::vector<glm::vec4>& values) {
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(values.size() * sizeof(glm::vec4)), values.data(),
+                 GL_STATIC_DRAW);
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(glm::vec4), nullptr);
+    return buffer;
+}
 
 void BindMeshUniforms(const GlProgram& program, const RenderFrame& frame) {
     program.Use();
@@ -30,6 +56,8 @@ GlRenderDevice::~GlRenderDevice() {
         glDeleteVertexArrays(1, &mesh.vao);
         glDeleteBuffers(1, &mesh.vertices);
         glDeleteBuffers(1, &mesh.indices);
+        if (mesh.paint) glDeleteBuffers(1, &mesh.paint);
+        if (mesh.rig) glDeleteBuffers(1, &mesh.rig);
     }
     if (_instanceBuffer) glDeleteBuffers(1, &_instanceBuffer);
     if (_uiVao) glDeleteVertexArrays(1, &_uiVao);
@@ -45,6 +73,9 @@ bool GlRenderDevice::Init(bool gles, std::string* error) {
     if (!_uiProgram.Build(kUiVertex, kUiFragment, gles, error)) return false;
 
     glGenBuffers(1, &_instanceBuffer);
+    // Meshes without paint or rig read these constants: white, fully tinted, the root.
+    glVertexAttrib4f(kPaintAttribute, 1.0f, 1.0f, 1.0f, 1.0f);
+    glVertexAttrib4f(kRigAttribute, 0.0f, 0.0f, 0.0f, 0.0f);
 
     glGenVertexArrays(1, &_uiVao);
     glGenBuffers(1, &_uiVertices);
@@ -54,15 +85,19 @@ bool GlRenderDevice::Init(bool gles, std::string* error) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _uiIndices);
     const GLsizei stride = sizeof(UiVertex);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, position)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(UiVertex, position)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, color)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(UiVertex, color)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, local)));
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(UiVertex, local)));
     glEnableVertexAttribArray(4);
-    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, shape)));
+    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(UiVertex, shape)));
     glBindVertexArray(0);
 
     // Until an atlas arrives the interface samples plain white.
@@ -89,31 +124,46 @@ GlRenderDevice::GpuMesh& GlRenderDevice::Upload(const MeshData& mesh) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
                  mesh.vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
-                 mesh.indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)), mesh.indices.data(),
+                 GL_STATIC_DRAW);
     const GLsizei stride = sizeof(MeshVertex);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(MeshVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    if (!mesh.paint.empty() && mesh.paint.size() == mesh.vertices.size())
+        gpu.paint = UploadVertexVec4(kPaintAttribute, mesh.paint);
+    if (!mesh.rig.empty() && mesh.rig.size() == mesh.vertices.size())
+        gpu.rig = UploadVertexVec4(kRigAttribute, mesh.rig);
 
     // Per-instance attributes all come from the one shared instance buffer.
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     const GLsizei istride = sizeof(InstanceData);
     for (GLuint column = 0; column < 4; ++column) {
         glEnableVertexAttribArray(3 + column);
-        glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, istride,
-                              reinterpret_cast<void*>(offsetof(InstanceData, model) + sizeof(glm::vec4) * column));
+        glVertexAttribPointer(
+            3 + column, 4, GL_FLOAT, GL_FALSE, istride,
+            reinterpret_cast<void*>(offsetof(InstanceData, model) + sizeof(glm::vec4) * column));
         glVertexAttribDivisor(3 + column, 1);
     }
     glEnableVertexAttribArray(7);
-    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, istride, reinterpret_cast<void*>(offsetof(InstanceData, color)));
+    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, istride,
+                          reinterpret_cast<void*>(offsetof(InstanceData, color)));
     glVertexAttribDivisor(7, 1);
     glEnableVertexAttribArray(8);
-    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, istride, reinterpret_cast<void*>(offsetof(InstanceData, emissive)));
+    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, istride,
+                          reinterpret_cast<void*>(offsetof(InstanceData, emissive)));
     glVertexAttribDivisor(8, 1);
+    glEnableVertexAttribArray(kPoseAttribute);
+    glVertexAttribPointer(kPoseAttribute, 4, GL_FLOAT, GL_FALSE, istride,
+                          reinterpret_cast<void*>(offsetof(InstanceData, pose)));
+    glVertexAttribDivisor(kPoseAttribute, 1);
     glBindVertexArray(0);
     gpu.indexCount = static_cast<GLsizei>(mesh.indices.size());
     return gpu;
@@ -156,7 +206,8 @@ void GlRenderDevice::DrawUi(const RenderFrame& frame) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     _uiProgram.Use();
-    glUniform2f(_uiProgram.Uniform("uScreenSize"), static_cast<float>(frame.width), static_cast<float>(frame.height));
+    glUniform2f(_uiProgram.Uniform("uScreenSize"), static_cast<float>(frame.width),
+                static_cast<float>(frame.height));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _atlas);
     glUniform1i(_uiProgram.Uniform("uAtlas"), 0);
@@ -165,7 +216,8 @@ void GlRenderDevice::DrawUi(const RenderFrame& frame) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.ui.vertices.size() * sizeof(UiVertex)),
                  frame.ui.vertices.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _uiIndices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.ui.indices.size() * sizeof(std::uint32_t)),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(frame.ui.indices.size() * sizeof(std::uint32_t)),
                  frame.ui.indices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(frame.ui.indices.size()), GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);

@@ -30,6 +30,7 @@ public:
 private:
     struct GpuMesh {
         GLuint vao = 0, vertices = 0, indices = 0;
+        GLuint paint = 0, rig = 0;  // merged models only
         GLsizei indexCount = 0;
     };
 

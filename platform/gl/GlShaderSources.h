@@ -14,21 +14,77 @@ layout(location = 5) in vec4 iModel2;
 layout(location = 6) in vec4 iModel3;
 layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec4 iEmissive;
+// Merged models: the vertex's own colour and tint share, its part's pivot and rig part.
+// Plain meshes leave them at white, fully tinted, and the root.
+layout(location = 9) in vec4 aPaint;
+layout(location = 10) in vec4 aRig;
+// walk phase, pose amount, flinch age, unused (InstancePose).
+layout(location = 11) in vec4 iPose;
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out vec4 vEmissive;
+
+const float kTau = 6.2831853;
+const float kDegree = 0.01745329;
+const float kFlinchLength = 0.3;
+const float kFlinchBlendIn = 0.05;
+const float kFlinchBlendOut = 0.1;
+
+mat3 RotateX(float a) {
+    float c = cos(a), s = sin(a);
+    return mat3(1.0, 0.0, 0.0, 0.0, c, s, 0.0, -s, c);
+}
+mat3 RotateZ(float a) {
+    float c = cos(a), s = sin(a);
+    return mat3(c, s, 0.0, -s, c, 0.0, 0.0, 0.0, 1.0);
+}
+
+// The walk and the flinch of a primitive-built creature, as offsets from its built
+// pose: each limb turns about its own pivot, then the whole model sways and bobs.
+void Pose(inout vec3 p, inout vec3 n) {
+    float swing = sin(iPose.x * kTau);
+    float age = iPose.z;
+    float flinch = clamp(age / kFlinchBlendIn, 0.0, 1.0) *
+                   (1.0 - clamp((age - kFlinchLength) / kFlinchBlendOut, 0.0, 1.0));
+    float k = sin(clamp(age / kFlinchLength, 0.0, 1.0) * 3.1415927);
+    float walk = (1.0 - flinch) * iPose.y;
+    float hit = flinch * k * iPose.y;
+
+    int part = int(aRig.w + 0.5);
+    float pitch = 0.0;
+    vec3 squash = vec3(1.0);
+    if (part == 1) {
+        pitch = 5.0 * walk;
+        squash = vec3(1.0 + 0.12 * hit, 1.0 - 0.12 * hit, 1.0 + 0.12 * hit);
+    } else if (part == 3 || part == 4) {
+        pitch = (part == 3 ? -25.0 : 25.0) * swing * walk;
+    } else if (part == 5 || part == 6) {
+        pitch = (part == 5 ? 30.0 : -30.0) * swing * walk;
+    }
+    mat3 limb = RotateX(pitch * kDegree);
+    p = aRig.xyz + limb * ((p - aRig.xyz) * squash);
+    n = limb * (n / squash);
+
+    mat3 root = RotateX(-15.0 * hit * kDegree) * RotateZ(3.0 * swing * walk * kDegree);
+    p = root * p + vec3(0.0, 0.06 * abs(cos(iPose.x * kTau)) * walk, -0.15 * hit);
+    n = root * n;
+}
+
 void main() {
+    vec3 position = aPosition;
+    vec3 normal = aNormal;
+    if (iPose.y > 0.0) Pose(position, normal);
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
-    vec4 world = model * vec4(aPosition, 1.0);
+    vec4 world = model * vec4(position, 1.0);
     // For rotation x scale matrices, M * S^-2 n equals the inverse transpose times n.
     vec3 s2 = vec3(dot(iModel0.xyz, iModel0.xyz), dot(iModel1.xyz, iModel1.xyz), dot(iModel2.xyz, iModel2.xyz));
-    vNormal = mat3(model) * (aNormal / max(s2, vec3(1e-8)));
+    vNormal = mat3(model) * (normal / max(s2, vec3(1e-8)));
     vWorld = world.xyz;
     vUv = aUv;
-    vColor = iColor;
+    vColor = vec4(aPaint.rgb * mix(vec3(1.0), iColor.rgb, aPaint.a), iColor.a);
     vEmissive = iEmissive;
     gl_Position = uViewProjection * world;
 }

@@ -13,35 +13,41 @@ namespace wg {
 
 namespace {
 
+// The keys the game reads, and the scancodes that give them.
+constexpr std::pair<SDL_Scancode, Key> kKeys[] = {
+    {SDL_SCANCODE_W, Key::W},         {SDL_SCANCODE_A, Key::A},          {SDL_SCANCODE_S, Key::S},
+    {SDL_SCANCODE_D, Key::D},         {SDL_SCANCODE_UP, Key::Up},        {SDL_SCANCODE_DOWN, Key::Down},
+    {SDL_SCANCODE_LEFT, Key::Left},   {SDL_SCANCODE_RIGHT, Key::Right},  {SDL_SCANCODE_ESCAPE, Key::Escape},
+    {SDL_SCANCODE_SPACE, Key::Space}, {SDL_SCANCODE_RETURN, Key::Enter}, {SDL_SCANCODE_KP_ENTER, Key::Enter},
+};
+
 bool MapKey(SDL_Scancode code, Key& key) {
-    switch (code) {
-        case SDL_SCANCODE_W: key = Key::W; return true;
-        case SDL_SCANCODE_A: key = Key::A; return true;
-        case SDL_SCANCODE_S: key = Key::S; return true;
-        case SDL_SCANCODE_D: key = Key::D; return true;
-        case SDL_SCANCODE_UP: key = Key::Up; return true;
-        case SDL_SCANCODE_DOWN: key = Key::Down; return true;
-        case SDL_SCANCODE_LEFT: key = Key::Left; return true;
-        case SDL_SCANCODE_RIGHT: key = Key::Right; return true;
-        case SDL_SCANCODE_ESCAPE: key = Key::Escape; return true;
-        case SDL_SCANCODE_SPACE: key = Key::Space; return true;
-        case SDL_SCANCODE_RETURN:
-        case SDL_SCANCODE_KP_ENTER: key = Key::Enter; return true;
-        default: return false;
-    }
+    for (const auto& [scancode, k] : kKeys)
+        if (scancode == code) {
+            key = k;
+            return true;
+        }
+    return false;
 }
 
 PadButton MapPadButton(Uint8 button) {
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_START: return PadButton::Start;
-        case SDL_CONTROLLER_BUTTON_A: return PadButton::South;
-        case SDL_CONTROLLER_BUTTON_B: return PadButton::East;
-        case SDL_CONTROLLER_BUTTON_BACK: return PadButton::Back;
-        default: return PadButton::Other;
+        case SDL_CONTROLLER_BUTTON_START:
+            return PadButton::Start;
+        case SDL_CONTROLLER_BUTTON_A:
+            return PadButton::South;
+        case SDL_CONTROLLER_BUTTON_B:
+            return PadButton::East;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return PadButton::Back;
+        default:
+            return PadButton::Other;
     }
 }
 
-float AxisValue(Sint16 v) { return std::max(-1.0f, static_cast<float>(v) / 32767.0f); }
+float AxisValue(Sint16 v) {
+    return std::max(-1.0f, static_cast<float>(v) / 32767.0f);
+}
 
 }  // namespace
 
@@ -97,9 +103,34 @@ void SdlPlatform::InjectClick(const glm::vec2& windowPosition) {
     _pendingReleases.push_back(windowPosition);
 }
 
+void SdlPlatform::InjectKey(Key key) {
+    for (const auto& [scancode, k] : kKeys) {
+        if (k != key) continue;
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = SDL_GetWindowID(_window.Handle());
+        e.key.state = SDL_PRESSED;
+        e.key.keysym.scancode = scancode;
+        e.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
+        SDL_PushEvent(&e);
+        _pendingKeyReleases.push_back(scancode);
+        return;
+    }
+}
+
 void SdlPlatform::PollEvents(Runtime& runtime) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(runtime, e);
+    for (SDL_Scancode scancode : _pendingKeyReleases) {
+        SDL_Event up{};
+        up.type = SDL_KEYUP;
+        up.key.windowID = SDL_GetWindowID(_window.Handle());
+        up.key.state = SDL_RELEASED;
+        up.key.keysym.scancode = scancode;
+        up.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
+        SDL_PushEvent(&up);
+    }
+    _pendingKeyReleases.clear();
     // Releases of injected clicks go out after their presses were handled, so a press
     // and its release never land in the same poll.
     for (const glm::vec2& p : _pendingReleases) {
@@ -118,7 +149,9 @@ void SdlPlatform::PollEvents(Runtime& runtime) {
 void SdlPlatform::HandleEvent(Runtime& runtime, const SDL_Event& e) {
     InputRouter input(runtime);
     switch (e.type) {
-        case SDL_QUIT: _quit = true; break;
+        case SDL_QUIT:
+            _quit = true;
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                 _mouseDown = false;
@@ -147,7 +180,8 @@ void SdlPlatform::HandleEvent(Runtime& runtime, const SDL_Event& e) {
             input.PointerMove(0, ToDrawable(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !_mouseDown) break;
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !_mouseDown)
+                break;
             _mouseDown = false;
             input.PointerUp(0, ToDrawable(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             break;
@@ -199,7 +233,8 @@ void SdlPlatform::HandleEvent(Runtime& runtime, const SDL_Event& e) {
             if (_pad && e.cbutton.which == _padId)
                 input.PadButton(MapPadButton(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

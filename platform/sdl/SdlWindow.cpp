@@ -12,7 +12,8 @@ SdlWindow::~SdlWindow() {
 
 bool SdlWindow::TryCreate(const WindowOptions& options, bool gles, int samples) {
     SDL_GL_ResetAttributes();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
@@ -22,8 +23,8 @@ bool SdlWindow::TryCreate(const WindowOptions& options, bool gles, int samples) 
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, flags);
+    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.width, options.height, flags);
     if (!_window) return false;
     _context = SDL_GL_CreateContext(_window);
     if (!_context) {
@@ -56,10 +57,16 @@ bool SdlWindow::Open(const WindowOptions& options, std::string* error) {
     return true;
 }
 
-void SdlWindow::Swap() { SDL_GL_SwapWindow(_window); }
+void SdlWindow::Swap() {
+    SDL_GL_SwapWindow(_window);
+}
 
-void SdlWindow::Size(int& width, int& height) const { SDL_GetWindowSize(_window, &width, &height); }
+void SdlWindow::Size(int& width, int& height) const {
+    SDL_GetWindowSize(_window, &width, &height);
+}
 
-void SdlWindow::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(_window, &width, &height); }
+void SdlWindow::DrawableSize(int& width, int& height) const {
+    SDL_GL_GetDrawableSize(_window, &width, &height);
+}
 
 }  // namespace wg

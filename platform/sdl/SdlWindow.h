@@ -8,7 +8,7 @@ namespace wg {
 
 struct WindowOptions {
     std::string title = "Waveguard";
-    int width = 540;   // logical size; the drawable may be larger on high-DPI screens
+    int width = 540;  // logical size; the drawable may be larger on high-DPI screens
     int height = 960;
     bool resizable = true;
     bool vsync = true;

@@ -30,9 +30,11 @@ TEST_F(BattleRenderTest, CrowdGrowsInstancesNotDrawCallsAndTheCameraKeepsTheHero
     const RenderStats later = platform->lastStats();
     ASSERT_GT(spawner().curEnemy, fewEnemies + 3.0f) << "the crowd should have grown";
     EXPECT_GT(later.instances, early.instances);
-    // Seven shapes in four passes, and the interface, at most, however many enemies.
+    // A handful of meshes (the shapes, the looks about) in four passes, and the interface, at
+    // most, however many enemies and however many of their bars and numbers are up.
     EXPECT_LE(later.drawCalls, 7 * 4 + 1);
-    EXPECT_LE(later.drawCalls, early.drawCalls + 3) << "new kinds of things may appear, not one call per enemy";
+    EXPECT_LE(later.drawCalls, early.drawCalls + 3)
+        << "new kinds of things may appear, not one call per enemy";
 
     const RenderFrame& frame = platform->lastFrame();
     EXPECT_FALSE(frame.ui.indices.empty()) << "the match screen is drawn";

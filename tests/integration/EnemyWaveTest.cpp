@@ -42,7 +42,8 @@ TEST_F(EnemyWaveTest, AWaveComesChasesHurtsTheHeroAndItsKillsPay) {
     EXPECT_GE(spawner().curEnemy, 2.0f);
     EXPECT_LT(NearestEnemy(), 2.6f);
     // They stand on the field, not under it.
-    for (EnemyController* e : Live()) EXPECT_NEAR(e->transform().position().y, 0.0f, 0.5f) << e->gameObject().name;
+    for (EnemyController* e : Live())
+        EXPECT_NEAR(e->transform().position().y, 0.0f, 0.5f) << e->gameObject().name;
 
     // Out of the spawn areas, they are the aimed weapons' targets.
     EXPECT_FALSE(spawner().canBeShootList.empty());

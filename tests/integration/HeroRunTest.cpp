@@ -41,11 +41,13 @@ TEST(HeroRun, WalksOverGemsLevelsUpIsHitDiesAndIsRevivedWithAMomentOfImmunity) {
     EXPECT_EQ(animator.currentState(), "Idle");
 
     // Two enemies catch him.
-    hero.GetHit(hero.transform().position(), hero.transform().position() + glm::vec3(1, 0, 0), 3, 30, nullptr);
+    hero.GetHit(hero.transform().position(), hero.transform().position() + glm::vec3(1, 0, 0), 3, 30,
+                nullptr);
     EXPECT_FLOAT_EQ(hero._curHealth, 73.0f);
     EXPECT_FLOAT_EQ(field.hpSlider->GetComponent<Slider>()->value(), 73.0f);
     field.runner.GameSeconds(0.5f);
-    hero.GetHit(hero.transform().position(), hero.transform().position() + glm::vec3(-1, 0, 0), 3, 90, nullptr);
+    hero.GetHit(hero.transform().position(), hero.transform().position() + glm::vec3(-1, 0, 0), 3, 90,
+                nullptr);
     EXPECT_LE(hero._curHealth, 0.0f);
     EXPECT_FALSE(weapons->activeSelf());
     EXPECT_FALSE(field.stickObject->activeSelf());

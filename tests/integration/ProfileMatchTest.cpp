@@ -38,9 +38,9 @@ TEST_F(ProfileMatchTest, AMatchStartedAtOnceUsesTheLevelsInTheFile) {
 
     ProfileStartup::Run();
     Start();
-    EXPECT_FLOAT_EQ(hero()._maxHealth, 140.0f);  // (1 × 0.5 + 1.25) × 80
-    EXPECT_FLOAT_EQ(hero()._moveSpeed, 2.5f);    // 1.25 × 2
-    EXPECT_FLOAT_EQ(hero()._defence, 0.175f);    // (2 × 0.25 + 1.25) × 0.1
+    EXPECT_FLOAT_EQ(hero()._maxHealth, 140.0f);   // (1 × 0.5 + 1.25) × 80
+    EXPECT_FLOAT_EQ(hero()._moveSpeed, 2.5f);     // 1.25 × 2
+    EXPECT_FLOAT_EQ(hero()._defence, 0.175f);     // (2 × 0.25 + 1.25) × 0.1
     EXPECT_FLOAT_EQ(hero()._regeneration, 0.3f);  // level 0: the shipped base
 }
 

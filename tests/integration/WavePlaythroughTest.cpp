@@ -179,7 +179,7 @@ TEST_F(WavePlaythroughTest, ALevelReachedWhileDownOpensItsChoiceAfterTheRevive) 
     ASSERT_TRUE(ui()._loseScreen->activeSelf());
     match().Revive();
     runner.runtime().clock().timeScale = 1.0f;  // as the revive's screen leaves it
-    runner.GameSeconds(1.5f);                    // the choice opens a second after its level
+    runner.GameSeconds(1.5f);                   // the choice opens a second after its level
     EXPECT_TRUE(WeaponsManager::Instance->isChoiceOpen());
 }
 

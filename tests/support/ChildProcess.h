@@ -25,9 +25,9 @@ public:
         std::vector<char*> argv;
         for (std::string& each : argvStore) argv.push_back(each.data());
         argv.push_back(nullptr);
-        pid_ = fork();
-        if (pid_ < 0) throw std::runtime_error("fork failed");
-        if (pid_ == 0) {
+        _pid = fork();
+        if (_pid < 0) throw std::runtime_error("fork failed");
+        if (_pid == 0) {
             dup2(fds[1], STDOUT_FILENO);
             close(fds[0]);
             close(fds[1]);
@@ -35,27 +35,27 @@ public:
             _exit(127);
         }
         close(fds[1]);
-        out_ = fds[0];
+        _out = fds[0];
     }
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess() {
-        if (pid_ > 0 && !reaped_) {
-            kill(pid_, SIGKILL);
+        if (_pid > 0 && !_reaped) {
+            kill(_pid, SIGKILL);
             Wait();
         }
-        if (out_ >= 0) close(out_);
+        if (_out >= 0) close(_out);
     }
 
-    void Kill() { kill(pid_, SIGKILL); }
+    void Kill() { kill(_pid, SIGKILL); }
 
     // Waits for the child to end; returns its raw wait status.
     int Wait() {
-        if (reaped_) return status_;
-        while (waitpid(pid_, &status_, 0) < 0 && errno == EINTR) {
+        if (_reaped) return _status;
+        while (waitpid(_pid, &_status, 0) < 0 && errno == EINTR) {
         }
-        reaped_ = true;
-        return status_;
+        _reaped = true;
+        return _status;
     }
 
     // Blocks until the child has written something (or ended), so that a
@@ -63,20 +63,20 @@ public:
     void WaitForOutput() {
         char buffer[4096];
         while (true) {
-            const ssize_t got = read(out_, buffer, sizeof buffer);
+            const ssize_t got = read(_out, buffer, sizeof buffer);
             if (got < 0 && errno == EINTR) continue;
-            if (got > 0) early_.append(buffer, static_cast<std::size_t>(got));
+            if (got > 0) _early.append(buffer, static_cast<std::size_t>(got));
             return;
         }
     }
 
     // Everything the child wrote, up to its end.
     std::string ReadAll() {
-        std::string text = std::move(early_);
-        early_.clear();
+        std::string text = std::move(_early);
+        _early.clear();
         char buffer[4096];
         while (true) {
-            const ssize_t got = read(out_, buffer, sizeof buffer);
+            const ssize_t got = read(_out, buffer, sizeof buffer);
             if (got < 0 && errno == EINTR) continue;
             if (got <= 0) break;
             text.append(buffer, static_cast<std::size_t>(got));
@@ -85,11 +85,11 @@ public:
     }
 
 private:
-    pid_t pid_ = -1;
-    int out_ = -1;
-    int status_ = 0;
-    bool reaped_ = false;
-    std::string early_;
+    pid_t _pid = -1;
+    int _out = -1;
+    int _status = 0;
+    bool _reaped = false;
+    std::string _early;
 };
 
 }  // namespace wg::test

@@ -9,16 +9,16 @@ namespace wg::test {
 // so that no test ever touches the player's real profile.
 class DataFolderScope {
 public:
-    DataFolderScope() { DataFolder::SetOverride(folder_.Path()); }
+    DataFolderScope() { DataFolder::SetOverride(_folder.Path()); }
     DataFolderScope(const DataFolderScope&) = delete;
     DataFolderScope& operator=(const DataFolderScope&) = delete;
     ~DataFolderScope() { DataFolder::ClearOverride(); }
 
-    const std::filesystem::path& Path() const { return folder_.Path(); }
-    std::filesystem::path operator/(const std::string& name) const { return folder_ / name; }
+    const std::filesystem::path& Path() const { return _folder.Path(); }
+    std::filesystem::path operator/(const std::string& name) const { return _folder / name; }
 
 private:
-    TempFolder folder_;
+    TempFolder _folder;
 };
 
 }  // namespace wg::test

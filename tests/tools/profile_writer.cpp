@@ -33,8 +33,8 @@ int main(int argc, char** argv) {
         } else {
             wg::PrefsManager::ChangeGems(1);
         }
-        const std::string line =
-            std::to_string(wg::PrefsManager::GetCoins()) + " " + std::to_string(wg::PrefsManager::GetGems()) + "\n";
+        const std::string line = std::to_string(wg::PrefsManager::GetCoins()) + " " +
+                                 std::to_string(wg::PrefsManager::GetGems()) + "\n";
         if (::write(STDOUT_FILENO, line.data(), line.size()) < 0) return 5;
     }
     return 0;

@@ -6,7 +6,7 @@ One browser profile through every check, as one player's phone would keep it:
 - determinism: the page's autoplay of a seed prints the report the native headless run
   of that seed prints (the native program built in the same run);
 - a level-up card tapped on the touch screen is the one taken;
-- in a player's match a drag on the stick moves the hero, a second finger on the pause
+- a player's match started from the menu's PLAY: a drag on the stick moves the hero, a second finger on the pause
   button pauses while the first is still down, the picture shows the battle, and a
   hidden page pauses the match;
 - the profile written in the page is there after a reload, and a damaged profile file
@@ -29,7 +29,9 @@ from browser import Browser, PageServer, decode_png  # noqa: E402
 import match_shots  # noqa: E402  (the battle's key colours, shared with the window's test)
 
 PROBE = "JSON.parse(Module.ccall('waveguard_probe', 'string', [], []))"
-STARTED = "typeof Module !== 'undefined' && Module.calledRun && " + PROBE + ".hero !== null"
+RUNNING = "typeof Module !== 'undefined' && Module.calledRun && " + PROBE + ".scene"
+STARTED = RUNNING + " && " + PROBE + ".hero !== null"
+PAUSED = "(s => s.top !== null && s.top.name === 'PauseScreen' && s.timeScale === 0 && s)(%s)" % PROBE
 # A whole match: seed 7 ends it before the limit, and its end credits the profile.
 SEED, SECONDS = 7, 120
 CARD_SEED = 5  # levels up early
@@ -104,49 +106,108 @@ def tap_takes_the_card(browser, url):
 
 
 def button(state, name):
+    """A button's rectangle by name, from a probe's state or a screen's entry in it."""
     for b in state["buttons"]:
         if b["name"] == name:
             return b["rect"]
     raise AssertionError("no %s button among %s" % (name, [b["name"] for b in state["buttons"]]))
 
 
+def dismiss_tutorials(browser, play_seconds=2.0, timeout=40):
+    """Answers the first match's tutorial panels as a player would (their OK, or the skill
+    button a panel points at) until play has run on for play_seconds without one."""
+    deadline = time.monotonic() + timeout
+    quiet_since = None
+    while time.monotonic() < deadline:
+        state = probe(browser)
+        top = state["top"]
+        if top is None:
+            if quiet_since is None:
+                quiet_since = state["gameTime"]
+            elif state["gameTime"] - quiet_since >= play_seconds:
+                return state
+        else:
+            quiet_since = None
+            if not top["name"].startswith("Tutor"):
+                raise AssertionError("a %s is up, not a tutorial" % top["name"])
+            own = top["buttons"]
+            browser.tap(*centre(own[0]["rect"] if own else button(state, "SkillButton")))
+        time.sleep(0.2)
+    raise AssertionError("the tutorials did not let play go on")
+
+
+def resume(browser, paused):
+    """Taps RESUME until the pause screen has gone (it may still be opening at the first tap)."""
+    for _ in range(10):
+        browser.tap(*centre(button(paused, "Resume")))
+        try:
+            browser.wait_for("(s => s.top === null || s.top.name !== 'PauseScreen')(%s)" % PROBE, timeout=1)
+            return
+        except AssertionError:
+            paused = probe(browser)["top"]
+    raise AssertionError("RESUME does not close the pause screen")
+
+
 def drag_moves_the_hero(browser, url, shots):
-    state = start(browser, url)
-    # Past the wave's opening banners.
-    state = browser.wait_for("(s => s.gameTime > 2.5 && s.top === null && s)(%s)" % PROBE, timeout=30)
+    # The player's way in: the menu, which starts a new player's first match by itself and
+    # otherwise waits for the first chapter's PLAY.
+    browser.open(url)
+    state = browser.wait_for("%s && (s => (s.hero !== null || s.buttons.some(b => b.name === 'Start')) && s)(%s)"
+                             % (RUNNING, PROBE), timeout=60, what="the menu or the first match")
+    if state["hero"] is None:
+        browser.tap(*centre(button(state, "Start")))
+    browser.wait_for(STARTED, timeout=30, what="the battle to start from the menu")
     width = browser.evaluate("innerWidth")
     height = browser.evaluate("innerHeight")
-    before = state["hero"]["position"]
     x, y = width * 0.5, height * 0.72
-    browser.touch("touchStart", [(1, x, y)])
-    for step in range(1, 11):  # to the right, a little up: forward and to the right in the field
-        browser.touch("touchMove", [(1, x + 12 * step, y - 3 * step)])
-        time.sleep(0.03)
-    time.sleep(1.0)
-    moved = probe(browser)["hero"]["position"]
+    # The first match's tutorials come a few seconds apart and freeze play; a drag or a tap
+    # they cut into is tried again once they are answered.
+    for attempt in range(6):
+        before = dismiss_tutorials(browser, play_seconds=0.3)["hero"]["position"]
+        browser.touch("touchStart", [(1, x, y)])
+        for step in range(1, 11):  # to the right, a little up: forward and to the right in the field
+            browser.touch("touchMove", [(1, x + 12 * step, y - 3 * step)])
+            time.sleep(0.03)
+        time.sleep(1.0)
+        state = probe(browser)
+        moved = state["hero"]["position"]
+        paused = None
+        if state["top"] is None:
+            # A second finger taps the pause button while the first still holds the stick.
+            browser.tap(*centre(button(state, "PauseButton")), finger=2)
+            try:
+                paused = browser.wait_for(PAUSED, timeout=3, what="the pause screen")
+            except AssertionError:
+                paused = None
+        browser.touch("touchEnd", [(1, x + 120, y - 30)])
+        if paused is not None:
+            break
+        if (probe(browser)["top"] or {}).get("name", "Tutor").startswith("Tutor"):
+            continue
+        raise AssertionError("a second finger on the pause button did not pause: %s" % probe(browser)["top"])
+    else:
+        raise AssertionError("tutorials kept interrupting the drag")
     if moved[0] - before[0] < 1.0:
         raise AssertionError("the hero went from %s to %s; the drag was to the right" % (before, moved))
-
-    # A second finger taps the pause button while the first still holds the stick.
-    px, py = centre(button(probe(browser), "PauseButton"))
-    browser.tap(px, py, finger=2)
-    paused = browser.wait_for("(s => s.top !== null && s.timeScale === 0 && s)(%s)" % PROBE, timeout=10,
-                              what="the pause screen")
-    browser.touch("touchEnd", [(1, x + 120, y - 30)])
-    browser.tap(*centre(button(paused, "Resume")))
-    browser.wait_for("(s => s.top === null && s.timeScale > 0)(%s)" % PROBE, timeout=10, what="play to resume")
+    resume(browser, paused["top"])
+    dismiss_tutorials(browser, play_seconds=0.5)
 
     # Pictures once the crowd has come, until one shows it about the hero (or a dozen did not).
-    browser.wait_for("(s => s.enemies >= 6 && s.gameTime > 10)(%s)" % PROBE, timeout=60,
-                     what="enemies on the field")
-    for _ in range(12):
+    png = None
+    deadline = time.monotonic() + 90
+    while time.monotonic() < deadline:
+        state = dismiss_tutorials(browser, play_seconds=0.3)
+        if state["enemies"] < 6 or state["gameTime"] < 10:
+            time.sleep(0.3)
+            continue
         png = browser.screenshot_png()
         shots["battle"] = decode_png(png)
         if battle(shots["battle"]):
             break
         time.sleep(0.5)
-    with open(os.path.join(shots["dir"], "battle.png"), "wb") as f:
-        f.write(png)
+    if png:
+        with open(os.path.join(shots["dir"], "battle.png"), "wb") as f:
+            f.write(png)
 
 
 def battle(shot):
@@ -172,18 +233,17 @@ def picture_shows_the_battle(shots):
 def hiding_the_page_pauses(browser):
     # Where the previous check left the match: in play. A phone going to another app or tab
     # hides the page.
-    browser.wait_for("(s => s.top === null && s.timeScale > 0)(%s)" % PROBE, timeout=10, what="play")
+    dismiss_tutorials(browser, play_seconds=0.5)
     browser.evaluate("""(() => {
         Object.defineProperty(document, 'hidden', {value: true, configurable: true});
         Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});
         document.dispatchEvent(new Event('visibilitychange'));
         return true;
     })()""")
-    paused = browser.wait_for("(s => s.top !== null && s.timeScale === 0 && s)(%s)" % PROBE, timeout=10,
-                              what="the pause screen")
+    paused = browser.wait_for(PAUSED, timeout=10, what="the pause screen")
     browser.evaluate("delete document.hidden && delete document.visibilityState")
-    browser.tap(*centre(button(paused, "Resume")))
-    browser.wait_for("(s => s.top === null && s.timeScale > 0)(%s)" % PROBE, timeout=10, what="play to resume")
+    resume(browser, paused["top"])
+    dismiss_tutorials(browser, play_seconds=0.5)
 
 
 def read_profile(browser):
@@ -199,21 +259,26 @@ def stored(browser):
     browser.wait_for("Module.profileStored()", timeout=20, what="the profile to reach IndexedDB")
 
 
+def run(browser, url):
+    browser.open(url)
+    browser.wait_for(RUNNING, timeout=60, what="the game to start at " + url)
+
+
 def profile_survives_a_reload(browser, url):
-    start(browser, url)
+    run(browser, url)
     stored(browser)
     before = read_profile(browser)
     if "data.json" not in before or "regDate" not in before["data.json"]:
         raise AssertionError("no profile written: %s" % sorted(before))
     browser.reload()
-    browser.wait_for(STARTED, timeout=60, what="the game to start again")
+    browser.wait_for(RUNNING, timeout=60, what="the game to start again")
     after = read_profile(browser)
     if json.loads(after["data.json"])["regDate"] != json.loads(before["data.json"])["regDate"]:
         raise AssertionError("a new profile after the reload: %s, was %s" % (after["data.json"], before["data.json"]))
 
 
 def damaged_profile_is_kept_aside(browser, url):
-    start(browser, url)
+    run(browser, url)
     stored(browser)
     files = read_profile(browser)
     if "data.json.bak" not in files:
@@ -226,7 +291,7 @@ def damaged_profile_is_kept_aside(browser, url):
         Module.FS.syncfs(false, e => e ? fail(e) : done(true));
     })""")
     browser.reload()
-    browser.wait_for(STARTED, timeout=60, what="the game to start on a damaged profile")
+    browser.wait_for(RUNNING, timeout=60, what="the game to start on a damaged profile")
     stored(browser)
     files = read_profile(browser)
     aside = [name for name in files if name.startswith("data.json.damaged-")]
@@ -236,7 +301,7 @@ def damaged_profile_is_kept_aside(browser, url):
         raise AssertionError("the last good copy was not used: %s" % files["data.json"])
     # Kept aside in storage too, not only in the page's memory.
     browser.reload()
-    browser.wait_for(STARTED, timeout=60, what="the game to start again")
+    browser.wait_for(RUNNING, timeout=60, what="the game to start again")
     if aside[0] not in read_profile(browser):
         raise AssertionError("the damaged file is gone after a reload")
 

@@ -59,10 +59,12 @@ TEST_F(AnimatorFixture, ParametersAndTransitionsPickTheState) {
         const char* expected;
     };
     const Step steps[] = {
-        {"", 0.1f, "Idle"},        {"MoveSpeed=1", 0.1f, "Walk"},   {"", 0.1f, "Walk"},
-        {"Attack", 0.1f, "Attack"}, {"", 0.2f, "Attack"},           {"", 0.3f, "Attack"},  // reaches its end here
-        {"", 0.1f, "Idle"},        {"MoveSpeed=0", 0.1f, "Idle"},   {"Death", 0.1f, "Dead"},
-        {"Attack", 0.1f, "Attack"}, {"", 0.1f, "Dead"},  // the held flag pulls it back
+        {"", 0.1f, "Idle"},      {"MoveSpeed=1", 0.1f, "Walk"},
+        {"", 0.1f, "Walk"},      {"Attack", 0.1f, "Attack"},
+        {"", 0.2f, "Attack"},    {"", 0.3f, "Attack"},  // reaches its end here
+        {"", 0.1f, "Idle"},      {"MoveSpeed=0", 0.1f, "Idle"},
+        {"Death", 0.1f, "Dead"}, {"Attack", 0.1f, "Attack"},
+        {"", 0.1f, "Dead"},  // the held flag pulls it back
         {"Alive", 0.1f, "Idle"},
     };
     for (const Step& s : steps) {
@@ -91,7 +93,8 @@ TEST_F(AnimatorFixture, EventsFireOncePerPassIncludingAtTheStartAndAcrossLoops) 
     anim->Advance(0.25f);
     EXPECT_EQ(events, (std::vector<std::string>{"StepL", "StepR"}));
     anim->Advance(2.5f);  // 0.75 -> 3.25: wraps three times
-    EXPECT_EQ(events, (std::vector<std::string>{"StepL", "StepR", "StepL", "StepR", "StepL", "StepR", "StepL"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"StepL", "StepR", "StepL", "StepR", "StepL", "StepR", "StepL"}));
     EXPECT_EQ(stepsHeard, 3);
 
     events.clear();

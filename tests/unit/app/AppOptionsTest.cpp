@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "app/AppOptions.h"
+#include "game/content/ContentLoader.h"
 
 namespace wg {
 namespace {
 
 TEST(AppOptionsTest, ReadsEveryValueOption) {
-    const auto r = ParseAppOptions({"--headless", "--frames", "120", "--size", "800x600", "--screenshot", "out.png",
-                                    "--click", "10.5,20@3", "--data-dir", "/tmp/p r", "--seed", "18446744073709551615"});
+    const auto r = ParseAppOptions({"--headless", "--frames", "120", "--size", "800x600", "--screenshot",
+                                    "out.png", "--click", "10.5,20@3", "--data-dir", "/tmp/p r", "--seed",
+                                    "18446744073709551615", "--key", "space@40", "--key", "left"});
     ASSERT_EQ(r.error, "");
     const AppOptions& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -18,6 +20,11 @@ TEST(AppOptionsTest, ReadsEveryValueOption) {
     ASSERT_EQ(o.clicks.size(), 1u);
     EXPECT_FLOAT_EQ(o.clicks[0].x, 10.5f);
     EXPECT_EQ(o.clicks[0].frame, 3);
+    ASSERT_EQ(o.keys.size(), 2u);
+    EXPECT_EQ(o.keys[0].key, Key::Space);
+    EXPECT_EQ(o.keys[0].frame, 40);
+    EXPECT_EQ(o.keys[1].key, Key::Left);
+    EXPECT_EQ(o.keys[1].frame, 1);
     EXPECT_EQ(o.dataDir, "/tmp/p r");
     ASSERT_TRUE(o.seed.has_value());
     EXPECT_EQ(*o.seed, 18446744073709551615ull);
@@ -41,6 +48,24 @@ TEST(AppOptionsTest, ReadsTheMatchAndAutoplayOptions) {
     EXPECT_EQ(plain.level, 0);  // the profile's chosen level
 }
 
+// --chapter and --level are the shortcut straight into a battle; without them a window
+// opens the menu, and an autopilot there may be told how many matches to play.
+TEST(AppOptionsTest, ABattleIsAskedForByChapterOrLevelAndMatchesCountTheAutopilots) {
+    struct Case {
+        std::vector<std::string> args;
+        bool battle;
+        int matches;
+    };
+    for (const Case& c :
+         {Case{{}, false, 0}, Case{{"--chapter", "1"}, true, 0}, Case{{"--level", "2"}, true, 0},
+          Case{{"--autoplay"}, false, 0}, Case{{"--autoplay", "--matches", "3"}, false, 3}}) {
+        const auto r = ParseAppOptions(c.args);
+        ASSERT_EQ(r.error, "");
+        EXPECT_EQ(r.options.battle, c.battle) << testing::PrintToString(c.args);
+        EXPECT_EQ(r.options.matches, c.matches) << testing::PrintToString(c.args);
+    }
+}
+
 TEST(AppOptionsTest, NoSeedMeansAFreshOne) {
     EXPECT_FALSE(ParseAppOptions({}).options.seed.has_value());
 }
@@ -57,23 +82,51 @@ TEST_P(AppOptionsErrorTest, NamesTheOptionAndWhatItExpects) {
     EXPECT_NE(r.error.find(GetParam().mentions), std::string::npos) << r.error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AppOptionsErrorTest,
-                         testing::Values(BadArgs{{"--frames"}, "--frames expects"},
-                                         BadArgs{{"--frames", "0"}, "--frames expects"},
-                                         BadArgs{{"--frames", "12x"}, "--frames expects"},
-                                         BadArgs{{"--size", "100"}, "--size expects"},
-                                         BadArgs{{"--screenshot", "shot.jpg"}, "got 'shot.jpg'"},
-                                         BadArgs{{"--click", "5"}, "--click expects"},
-                                         BadArgs{{"--data-dir"}, "--data-dir expects"},
-                                         BadArgs{{"--seed", "-1"}, "--seed expects"},
-                                         BadArgs{{"--seed", "18446744073709551616"}, "--seed expects"},
-                                         BadArgs{{"--seed", ""}, "--seed expects"},
-                                         BadArgs{{"--max-seconds", "0"}, "--max-seconds expects"},
-                                         BadArgs{{"--max-seconds", "nan"}, "--max-seconds expects"},
-                                         BadArgs{{"--chapter", "3"}, "--chapter expects 1 or 2"},
-                                         BadArgs{{"--level", "0"}, "--level expects"},
-                                         BadArgs{{"--screenshot-every", "5"}, "needs --screenshot"},
-                                         BadArgs{{"--sead", "4"}, "unknown option '--sead'"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AppOptionsErrorTest,
+    testing::Values(
+        BadArgs{{"--frames"}, "--frames expects"}, BadArgs{{"--frames", "0"}, "--frames expects"},
+        BadArgs{{"--frames", "12x"}, "--frames expects"}, BadArgs{{"--size", "100"}, "--size expects"},
+        BadArgs{{"--screenshot", "shot.jpg"}, "got 'shot.jpg'"}, BadArgs{{"--click", "5"}, "--click expects"},
+        BadArgs{{"--key", "tab"}, "--key expects"}, BadArgs{{"--key", "space@0"}, "--key expects"},
+        BadArgs{{"--data-dir"}, "--data-dir expects"}, BadArgs{{"--seed", "-1"}, "--seed expects"},
+        BadArgs{{"--seed", "18446744073709551616"}, "--seed expects"},
+        BadArgs{{"--seed", ""}, "--seed expects"}, BadArgs{{"--max-seconds", "0"}, "--max-seconds expects"},
+        BadArgs{{"--max-seconds", "nan"}, "--max-seconds expects"},
+        BadArgs{{"--max-seconds", "0x10"}, "--max-seconds expects"},
+        BadArgs{{"--max-seconds", " 5"}, "--max-seconds expects"},
+        BadArgs{{"--max-seconds", "5 "}, "--max-seconds expects"},
+        BadArgs{{"--max-seconds", "+5"}, "--max-seconds expects"},
+        BadArgs{{"--max-seconds", "1e400"}, "--max-seconds expects"},
+        BadArgs{{"--click", "0x10,5"}, "--click expects"},
+        BadArgs{{"--chapter", "3"}, "--chapter expects 1 or 2"}, BadArgs{{"--level", "0"}, "--level expects"},
+        BadArgs{{"--screenshot-every", "5"}, "needs --screenshot"},
+        BadArgs{{"--matches", "2"}, "needs --autoplay"},
+        BadArgs{{"--autoplay", "--matches", "0"}, "--matches expects"},
+        BadArgs{{"--sead", "4"}, "unknown option '--sead'"}));
+
+// The number of levels is the content's: a level past the chapter's last is
+// refused with the range, never played as the last one.
+TEST(AppOptionsTest, TheLevelMustBeOneOfTheChaptersLevels) {
+    const auto content = ContentLoader::Load(ContentLoader::DefaultRoot());
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{}, ""},
+        {{"--level", "4"}, ""},
+        {{"--chapter", "2", "--level", "4"}, ""},
+        {{"--level", "5"}, "--level expects a whole number from 1 to 4 (the levels of chapter 1), got 5"},
+        {{"--chapter", "2", "--level", "1000"},
+         "--level expects a whole number from 1 to 4 (the levels of chapter 2), got 1000"},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = ParseAppOptions(c.args);
+        ASSERT_EQ(parsed.error, "");
+        EXPECT_EQ(CheckAppOptionsAgainst(parsed.options, *content), c.error);
+    }
+}
 
 }  // namespace
 }  // namespace wg

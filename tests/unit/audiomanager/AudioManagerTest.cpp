@@ -56,9 +56,13 @@ TEST_F(AudioManagerFixture, SceneNamePicksTheMusicAndSoundOnSetsVolumesAndCheckM
         const char* music;
     };
     const Case cases[] = {
-        {"BattleScene", 1, "music_battle"}, {"BattleSceneIce", 1, "music_battle"}, {"MenuScene", 1, "music_menu"},
-        {"BattleSceneForest 1", 1, "music_battle"}, {"BattleSceneIce 1", 1, "music_battle"},
-        {"MenuScene", 0, "music_menu"}, {"Loading", 1, ""},
+        {"BattleScene", 1, "music_battle"},
+        {"BattleSceneIce", 1, "music_battle"},
+        {"MenuScene", 1, "music_menu"},
+        {"BattleSceneForest 1", 1, "music_battle"},
+        {"BattleSceneIce 1", 1, "music_battle"},
+        {"MenuScene", 0, "music_menu"},
+        {"Loading", 1, ""},
     };
     for (const Case& c : cases) {
         record.played.clear();
@@ -92,7 +96,8 @@ TEST_F(AudioManagerFixture, EffectsPlayOverTheMusicAndGameEventsReachTheManager)
         names.push_back(p.clip);
         EXPECT_TRUE(p.oneShot) << p.clip;
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"win_jingle", "pickup", "enemy_hit", "button_tap", "star", "attack"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"win_jingle", "pickup", "enemy_hit", "button_tap", "star",
+                                               "attack"}));
     EXPECT_TRUE(audio->audioSource1->isPlaying()) << "one-shots never stop the music";
     HeroSounds::Play(HeroSound::StartBattle);  // a revival restarts the battle music
     EXPECT_EQ(LastPlayed(), "music_battle");
@@ -117,7 +122,8 @@ TEST_F(AudioManagerFixture, BossFadeWaitsWhileSoundIsOffThenFadesOutAndIn) {
     audio->BossFight();
     EXPECT_EQ(audio->musicWanted(), audio->_bossFight) << "asked for at once, heard after the fade";
     runner.GameSeconds(3.0f);
-    EXPECT_EQ(audio->audioSource1->clip, audio->_startBattle) << "the fade stands still while the sound is off";
+    EXPECT_EQ(audio->audioSource1->clip, audio->_startBattle)
+        << "the fade stands still while the sound is off";
     audio->SwitchSound();
     runner.GameSeconds(0.5f);
     EXPECT_NEAR(audio->audioSource1->volume(), 0.5f, 0.05f);

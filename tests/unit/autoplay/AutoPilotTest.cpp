@@ -3,7 +3,9 @@
 #include <functional>
 
 #include "game/autoplay/AutoPilot.h"
+#include "game/hero/StickControl.h"
 #include "game/profile/PrefsManager.h"
+#include "game/skills/SkillController.h"
 #include "game/ui/Screen.h"
 #include "game/ui/ScreenStack.h"
 #include "game/weapons/WeaponTypeParent.h"
@@ -45,7 +47,8 @@ TEST(AutoPilotSteer, KeepsAwayFromNearEnemiesAndWalksToGemsWhenCalm) {
     const std::vector<glm::vec3> last{{6, 0, 0}, {0, 0, -3}};
     EXPECT_GT(glm::dot(AutoPilot::Steer(hero, last, {}, 0.0f, true), glm::vec2(0, -1)), 0.99f);
     EXPECT_EQ(AutoPilot::Steer(hero, {{1, 0, 1}}, {}, 0.0f, true), glm::vec2(0.0f));
-    EXPECT_GT(glm::dot(AutoPilot::Steer(hero, {}, {{0, 0, 5}}, 0.0f, true), glm::vec2(0, 1)), 0.7f);  // none left: gems
+    EXPECT_GT(glm::dot(AutoPilot::Steer(hero, {}, {{0, 0, 5}}, 0.0f, true), glm::vec2(0, 1)),
+              0.7f);  // none left: gems
     // Alone on the field it keeps walking.
     EXPECT_GT(glm::length(AutoPilot::Steer(hero, {}, {}, 3.0f)), 0.1f);
 }
@@ -79,7 +82,8 @@ TEST_F(AutoPilotCards, TakesTheLeastGrownItemAWeaponBeforeAPassive) {
         int ring, sword, axe;  // levels owned before the deal (they only grow)
         const char* expected;
     };
-    for (const Case c : {Case{0, 0, 1, "sword"}, Case{0, 1, 1, "ring"}, Case{1, 1, 2, "sword"}, Case{2, 1, 2, "sword"}}) {
+    for (const Case c :
+         {Case{0, 0, 1, "sword"}, Case{0, 1, 1, "ring"}, Case{1, 1, 2, "sword"}, Case{2, 1, 2, "sword"}}) {
         for (auto [id, level] : {std::pair{"ring", c.ring}, {"sword", c.sword}, {"axe", c.axe}})
             while (type(id)->_level < level) type(id)->Upgrade();
         for (int deal = 0; deal < 10; ++deal) {
@@ -171,6 +175,25 @@ TEST_F(AutoPilotScreens, AnswersTheTopScreenWithItsDefaultAction) {
     }
 }
 
+// With no screen up the pilot uses the skill the frame it is ready, through its button.
+TEST_F(AutoPilotScreens, UsesTheSkillWheneverItIsReady) {
+    Start();
+    OpenTimedStage();
+    Fly();
+    auto* skill = runner.Find<SkillController>(true);
+    ASSERT_NE(skill, nullptr);
+    std::vector<double> usedAt;
+    for (int frame = 0, uses = 0; frame < 1250; ++frame) {  // 25 s of play
+        runner.Frames(1);
+        if (skill->uses > uses) usedAt.push_back(runner.runtime().clock().gameTime);
+        uses = skill->uses;
+    }
+    ASSERT_EQ(usedAt.size(), 2u) << "a reload of " << skill->_reloadTime << " s in 28 s of match";
+    for (std::size_t i = 0; i < usedAt.size(); ++i)
+        EXPECT_NEAR(usedAt[i], 10.0 * static_cast<double>(i + 1), 0.1) << "use " << i;
+    EXPECT_FALSE(pilot->finished());
+}
+
 // A way on that leaves the match is not taken: the match is over, won or lost
 // as the match says, and the pilot stays on its last screen.
 TEST_F(AutoPilotScreens, StopsAtAScreenThatWouldLeaveTheMatch) {
@@ -198,6 +221,27 @@ TEST_F(AutoPilotScreens, StopsAtAScreenThatWouldLeaveTheMatch) {
         EXPECT_EQ(runner.runtime().activeSceneName(), MatchManager::kForestScene);
         EXPECT_NE(stack->top(), nullptr);
     }
+}
+
+// A hero stronger and faster than the boss who keeps away from everything
+// never ends its fight: in a boss fight the pilot goes at the boss, through
+// whatever stands in the way.
+TEST_F(AutoPilotScreens, GoesAtTheBossInABossFight) {
+    StartAtBossWave();
+    RunOutTimer();
+    ASSERT_EQ(match()._stage, Stage::BossFight);
+    Fly();
+    GameObject* boss = spawner()._enemies.back();
+    ASSERT_NE(boss->GetComponent<BossController>(), nullptr);
+    const glm::vec3 at = hero().transform().position();
+    boss->transform().SetPosition(at + glm::vec3(8, 0, 0));
+    GameObject* inTheWay = runner.runtime().CreateObject("Enemy");
+    inTheWay->transform().SetPosition(at + glm::vec3(3, 0, 0));
+    spawner()._enemies.push_back(inTheWay);
+    runner.Frames(1);
+    const StickControl* stick = hero()._joystick;
+    ASSERT_NE(stick, nullptr);
+    EXPECT_GT(stick->Horizontal(), 0.9f) << "east, towards the boss";
 }
 
 }  // namespace

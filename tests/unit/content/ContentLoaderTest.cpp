@@ -108,26 +108,35 @@ INSTANTIATE_TEST_SUITE_P(
     EveryKind, ContentFaultTest,
     ::testing::Values(
         Fault{"missing field", kForest, [](json& d) { Wave(d, 1, 2).erase("duration"); },
-              "levelData[1].waveData[2].duration", "an integer of at least 1"},
+              "levelData[1].waveData[2].duration", "an integer from 1 to 3600"},
         Fault{"missing reference field", kForest, [](json& d) { d["levelData"][0].erase("weapUnlocked"); },
               "levelData[0].weapUnlocked", "a weapon id, or null for none"},
         Fault{"missing top-level list", kForest, [](json& d) { d.erase("levelData"); }, "levelData",
               "a non-empty list of levels"},
         Fault{"string for an integer", kForest, [](json& d) { Wave(d, 0, 0)["duration"] = "60"; },
-              "levelData[0].waveData[0].duration", "an integer of at least 1"},
+              "levelData[0].waveData[0].duration", "an integer from 1 to 3600"},
         Fault{"fraction for an integer", kForest, [](json& d) { Wave(d, 2, 1)["maxEnemies"] = 30.5; },
               "levelData[2].waveData[1].maxEnemies", "an integer of at least 1"},
         Fault{"integer for a boolean", kForest, [](json& d) { Wave(d, 1, 0)["bossWave"] = 1; },
               "levelData[1].waveData[0].bossWave", "true or false"},
         Fault{"string for a number", "enemies.json", [](json& d) { d["enemies"][2]["maxSpeed"] = "fast"; },
               "enemies[2].maxSpeed", "a number of at least 0"},
+        Fault{"enemy without a look", "enemies.json", [](json& d) { d["enemies"][1]["enemyNumber"] = 10; },
+              "enemies[1].enemyNumber", "an integer from 0 to 9"},
         Fault{"object for a list", kForest, [](json& d) { Wave(d, 0, 0)["enemyData"] = json::object(); },
               "levelData[0].waveData[0].enemyData", "a non-empty list of enemy ids"},
         Fault{"too large for 32 bits", kForest,
               [](json& d) { d["levelData"][3]["maxReward"] = 3000000000LL; }, "levelData[3].maxReward",
               "an integer of at least 0"},
         Fault{"zero duration", kForest, [](json& d) { Wave(d, 3, 6)["duration"] = 0; },
-              "levelData[3].waveData[6].duration", "an integer of at least 1"},
+              "levelData[3].waveData[6].duration", "an integer from 1 to 3600"},
+        Fault{"duration past an hour", kForest, [](json& d) { Wave(d, 3, 6)["duration"] = 3601; },
+              "levelData[3].waveData[6].duration", "an integer from 1 to 3600"},
+        Fault{"durations adding up past 32 bits", kForest,
+              [](json& d) {
+                  for (json& wave : d["levelData"][3]["waveData"]) wave["duration"] = 2147483647;
+              },
+              "levelData[3].waveData[0].duration", "an integer from 1 to 3600"},
         Fault{"zero speed factor", kForest, [](json& d) { Wave(d, 1, 1)["enemiesSpeedMultiplier"] = 0; },
               "levelData[1].waveData[1].enemiesSpeedMultiplier", "a number greater than 0"},
         Fault{"misspelt field", kForest, [](json& d) { Wave(d, 1, 1)["maxEnemy"] = 3; },
@@ -142,18 +151,20 @@ INSTANTIATE_TEST_SUITE_P(
               "levelData[1].weapUnlocked", "the id of a weapon record (one of: sword, axe, shield)"},
         Fault{"dangling scene boss", "scenes/battle_forest.json", [](json& d) { d["bosses"][0] = "dragon"; },
               "bosses[0]", "the id of an enemy record (one of: forest_slime, "},
-        Fault{"repeated build index", "scenes/battle_ice.json", [](json& d) { d["buildIndex"] = 1; }, "buildIndex",
-              "a build index no other battle scene uses"},
+        Fault{"repeated build index", "scenes/battle_ice.json", [](json& d) { d["buildIndex"] = 1; },
+              "buildIndex", "a build index no other battle scene uses"},
         Fault{"gap in the build indices", "scenes/battle_ice.json", [](json& d) { d["buildIndex"] = 3; },
               "buildIndex", "2 (battle scenes take build indices 1, 2, ... after the menu at 0)"},
         Fault{"no hero spawn point", "scenes/battle_forest.json",
               [](json& d) { d["heroSpawnPoints"] = json::array(); }, "heroSpawnPoints",
               "a non-empty list of points ([x, y, z])"},
         Fault{"point of two numbers", "scenes/battle_forest.json",
-              [](json& d) { d["enemySpawnPoints"][3] = json::array({1, 2}); }, "enemySpawnPoints[3]",
-              "a point: a list of 3 numbers [x, y, z]"},
-        Fault{"dangling scene chapter", "scenes/battle_ice.json", [](json& d) { d["charterData"] = "desert"; },
-              "charterData", "the id of a chapter record"},
+              [](json& d) {
+                  d["enemySpawnPoints"][3] = json::array({1, 2});
+              },
+              "enemySpawnPoints[3]", "a point: a list of 3 numbers [x, y, z]"},
+        Fault{"dangling scene chapter", "scenes/battle_ice.json",
+              [](json& d) { d["charterData"] = "desert"; }, "charterData", "the id of a chapter record"},
         Fault{"empty scene boss list", "scenes/battle_ice.json", [](json& d) { d["bosses"] = json::array(); },
               "bosses", "a non-empty list of boss enemy ids"},
         Fault{"empty level list", kForest, [](json& d) { d["levelData"] = json::array(); }, "levelData",
@@ -164,11 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
               "levelData[0].waveData[0].enemyData", "a non-empty list of enemy ids"},
         Fault{"repeated id", "enemies.json", [](json& d) { d["enemies"][1]["id"] = "forest_slime"; },
               "enemies[1].id", "an id used by no other enemy record"},
-        Fault{"document not an object", "materials.json",
-              [](json& d) {
-                  d = json::array({1, 2});
-              },
-              "", "an object with a \"materials\" list"}),
+        Fault{"document not an object", "materials.json", [](json& d) { d = json::array({1, 2}); }, "",
+              "an object with a \"materials\" list"}),
     [](const ::testing::TestParamInfo<Fault>& param) {
         std::string name = param.param.name;
         std::replace_if(
@@ -187,6 +195,45 @@ TEST(ContentFileFaultTest, MalformedJsonNamesTheLineAndColumn) {
         EXPECT_EQ(std::string(error.what()),
                   (content / "enemies.json").string() +
                       ": not valid JSON at line 3, column 16; expected a JSON document");
+    }
+}
+
+// A number the JSON reader cannot hold in a double stops the parse itself;
+// the message still names the file, the line and the field.
+TEST(ContentFileFaultTest, NumbersBeyondTheRangeOfDoublesNameFileLineAndField) {
+    struct Case {
+        const char* file;
+        const char* text;  // written over the whole file
+        std::string field;
+        const char* at;
+    };
+    const Case cases[] = {
+        {"enemies.json", "{\"enemies\": [\n  {\"id\": \"a\", \"maxSpeed\": 1e400}\n]}", "enemies[0].maxSpeed",
+         "line 2, column 27"},
+        {"heroes.json", "{\"heroData\": {\"heroSpeed\": 4e381}}", "heroData.heroSpeed", "line 1, column 28"},
+        {"materials.json", "{\"materials\": [1, [2, -1e400]]}", "materials[1][1]", "line 1, column 23"},
+        {"upgrades.json", "1e999", "", "line 1, column 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ContentCopy content;
+        content.WriteText(c.file, c.text);
+        try {
+            ContentLoader::Load(content.root());
+            FAIL();
+        } catch (const ContentError& error) {
+            const std::string message = error.what();
+            const std::string where = c.field.empty() ? "the document" : "field \"" + c.field + "\"";
+            EXPECT_EQ(error.file(), (content / c.file).string());
+            EXPECT_EQ(error.field(), c.field);
+            EXPECT_EQ(message.rfind(
+                          (content / c.file).string() + ": " + where + " at " + c.at + " is the number ", 0),
+                      0u)
+                << message;
+            EXPECT_NE(message.find("beyond the range of numbers; expected a number from -3.4e38 to 3.4e38"),
+                      std::string::npos)
+                << message;
+        }
     }
 }
 

@@ -19,7 +19,8 @@ protected:
 TEST_F(DateTimeTest, TicksCountFromYearOne) {
     EXPECT_EQ(DateTime(1, 1, 1).Ticks(), 0);
     EXPECT_EQ(DateTime(1970, 1, 1).Ticks(), DateTime::UnixEpochTicks);
-    EXPECT_EQ(DateTime(9999, 12, 31, 23, 59, 59).Ticks(), DateTime::MaxTicks - (TimeSpan::TicksPerSecond - 1));
+    EXPECT_EQ(DateTime(9999, 12, 31, 23, 59, 59).Ticks(),
+              DateTime::MaxTicks - (TimeSpan::TicksPerSecond - 1));
     // A known value: 2024-02-29 12:34:56 is 63844806896 seconds after year 1.
     EXPECT_EQ(DateTime(2024, 2, 29, 12, 34, 56).Ticks(), 638'448'068'960'000'000);
     EXPECT_EQ(DateTime().ToString(), "0001-01-01 00:00:00");
@@ -29,9 +30,9 @@ TEST_F(DateTimeTest, CalendarFieldsRoundTripThroughTicks) {
     struct Case {
         int y, mo, d, h, mi, s;
     };
-    const Case cases[] = {{1, 1, 1, 0, 0, 0},        {1600, 2, 29, 1, 2, 3},    {1900, 2, 28, 23, 59, 59},
-                          {1970, 1, 1, 0, 0, 0},     {1999, 12, 31, 23, 59, 59}, {2000, 2, 29, 12, 0, 0},
-                          {2023, 3, 26, 2, 30, 0},   {2100, 3, 1, 0, 0, 1},     {9999, 12, 31, 23, 59, 59}};
+    const Case cases[] = {{1, 1, 1, 0, 0, 0},      {1600, 2, 29, 1, 2, 3},     {1900, 2, 28, 23, 59, 59},
+                          {1970, 1, 1, 0, 0, 0},   {1999, 12, 31, 23, 59, 59}, {2000, 2, 29, 12, 0, 0},
+                          {2023, 3, 26, 2, 30, 0}, {2100, 3, 1, 0, 0, 1},      {9999, 12, 31, 23, 59, 59}};
     for (const Case& c : cases) {
         const DateTime date(c.y, c.mo, c.d, c.h, c.mi, c.s);
         const DateTime back = DateTime::FromTicks(date.Ticks());
@@ -96,7 +97,7 @@ TEST_F(DateTimeTest, DaysTruncateTowardZeroBothWays) {
         int days;
     };
     const Case cases[] = {
-        {TimeSpan::FromHours(23), 0},  {TimeSpan::FromHours(25), 1},   {TimeSpan::FromHours(-23), 0},
+        {TimeSpan::FromHours(23), 0},   {TimeSpan::FromHours(25), 1}, {TimeSpan::FromHours(-23), 0},
         {TimeSpan::FromHours(-25), -1}, {TimeSpan::FromDays(10), 10}, {-TimeSpan::FromDays(10), -10},
     };
     for (const Case& c : cases) {
@@ -133,13 +134,13 @@ TEST_F(DateTimeTest, SystemClockIsNearTheCLibrarysTime) {
 class ZoneScope {
 public:
     explicit ZoneScope(const char* zone) {
-        if (const char* old = std::getenv("TZ")) saved_ = old;
+        if (const char* old = std::getenv("TZ")) _saved = old;
         setenv("TZ", zone, 1);
         tzset();
     }
     ~ZoneScope() {
-        if (saved_) {
-            setenv("TZ", saved_->c_str(), 1);
+        if (_saved) {
+            setenv("TZ", _saved->c_str(), 1);
         } else {
             unsetenv("TZ");
         }
@@ -147,7 +148,7 @@ public:
     }
 
 private:
-    std::optional<std::string> saved_;
+    std::optional<std::string> _saved;
 };
 
 TEST_F(DateTimeTest, LocalTimeFollowsTheSystemZoneAndItsSummerTime) {

@@ -40,7 +40,8 @@ TEST(EventTest, ChangesDuringARaiseAreSafe) {
     });
     second = event.AddListener([&] { heard.push_back("second"); });
     event.Invoke();
-    EXPECT_EQ(heard, (std::vector<std::string>{"first"})) << "removed mid-raise: not called; added: next raise";
+    EXPECT_EQ(heard, (std::vector<std::string>{"first"}))
+        << "removed mid-raise: not called; added: next raise";
     heard.clear();
     event.Invoke();
     EXPECT_EQ(heard, (std::vector<std::string>{"first", "added"}));
@@ -78,8 +79,8 @@ TEST(ObjectPoolTest, HandsOutTheMostRecentlyReturnedAndKeepsAtMostMax) {
     EXPECT_EQ(pool.Get(), 3);
     EXPECT_EQ(pool.Get(), 1);
     EXPECT_EQ(pool.Get(), 4) << "an empty pool makes a new one";
-    EXPECT_EQ(calls, (std::vector<std::string>{"get 1", "get 2", "get 3", "release 1", "release 3", "release 2",
-                                               "discard 2", "get 3", "get 1", "get 4"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"get 1", "get 2", "get 3", "release 1", "release 3",
+                                               "release 2", "discard 2", "get 3", "get 1", "get 4"}));
 }
 
 }  // namespace

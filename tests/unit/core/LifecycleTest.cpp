@@ -68,7 +68,8 @@ TEST_F(LifecycleTest, InactiveObjectIsCreatedOnlyWhenFirstActivated) {
     runner.Frames(1);
     parent->SetActive(false);
     parent->SetActive(true);
-    EXPECT_EQ(journal, (Journal{"child:created", "child:enabled", "child:first", "child:disabled", "child:enabled"}));
+    EXPECT_EQ(journal,
+              (Journal{"child:created", "child:enabled", "child:first", "child:disabled", "child:enabled"}));
 }
 
 TEST_F(LifecycleTest, DisabledComponentIsCreatedButNotEnabledOrStarted) {

@@ -14,43 +14,52 @@ namespace {
 // The bridges stand in for the standard functions where a library lacks them (the web
 // build's); here, beside a complete library, they are held to the standard ones.
 
-TEST(StdCompat, FromCharsReadsAsTheStandardOne) {
-    const std::vector<std::string> texts = {"0",
-                                            "-0",
-                                            "1",
-                                            "42",
-                                            "3.25",
-                                            "-0.125",
-                                            ".5",
-                                            "5.",
-                                            "1e3",
-                                            "1E-3",
-                                            "2.5e+10",
-                                            "12abc",
-                                            "7.5.1",
-                                            "1e",
-                                            "1e+",
-                                            "inf",
-                                            "-INF",
-                                            "nan",
-                                            "0x1p3",
-                                            "00012",
-                                            "1e400",
-                                            "-1e400",
-                                            "1e-400",
-                                            "",
-                                            " 1",
-                                            "+1",
-                                            "-",
-                                            ".",
-                                            "e5",
-                                            "123456789012345678901234567890",
-                                            "0.1000000000000000055511151231257827"};
-    for (const std::string& text : texts) {
-        double want = -7.0, got = -7.0;
+// Numbers, their edges, and the forms one of the two readers might take and the other not.
+const char* const kTexts[] = {"0",
+                              "-0",
+                              "1",
+                              "42",
+                              "3.25",
+                              "-0.125",
+                              ".5",
+                              "5.",
+                              "1e3",
+                              "1E-3",
+                              "2.5e+10",
+                              "12abc",
+                              "7.5.1",
+                              "1e",
+                              "1e+",
+                              "inf",
+                              "-INF",
+                              "nan",
+                              "0x1p3",
+                              "00012",
+                              "1e400",
+                              "-1e400",
+                              "1e-400",
+                              "",
+                              " 1",
+                              "+1",
+                              "-",
+                              ".",
+                              "e5",
+                              "123456789012345678901234567890",
+                              "0.1000000000000000055511151231257827",
+                              "3.4028236e38",
+                              "1e39",
+                              "1.17549435e-38",
+                              "1e-46",
+                              "16777217",
+                              "0.30000001192092896"};
+
+template <class Real>
+void ReadsAsTheStandardOne() {
+    for (const std::string text : kTexts) {
+        Real want = -7, got = -7;
         const auto expected = std::from_chars(text.data(), text.data() + text.size(), want);
         const auto actual = stdcompat::FromChars(text.data(), text.data() + text.size(), got);
-        SCOPED_TRACE("\"" + text + "\"");
+        SCOPED_TRACE("\"" + text + "\" as " + (sizeof(Real) == 4 ? "float" : "double"));
         EXPECT_EQ(actual.ec, expected.ec);
         EXPECT_EQ(actual.ptr - text.data(), expected.ptr - text.data());
         if (expected.ec == std::errc{}) {
@@ -60,6 +69,11 @@ TEST(StdCompat, FromCharsReadsAsTheStandardOne) {
                 EXPECT_EQ(got, want);
         }
     }
+}
+
+TEST(StdCompat, FromCharsReadsAsTheStandardOne) {
+    ReadsAsTheStandardOne<double>();
+    ReadsAsTheStandardOne<float>();
 }
 
 TEST(StdCompat, FromCharsReadsNoFurtherThanItsRange) {

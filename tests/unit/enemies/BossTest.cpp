@@ -31,8 +31,8 @@ struct BossFight : ::testing::Test {
 };
 
 TEST_F(BossFight, ShowsItsFullBarAndTakesItsTypeWithTheWaveFactors) {
-    EXPECT_TRUE(boss->_hpSlider->shown());
-    EXPECT_FLOAT_EQ(boss->_hpSlider->value(), 100.0f);
+    EXPECT_TRUE(boss->_hpSlider.shown());
+    EXPECT_FLOAT_EQ(boss->_hpSlider.value(), 100.0f);
     EXPECT_FLOAT_EQ(boss->_maxHealth, 900.0f);
     EXPECT_FLOAT_EQ(boss->_curHealth, 900.0f);
     EXPECT_FLOAT_EQ(boss->_damage, 20.0f);
@@ -111,6 +111,34 @@ TEST_F(BossFight, DefeatIsRaisedOnceAfterTheDeathRoutineAndTheCountedKill) {
     EXPECT_FALSE(boss->gameObject().activeSelf());
     // The whole routine ran: its one gem, and no second from an early removal.
     EXPECT_EQ(field.GemsAt(fellAt), 1);
+}
+
+// A tile taken away under the boss drops it into the catch below the field:
+// the fight cannot end without it, so it comes back at a spawn point, alive
+// and uncounted, where an ordinary enemy would go back to the pool.
+TEST_F(BossFight, FallingIntoTheCatchBelowTheFieldBringsItBackAtASpawnPoint) {
+    int defeats = 0;
+    BossController::defeatBoss.AddListener(*boss, [&] { ++defeats; });
+    GameObject* drop = field.runner.runtime().CreateObject("Catch");
+    drop->tag = "Despawn";
+    drop->transform().SetPosition({0, -60, 0});
+    drop->AddComponent<BoxCollider>(glm::vec3(400, 20, 400))->SetTrigger(true);
+
+    boss->transform().SetPosition({5, -58, 5});
+    boss->GetComponent<Rigidbody>()->SetVelocity({0, -30, 0});
+    field.Steps(2);
+
+    const glm::vec3 at = boss->transform().position();
+    bool onAPoint = false;
+    for (SpawnPoint* point : field.points)
+        onAPoint = onAPoint || glm::distance(point->transform().position(), at) < 0.5f;
+    EXPECT_TRUE(onAPoint) << at.x << ", " << at.y << ", " << at.z;
+    EXPECT_GT(boss->GetComponent<Rigidbody>()->velocity().y, -1.0f);
+    EXPECT_TRUE(boss->gameObject().activeSelf());
+    EXPECT_FALSE(boss->_dead);
+    EXPECT_EQ(field.spawner->killedEnemy, 0.0f);
+    EXPECT_EQ(defeats, 0);
+    EXPECT_EQ(field.spawner->_enemies.back(), &boss->gameObject()) << "still chased towards the hero";
 }
 
 }  // namespace

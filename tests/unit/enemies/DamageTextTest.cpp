@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
-#include "engine/ui/Label.h"
 #include "game/enemies/DamageText.h"
 #include "unit/enemies/EnemyField.h"
 
@@ -16,8 +15,9 @@ TEST(DamageText, RoundsHalvesToEvenAndMarksCriticals) {
         bool crit;
         const char* text;
     } cases[] = {
-        {7.5f, false, "8"},     {12.5f, false, "12"}, {13.5f, false, "14"},         {0.4f, false, "0"},
-        {10.0f, false, "10"},   {15.0f, true, "Crit!\n15"}, {20.0f, true, "Crit!\n20"}, {2.5f, true, "Crit!\n2"},
+        {7.5f, false, "8"},         {12.5f, false, "12"},     {13.5f, false, "14"},
+        {0.4f, false, "0"},         {10.0f, false, "10"},     {15.0f, true, "Crit!\n15"},
+        {20.0f, true, "Crit!\n20"}, {2.5f, true, "Crit!\n2"},
     };
     for (const auto& c : cases) EXPECT_EQ(DamageText::Format(c.dam, c.crit), c.text) << c.dam;
     EXPECT_EQ(DamageText::Colour(true), glm::vec4(1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f));
@@ -35,41 +35,40 @@ struct DamageTextOnEnemy : ::testing::Test {
         enemy = field.Place(field.weak, {8, 0, 8});
         field.Place(field.weak, {-8, 0, 8});  // not alone, so hits count
         field.Steps(1);
-        number = enemy->damageText;
-        ASSERT_NE(number, nullptr);
+        number = &enemy->damageText;
     }
 };
 
 TEST_F(DamageTextOnEnemy, AHitShowsItsRoundedNumberAboveTheEnemy) {
     EXPECT_FALSE(number->showing());
+    EXPECT_EQ(field.feedback->numberCount(), 0u);
     glm::vec3 at = enemy->transform().position();
     enemy->GetHit(7.5f);
     EXPECT_TRUE(number->showing());
     EXPECT_EQ(number->shownText, "8");
     EXPECT_EQ(number->shownColor, glm::vec4(1.0f));
-    ASSERT_NE(number->text, nullptr);
-    EXPECT_EQ(number->text->text, "8");
-    EXPECT_EQ(number->text->color, glm::vec4(1.0f));
+    EXPECT_EQ(field.feedback->numberCount(), 1u) << "the scene draws it";
     field.Steps(2);
+    ASSERT_NE(enemy->transform().position(), at) << "the enemy walks on";
     // It stays where the hit landed, 6 units up, whatever the enemy does.
-    glm::vec3 shown = number->transform().position();
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(shown[i], at[i] + (i == 1 ? 6.0f : 0.0f), 1e-4f) << i;
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(number->initPos[i], at[i] + (i == 1 ? 6.0f : 0.0f), 1e-4f) << i;
 }
 
 TEST_F(DamageTextOnEnemy, OnlyOneNumberAtATime) {
     number->Show(15.0f, true);
     EXPECT_EQ(number->shownText, "Crit!\n15");
     EXPECT_EQ(number->shownColor, DamageText::Colour(true));
-    EXPECT_EQ(number->text->text, "Crit!\n15");
-    EXPECT_EQ(number->text->color, DamageText::Colour(true));
     field.runner.GameSeconds(0.5f);
     number->Show(3.0f, false);
     EXPECT_EQ(number->shownText, "Crit!\n15");
+    EXPECT_EQ(field.feedback->numberCount(), 1u);
     field.runner.GameSeconds(0.5f);  // 1 s after the first: it is gone
     EXPECT_FALSE(number->showing());
+    EXPECT_EQ(field.feedback->numberCount(), 0u);
     number->Show(3.0f, false);
     EXPECT_TRUE(number->showing());
     EXPECT_EQ(number->shownText, "3");
+    EXPECT_EQ(field.feedback->numberCount(), 1u);
 }
 
 TEST_F(DamageTextOnEnemy, StaysForNineTenthsOfASecond) {
@@ -84,7 +83,11 @@ TEST_F(DamageTextOnEnemy, StopHidesAtOnceAndAHiddenEnemyShowsNothing) {
     number->Show(4.0f, false);
     number->Stop();
     EXPECT_FALSE(number->showing());
+    EXPECT_EQ(field.feedback->numberCount(), 0u);
+    number->Show(4.0f, false);
     field.spawner->DespawnEnemy(&enemy->gameObject());
+    EXPECT_FALSE(number->showing()) << "it goes with its enemy";
+    EXPECT_EQ(field.feedback->numberCount(), 0u);
     number->Show(4.0f, false);
     EXPECT_FALSE(number->showing());
 }
@@ -96,13 +99,12 @@ TEST(DamageTextOnBoss, StandsTenUnitsUp) {
     field.spawner->SpawnBoss();
     field.Steps(1);
     auto* boss = field.spawner->_enemies.back()->GetComponent<BossController>();
-    ASSERT_NE(boss->damageText, nullptr);
-    EXPECT_EQ(boss->damageText->goTop, 10);
+    EXPECT_EQ(boss->damageText.goTop, 10);
     glm::vec3 at = boss->transform().position();
-    boss->damageText->Show(50.0f, false);
+    boss->damageText.Show(50.0f, false);
     field.Steps(1);
-    glm::vec3 shown = boss->damageText->transform().position();
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(shown[i], at[i] + (i == 1 ? 10.0f : 0.0f), 1e-4f) << i;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(boss->damageText.initPos[i], at[i] + (i == 1 ? 10.0f : 0.0f), 1e-4f) << i;
 }
 
 }  // namespace

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/anim/Animator.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/ui/Slider.h"
+#include "engine/render/CameraLens.h"
 #include "game/enemies/DamageText.h"
-#include "game/enemies/EnemyHPSlider.h"
+#include "game/enemies/EnemyModel.h"
 #include "game/enemies/EnemySounds.h"
 #include "unit/enemies/EnemyField.h"
 
@@ -37,8 +36,8 @@ struct HitScene {
         ASSERT_EQ(field.spawner->curEnemy, static_cast<float>(count));
     }
     EnemyController& target() { return *enemies.front(); }
-    // The flinch asked of the shown look's animator, not yet taken by a frame.
-    bool Flinched() { return target()._animator && target()._animator->IsTriggerSet("GetHit"); }
+    // The flinch asked of the enemy's model.
+    bool Flinched() { return target()._model && target()._model->flinching(); }
 };
 
 struct EnemyHits : ::testing::Test, HitScene {};
@@ -52,10 +51,10 @@ TEST(EnemyHitGate, FollowsTheLiveCountAndTheStage) {
         Stage stage;
         Outcome outcome;
     } cases[] = {
-        {2, Stage::Main, Outcome::Full},         {3, Stage::BossFight, Outcome::Full},
-        {2, Stage::KillThem, Outcome::Full},     {1, Stage::BossFight, Outcome::Full},
-        {1, Stage::KillThem, Outcome::Quiet},    {1, Stage::Main, Outcome::Ignored},
-        {1, Stage::Start, Outcome::Ignored},     {1, Stage::Win, Outcome::Ignored},
+        {2, Stage::Main, Outcome::Full},      {3, Stage::BossFight, Outcome::Full},
+        {2, Stage::KillThem, Outcome::Full},  {1, Stage::BossFight, Outcome::Full},
+        {1, Stage::KillThem, Outcome::Quiet}, {1, Stage::Main, Outcome::Ignored},
+        {1, Stage::Start, Outcome::Ignored},  {1, Stage::Win, Outcome::Ignored},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.live << " live, stage " << static_cast<int>(c.stage));
@@ -70,8 +69,8 @@ TEST(EnemyHitGate, FollowsTheLiveCountAndTheStage) {
         const bool full = c.outcome == Outcome::Full;
         const float health = full ? 5.0f : c.outcome == Outcome::Quiet ? 15.0f : 25.0f;
         EXPECT_FLOAT_EQ(enemy._curHealth, health);
-        EXPECT_EQ(enemy.damageText->showing(), full);
-        EXPECT_EQ(enemy._hpSlider->shown(), full);
+        EXPECT_EQ(enemy.damageText.showing(), full);
+        EXPECT_EQ(enemy._hpSlider.shown(), full);
         EXPECT_EQ(scene.field.hitEffect->playCount, full ? 1 : 0);
         EXPECT_EQ(scene.Flinched(), full);
         EXPECT_EQ(scene.sounds, full ? 1 : 0);
@@ -84,8 +83,8 @@ TEST_F(EnemyHits, TheLastEnemyOfTheKillPhaseDiesSilently) {
     target().transform().SetPosition({1, 0, 1});
     target().GetHit(12.0f, 6.0f, 30.0f);
     EXPECT_TRUE(target()._dead);
-    EXPECT_FALSE(target().damageText->showing());
-    EXPECT_FALSE(target()._hpSlider->shown());
+    EXPECT_FALSE(target().damageText.showing());
+    EXPECT_FALSE(target()._hpSlider.shown());
     EXPECT_EQ(field.deathEffect->playCount, 0);
     EXPECT_EQ(sounds, 0);
     EXPECT_EQ(field.GemsAt({1, 0, 1}), 1);
@@ -99,12 +98,12 @@ TEST_F(EnemyHits, ALoneEnemyShrugsOffKnockBackHitsButNotBlades) {
     Spread(1);
     target().GetHit(12.0f, 6.0f, 10.0f);
     EXPECT_FLOAT_EQ(target()._curHealth, 25.0f);
-    EXPECT_FALSE(target().damageText->showing());
+    EXPECT_FALSE(target().damageText.showing());
     EXPECT_EQ(field.hitEffect->playCount, 0);
 
     target().GetHit(10.0f);
     EXPECT_FLOAT_EQ(target()._curHealth, 15.0f);
-    EXPECT_TRUE(target()._hpSlider->shown());
+    EXPECT_TRUE(target()._hpSlider.shown());
     EXPECT_EQ(field.hitEffect->playCount, 1);
 }
 
@@ -114,13 +113,20 @@ TEST_F(EnemyHits, AFullHitShowsNumberBarEffectAndFlinch) {
     target().GetHit(12.0f, 6.0f, 10.0f);
     EXPECT_FLOAT_EQ(target()._curHealth, 15.0f);
     EXPECT_FALSE(target()._dead);
-    EXPECT_TRUE(target().damageText->showing());
-    EXPECT_EQ(target().damageText->shownText, "10");
-    ASSERT_TRUE(target()._hpSlider->shown());
-    EXPECT_FLOAT_EQ(target()._hpSlider->value(), 60.0f);
-    ASSERT_NE(target()._hpSlider->_slider, nullptr);
-    EXPECT_FLOAT_EQ(target()._hpSlider->_slider->value(), 60.0f);
-    EXPECT_FLOAT_EQ(target()._hpSlider->_slider->maxValue(), 100.0f);
+    EXPECT_TRUE(target().damageText.showing());
+    EXPECT_EQ(target().damageText.shownText, "10");
+    ASSERT_TRUE(target()._hpSlider.shown());
+    EXPECT_FLOAT_EQ(target()._hpSlider.value(), 60.0f);
+    EXPECT_FLOAT_EQ(target()._hpSlider.maxValue(), 100.0f);
+    // The scene draws it at that fill.
+    const auto drawn = field.feedback->Place(CameraLens{}.LookAt({0, 30, -20}, {0, 0, 0}, {0, 1, 0}, 0.5625f),
+                                             {540, 960}, 0.5f);
+    ASSERT_EQ(drawn.size(), 2u) << "the bar and the number";
+    for (const EnemyFeedback::Placed& p : drawn) {
+        if (p.bar) {
+            EXPECT_FLOAT_EQ(p.fill, 0.6f);
+        }
+    }
     EXPECT_EQ(field.hitEffect->playCount, 1);
     EXPECT_EQ(field.hitEffect->transform().position(), glm::vec3(3, 0, -4));
     ASSERT_NE(field.hitEffect->particleSystem, nullptr);
@@ -130,7 +136,11 @@ TEST_F(EnemyHits, AFullHitShowsNumberBarEffectAndFlinch) {
     EXPECT_EQ(field.deathEffect->playCount, 0);
     EXPECT_TRUE(Flinched());
     field.runner.Frames(1);
-    EXPECT_EQ(target()._animator->currentState(), "Hit");
+    // Its drawn instance is in the flinch, under way.
+    const glm::vec4 pose = target()._model->Instance().pose;
+    EXPECT_GT(pose.y, 0.0f);
+    EXPECT_GT(pose.z, 0.0f);
+    EXPECT_LT(pose.z, InstancePose::kFlinchLength);
     EXPECT_FLOAT_EQ(enemies[1]->_curHealth, 25.0f);
 }
 
@@ -154,8 +164,8 @@ TEST_F(EnemyHits, CriticalsDoubleTheBlowButLifeStealCountsItPlain) {
         enemy.GetHit(12.0f, 6.0f, 10.0f);
         EXPECT_FLOAT_EQ(enemy._curHealth, cases[i].health);
         EXPECT_EQ(enemy._getCrit, cases[i].critChance > 0.5f);
-        EXPECT_EQ(enemy.damageText->shownText, cases[i].text);
-        EXPECT_EQ(enemy.damageText->shownColor, cases[i].colour);
+        EXPECT_EQ(enemy.damageText.shownText, cases[i].text);
+        EXPECT_EQ(enemy.damageText.shownColor, cases[i].colour);
         EXPECT_FLOAT_EQ(field.player->_curHealth, 55.0f);
     }
 }
@@ -185,7 +195,7 @@ TEST_F(EnemyHits, AKilledEnemyIsTakenBackOnTheNextTickAndCountedOnce) {
 
     target().GetHit(12.0f, 6.0f, 30.0f);
     EXPECT_TRUE(target()._dead);
-    EXPECT_FALSE(target()._hpSlider->shown());
+    EXPECT_FALSE(target()._hpSlider.shown());
     EXPECT_EQ(field.deathEffect->playCount, 1);
     EXPECT_EQ(field.deathEffect->transform().position(), glm::vec3(-5, 0, 2));
     EXPECT_GT(field.deathEffect->particleSystem->particleCount(), 0);
@@ -207,13 +217,15 @@ TEST_F(EnemyHits, AKilledEnemyIsTakenBackOnTheNextTickAndCountedOnce) {
     EXPECT_FALSE(target()._dead);
     EXPECT_FLOAT_EQ(target()._curHealth, 25.0f);
 
+    EXPECT_FALSE(target()._model->shown());
+
     // Nothing more happens to it while it waits in the pool.
     field.Steps(100);
     EXPECT_EQ(kills, 1);
     // Handed out again, it shows its model once more.
     EXPECT_EQ(field.Place(field.weak, {0, 0, 9}), &target());
-    EXPECT_TRUE(target()._meshObj->activeSelf());
-    EXPECT_FALSE(target().damageText->showing());
+    EXPECT_TRUE(target()._model->shown());
+    EXPECT_FALSE(target().damageText.showing());
 }
 
 TEST_F(EnemyHits, BladesKillEvenALoneEnemyAndCutADyingOneWithoutASecondDeath) {

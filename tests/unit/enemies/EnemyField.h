@@ -15,6 +15,7 @@
 #include "game/enemies/BossController.h"
 #include "game/enemies/DeathEffect.h"
 #include "game/enemies/EnemyController.h"
+#include "game/enemies/EnemyFeedback.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/enemies/EnemyTemplates.h"
 #include "game/enemies/HitEffect.h"
@@ -34,7 +35,8 @@ struct EnemySpawnerAccess {
 
 namespace test {
 
-inline std::shared_ptr<const EnemySO> MakeType(const char* id, int number, float speed, float health, float damage) {
+inline std::shared_ptr<const EnemySO> MakeType(const char* id, int number, float speed, float health,
+                                               float damage) {
     return std::make_shared<const EnemySO>(id, number, speed, health, damage, nullptr, nullptr);
 }
 
@@ -65,6 +67,7 @@ struct EnemyField {
         xpSpawner->_prefab = Template{"XP", [](GameObject& gem) { gem.tag = "XP"; }};
         hitEffect = rt.Instantiate(EnemyTemplates::HitBurst())->GetComponent<HitEffect>();
         deathEffect = rt.Instantiate(EnemyTemplates::DeathBurst())->GetComponent<DeathEffect>();
+        feedback = rt.Instantiate(EnemyTemplates::Feedback())->GetComponent<EnemyFeedback>();
         pool = rt.CreateObject("Enemies");
         for (glm::vec3 at : {glm::vec3(20, 0, 0), glm::vec3(-20, 0, 0), glm::vec3(0, 0, 20)}) {
             GameObject* p = rt.CreateObject("SpawnPoint");
@@ -136,6 +139,7 @@ struct EnemyField {
     MatchManager* match = nullptr;
     HitEffect* hitEffect = nullptr;
     DeathEffect* deathEffect = nullptr;
+    EnemyFeedback* feedback = nullptr;
     GameObject* pool = nullptr;
     std::vector<SpawnPoint*> points;
     GameObject* spawnerObject = nullptr;

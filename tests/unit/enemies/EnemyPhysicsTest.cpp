@@ -41,8 +41,8 @@ TEST_F(EnemyBodies, KnockBackPushesBackAndUpInTheEnemysOwnFrame) {
     };
     field.Place(field.weak, {-30, 0, -30});  // never alone: every hit counts
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.boss ? "boss " : "enemy ") << c.force << "/" << c.upForce << " dmg "
-                                        << c.damage);
+        SCOPED_TRACE(testing::Message()
+                     << (c.boss ? "boss " : "enemy ") << c.force << "/" << c.upForce << " dmg " << c.damage);
         EnemyController* e = nullptr;
         if (c.boss) {
             field.spawner->SpawnBoss();
@@ -139,11 +139,15 @@ TEST_F(EnemyBodies, ABossWalkingOutWithItsSkillOnBecomesATargetOnce) {
     boss->StartSkill();  // the skill's wide volume leaves the area after the boss's own capsule
     field.runner.GameSeconds(5.0f);
     ASSERT_TRUE(boss->canBeShoot);
-    EXPECT_EQ(std::count(field.spawner->canBeShootList.begin(), field.spawner->canBeShootList.end(), boss), 1);
+    EXPECT_EQ(std::count(field.spawner->canBeShootList.begin(), field.spawner->canBeShootList.end(), boss),
+              1);
 }
 
 TEST_F(EnemyBodies, ADespawnVolumeTakesAnEnemyBackAsAKillWithoutAGem) {
-    field.runner.runtime().Instantiate(EnemyTemplates::DespawnVolume({20, 2, 2}))->transform().SetPosition({0, 1, -10});
+    field.runner.runtime()
+        .Instantiate(EnemyTemplates::DespawnVolume({20, 2, 2}))
+        ->transform()
+        .SetPosition({0, 1, -10});
     field.spawner->goldPerEnemy = 2.0f;
     field.Place(field.weak, {-30, 0, -30});
     EnemyController* e = field.Place(field.weak, {0, 0, -14});

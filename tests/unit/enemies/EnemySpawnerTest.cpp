@@ -5,6 +5,8 @@
 
 #include "engine/core/MathUtil.h"
 #include "game/enemies/EnemyHPSlider.h"
+#include "game/enemies/EnemyModel.h"
+#include "game/enemies/EnemyModels.h"
 #include "unit/enemies/EnemyField.h"
 
 namespace wg {
@@ -21,12 +23,9 @@ struct ShareCase {
 
 TEST(SpawnRandomizer, SharesFollowTheWaveProgress) {
     const ShareCase cases[] = {
-        {0.0f, {100, 0, 0, 0, 0}},
-        {0.25f, {20, 80, 0, 0, 0}},
-        {0.5f, {15, 20, 65, 0, 0}},
-        {0.625f, {15, 20, 65, 0, 0}},  // base 2.5 rounds to 2
-        {0.75f, {10, 15, 20, 55, 0}},
-        {0.875f, {5, 10, 15, 20, 50}},  // base 3.5 rounds to 4
+        {0.0f, {100, 0, 0, 0, 0}},    {0.25f, {20, 80, 0, 0, 0}},
+        {0.5f, {15, 20, 65, 0, 0}},   {0.625f, {15, 20, 65, 0, 0}},   // base 2.5 rounds to 2
+        {0.75f, {10, 15, 20, 55, 0}}, {0.875f, {5, 10, 15, 20, 50}},  // base 3.5 rounds to 4
         {1.0f, {5, 10, 15, 20, 50}},
     };
     EnemyField field;
@@ -43,7 +42,8 @@ TEST(SpawnRandomizer, SharesFollowTheWaveProgress) {
             ASSERT_LT(type, 5);
             ++counts[type];
         }
-        for (int t = 0; t < 5; ++t) EXPECT_NEAR(100.0 * counts[t] / kDraws, c.percent[t], 1.0) << "type " << t;
+        for (int t = 0; t < 5; ++t)
+            EXPECT_NEAR(100.0 * counts[t] / kDraws, c.percent[t], 1.0) << "type " << t;
     }
 }
 
@@ -129,7 +129,7 @@ TEST(EnemySpawner, WaveLimitHoldsUntilOneIsTakenBackAndRecounted) {
 
     field.spawner->DespawnEnemy(field.spawner->_enemies.front());
     EXPECT_EQ(field.spawner->curEnemy, 10.0f);  // not recounted yet
-    field.Steps(1);  // this tick still sees 10; its recount sees 9
+    field.Steps(1);                             // this tick still sees 10; its recount sees 9
     EXPECT_EQ(field.ActiveEnemies(), 9);
     field.Steps(1);
     EXPECT_EQ(field.ActiveEnemies(), 10);
@@ -250,19 +250,20 @@ TEST(EnemySpawner, ReusedEnemyTakesItsNewTypeAndFullHealth) {
     field.Steps(1);
     e->GetHit(7.0f);
     ASSERT_FLOAT_EQ(e->_curHealth, 18.0f);
-    ASSERT_TRUE(e->_hpSlider->shown());
+    ASSERT_TRUE(e->_hpSlider.shown());
     field.spawner->DespawnEnemy(&e->gameObject());
 
     EnemyController* again = field.Place(field.strong, {9, 0, 9});
     ASSERT_EQ(again, e);
-    GameObject* variants = e->gameObject().GetChild(0);
-    for (int i = 0; i < variants->childCount(); ++i)
-        EXPECT_EQ(variants->GetChild(i)->activeSelf(), i == field.strong->enemyNumber()) << i;
-    EXPECT_EQ(e->_meshObj, variants->GetChild(field.strong->enemyNumber())->GetChild(0));
+    ASSERT_NE(e->_model, nullptr);
+    EXPECT_EQ(e->_model->look(), EnemyModels::Variant(field.strong->enemyNumber()));
+    EXPECT_NE(e->_model->look(), EnemyModels::Variant(field.weak->enemyNumber()));
+    EXPECT_TRUE(e->_model->shown());
+    EXPECT_EQ(e->_meshObj, &e->gameObject());
     EXPECT_FLOAT_EQ(e->_maxHealth, 60.0f);
     EXPECT_FLOAT_EQ(e->_curHealth, 60.0f);
     EXPECT_FLOAT_EQ(e->_damage, 12.0f);
-    EXPECT_FALSE(e->_hpSlider->shown());
+    EXPECT_FALSE(e->_hpSlider.shown());
 }
 
 TEST(EnemySpawner, NewWaveEmptiesTheFieldAndThePool) {

@@ -5,21 +5,21 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Event.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/core/Ticker.h"
-#include "engine/particles/ParticleSystem.h"
 #include "game/hero/HPSlider.h"
-#include "engine/anim/Animator.h"
-#include "engine/render/VirtualCamera.h"
 #include "game/hero/HeroModel.h"
 #include "game/hero/HeroSceneBuilder.h"
-#include "engine/physics/SphereCollider.h"
 #include "game/hero/PlayerMoveController.h"
 #include "game/hero/ScriptedStick.h"
 #include "game/hero/StepScript.h"
@@ -33,7 +33,7 @@ namespace wg {
 
 // Reaches the hero's private steps.
 struct PlayerMoveControllerAccess {
-    static void GetXP(PlayerMoveController& h) { h.GetXP(); }
+    static void GetXP(PlayerMoveController& h, int gems = 1) { h.GetXP(gems); }
     static void Regenerate(PlayerMoveController& h) { h.Regenerate(); }
 };
 

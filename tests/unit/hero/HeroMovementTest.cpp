@@ -30,14 +30,14 @@ struct DeadZoneCase {
 
 TEST(HeroMovement, DeadZoneOnEachAxis) {
     const DeadZoneCase cases[] = {
-        {0.09f, 0.0f, false, true},   // inside, and v at rest
-        {0.0f, 0.0f, false, true},    //
-        {0.05f, 0.05f, false, false}, // inside on both, neither at rest
-        {0.1f, 0.0f, true, false},    // 0.1f is a hair above the double 0.1
-        {-0.1f, 0.0f, true, false},   //
-        {0.0f, 0.1f, true, false},    //
-        {0.6f, 0.8f, true, false},    //
-        {0.05f, -0.5f, true, false},  // one axis out is enough
+        {0.09f, 0.0f, false, true},    // inside, and v at rest
+        {0.0f, 0.0f, false, true},     //
+        {0.05f, 0.05f, false, false},  // inside on both, neither at rest
+        {0.1f, 0.0f, true, false},     // 0.1f is a hair above the double 0.1
+        {-0.1f, 0.0f, true, false},    //
+        {0.0f, 0.1f, true, false},     //
+        {0.6f, 0.8f, true, false},     //
+        {0.05f, -0.5f, true, false},   // one axis out is enough
     };
     for (const DeadZoneCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "stick " << c.h << ", " << c.v);
@@ -70,7 +70,8 @@ TEST(HeroMovement, StepLengthFollowsTheRawDeflection) {
     field.heroData.heroSpeed = 4.0f;
     PlayerMoveController& hero = field.Make();
     // A reading on the unit circle gives full speed; (1, 1) is not normalised.
-    for (auto [h, v, factor] : {std::tuple{0.6f, 0.8f, 1.0f}, {1.0f, 1.0f, std::sqrt(2.0f)}, {0.5f, 0.0f, 0.5f}}) {
+    for (auto [h, v, factor] :
+         {std::tuple{0.6f, 0.8f, 1.0f}, {1.0f, 1.0f, std::sqrt(2.0f)}, {0.5f, 0.0f, 0.5f}}) {
         const glm::vec3 before = hero.transform().position();
         field.stick->Set(h, v);
         field.Steps(1);

@@ -1,20 +1,20 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/input/InputSystem.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/UiFactory.h"
 #include "game/content/ContentLoader.h"
 #include "game/core/Ticker.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/hero/HPSlider.h"
-#include "engine/anim/Animator.h"
-#include "engine/particles/ParticleSystem.h"
 #include "game/hero/HeroSceneBuilder.h"
 #include "game/hero/HeroSounds.h"
-#include "game/hero/StepScript.h"
 #include "game/hero/MoveStick.h"
 #include "game/hero/PlayerMoveController.h"
+#include "game/hero/StepScript.h"
 #include "game/hero/XPSlider.h"
 #include "game/hero/XPSpawner.h"
 

@@ -42,13 +42,25 @@ TEST(HeroStats, WithoutUpgradesTheShippedBaseValuesApply) {
 
 TEST(HeroStats, EachStatTakesItsOwnBaseIncrementAndLevel) {
     HeroField field;
-    field.heroData = HeroData{.heroMaxHealth = 100, .heroRegenerate = 0.3f, .heroSpeed = 2, .heroDefence = 0.1f,
-                              .heroMultiplyCoinCollect = 1, .heroMultiplyXpReceived = 3};
-    field.upgrades = UpgradePerLevel{.MaxHealth = 0.2f, .Regenerate = 1.0f, .Speed = 0.1f, .Defence = 0.1f,
-                                     .MultiplyCoinCollect = 0.1f, .MultiplyXpReceived = 0.1f, .basicModifier = 1.1f};
+    field.heroData = HeroData{.heroMaxHealth = 100,
+                              .heroRegenerate = 0.3f,
+                              .heroSpeed = 2,
+                              .heroDefence = 0.1f,
+                              .heroMultiplyCoinCollect = 1,
+                              .heroMultiplyXpReceived = 3};
+    field.upgrades = UpgradePerLevel{.MaxHealth = 0.2f,
+                                     .Regenerate = 1.0f,
+                                     .Speed = 0.1f,
+                                     .Defence = 0.1f,
+                                     .MultiplyCoinCollect = 0.1f,
+                                     .MultiplyXpReceived = 0.1f,
+                                     .basicModifier = 1.1f};
     // Distinct levels, so a stat read from another's source shows.
-    field.shopData = ShopData{.heroMaxHealthLevel = 2, .heroRegenerateLevel = 0, .heroSpeedLevel = 1,
-                              .heroDefenceLevel = 3, .heroMultiplyCoinCollectLevel = 4,
+    field.shopData = ShopData{.heroMaxHealthLevel = 2,
+                              .heroRegenerateLevel = 0,
+                              .heroSpeedLevel = 1,
+                              .heroDefenceLevel = 3,
+                              .heroMultiplyCoinCollectLevel = 4,
                               .heroMultiplyXpReceivedLevel = 5};
     PlayerMoveController& hero = field.Make();
 

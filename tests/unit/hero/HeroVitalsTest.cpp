@@ -29,11 +29,11 @@ struct HitCase {
 
 TEST(HeroVitals, DefenceRemovesItsFractionOfTheDamageWithoutLimits) {
     const HitCase cases[] = {
-        {0.1f, 100, 20, 82, false},    // 18 removed
-        {1.0f, 100, 30, 100, false},   // harmless
-        {1.5f, 100, 20, 110, false},   // heals past the maximum
-        {0.0f, 50, 50, 0, true},       // exactly 0 kills
-        {0.5f, 10, 40, -10, true},     // no lower bound
+        {0.1f, 100, 20, 82, false},   // 18 removed
+        {1.0f, 100, 30, 100, false},  // harmless
+        {1.5f, 100, 20, 110, false},  // heals past the maximum
+        {0.0f, 50, 50, 0, true},      // exactly 0 kills
+        {0.5f, 10, 40, -10, true},    // no lower bound
     };
     for (const HitCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "defence " << c.defence << ", damage " << c.damage);
@@ -63,8 +63,9 @@ TEST(HeroVitals, SecondHitInTheSameStepFindsThePauseAndOnlyLogsItsClosingLine) {
 
     std::vector<std::string> lines;
     for (const auto& line : log.lines()) lines.push_back(line.text);
-    EXPECT_EQ(lines, (std::vector<std::string>{std::string(kBars) + "100", "100 20 0.1",
-                                               std::string(kBarsAfter) + "82", std::string(kBarsAfter) + "82"}));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{std::string(kBars) + "100", "100 20 0.1",
+                                        std::string(kBarsAfter) + "82", std::string(kBarsAfter) + "82"}));
 }
 
 TEST(HeroVitals, SkillAreaHitSwapsTheLogPrefixes) {

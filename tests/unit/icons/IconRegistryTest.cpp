@@ -46,6 +46,8 @@ constexpr ShippedPicture kShipped[] = {
     {"skull", 0xf1084d4cac242c63ull},      {"chest", 0xb8f8267f51ea965full},
     {"trophy", 0x6401172650883683ull},     {"hero", 0x9cf41d3c99042613ull},
     {"ring", 0xa5521419396dc753ull},       {"circle", 0x7e616f187d407933ull},
+    {"gear", 0x97fe894b8f9841a3ull},       {"snowflake", 0xf8097ad295852d8bull},
+    {"tree", 0x78857e44a91646dull},
 };
 
 TEST(IconRegistry, EveryRegisteredPictureIsPaintedExactlyAsShipped) {

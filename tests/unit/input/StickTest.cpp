@@ -43,8 +43,8 @@ TEST(StickMath, RadialDeadZoneIgnoresTheCentreAndRescalesTheRest) {
     };
     const float dz = 0.2f;
     const Case cases[] = {
-        {{0.0f, 0.0f}, 0.0f},   {{0.15f, 0.1f}, 0.0f},         {{0.2f, 0.0f}, 0.0f},
-        {{0.6f, 0.0f}, 0.5f},   {{0.0f, -1.0f}, 1.0f},         {{1.0f, 1.0f}, 1.0f},  // a square pad's corner
+        {{0.0f, 0.0f}, 0.0f},   {{0.15f, 0.1f}, 0.0f}, {{0.2f, 0.0f}, 0.0f},
+        {{0.6f, 0.0f}, 0.5f},   {{0.0f, -1.0f}, 1.0f}, {{1.0f, 1.0f}, 1.0f},  // a square pad's corner
         {{0.3f, 0.4f}, 0.375f}, {{NAN, 0.5f}, 0.0f},
     };
     for (const Case& c : cases) {

@@ -46,7 +46,8 @@ TEST_F(ParticleFixture, RateEmitsEvenlyWhateverTheFrameLengthAndLoopsRepeatBurst
     fx->bursts = {{0.0f, 4}};
     fx->Play();
     for (int i = 0; i < 63; ++i) fx->Simulate(1.0f / 60.0f);
-    EXPECT_NEAR(fx->particleCount(), 4 + 31 + 4, 1) << "1.05 s: the burst, 31 from the rate, the next cycle's burst";
+    EXPECT_NEAR(fx->particleCount(), 4 + 31 + 4, 1)
+        << "1.05 s: the burst, 31 from the rate, the next cycle's burst";
     ParticleSystem* other = rt.CreateObject("Other")->AddComponent<ParticleSystem>();
     other->duration = 1.0f;
     other->loop = true;

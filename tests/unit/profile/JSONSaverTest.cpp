@@ -4,11 +4,17 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/FileStore.h"
+#include "engine/storage/SaveHealth.h"
 #include "game/profile/PrefsManager.h"
+#include "support/FifoFeeder.h"
 #include "support/FileSizeLimit.h"
 #include "unit/profile/ProfileFixture.h"
 
@@ -70,11 +76,12 @@ TEST_F(JSONSaverTest, MembersAreMatchedByName) {
     whole.coins = 7;
     const Case cases[] = {
         {"{}", GameData()},
-        {R"({"heroSpeedLevel": 2, "gems": 4})", some},  // any order, others missing
+        {R"({"heroSpeedLevel": 2, "gems": 4})", some},                      // any order, others missing
         {"\xef\xbb\xbf{\"gems\": 4,\r\n\"heroSpeedLevel\": 2}\r\n", some},  // a byte-order mark, CRLF lines
         {R"({"regDate": "2020-02-02 02:02:02", "unknown": [1, {"x": 2}]})", dated},
         {R"({"coins": 7.0})", whole},  // a whole number written with a fraction
-        {R"({"coins": "7", "gems": 1.5, "charter": 3000000000, "firstPlay": true, "regDate": 5})", GameData()},
+        {R"({"coins": "7", "gems": 1.5, "charter": 3000000000, "firstPlay": true, "regDate": 5})",
+         GameData()},
         {R"({"regDate": null})", GameData()},
     };
     for (const Case& c : cases) {
@@ -101,8 +108,36 @@ TEST_F(JSONSaverTest, AFileLackingMembersLoadsAsZerosWithoutDate) {
     EXPECT_EQ(FileRecord().coins, 40);
 }
 
+// Readers of the file count on every member: a record without a date is
+// written with an empty one (which reads back as no date), not without it.
+TEST_F(JSONSaverTest, ARecordWithoutADateIsWrittenWithAllNineteenMembers) {
+    const auto names = [](const std::string& text) {
+        const nlohmann::ordered_json document = nlohmann::ordered_json::parse(text);
+        std::vector<std::string> found;
+        for (const auto& [name, value] : document.items()) found.push_back(name);
+        return found;
+    };
+    std::vector<std::string> expected;
+    for (const GameData::IntField& field : GameData::IntFields()) expected.emplace_back(field.name);
+    expected.emplace_back("regDate");
+
+    GameData undated;
+    undated.coins = 3;
+    EXPECT_EQ(names(undated.ToJson()), expected);
+    EXPECT_EQ(nlohmann::json::parse(undated.ToJson())["regDate"], "");
+    EXPECT_EQ(GameData::FromJson(undated.ToJson()), undated);
+
+    // The same through the file: a mirrored change of a profile read without a date.
+    WriteFile(R"({"coins": 40, "firstPlay": 0})");
+    JSONSaver::CheckFile();
+    PrefsManager::ChangeGems(1);
+    EXPECT_EQ(names(FileText()), expected);
+    EXPECT_FALSE(FileRecord().regDate);
+}
+
 TEST_F(JSONSaverTest, MembersOfTheWrongTypeAreKeptAsideBeforeAnyWriteDropsThem) {
-    const std::string handEdited = R"({"coins": "500", "gems": 9, "charter1UnlockedLevel": 2.5, "regDate": 7})";
+    const std::string handEdited =
+        R"({"coins": "500", "gems": 9, "charter1UnlockedLevel": 2.5, "regDate": 7})";
     WriteFile(handEdited);
     LogCapture log;
     JSONSaver::CheckFile();
@@ -111,7 +146,7 @@ TEST_F(JSONSaverTest, MembersOfTheWrongTypeAreKeptAsideBeforeAnyWriteDropsThem) 
     EXPECT_TRUE(log.Contains("coins, charter1UnlockedLevel, regDate"));
 
     ASSERT_EQ(DamagedCopies(), 1);
-    for (const auto& entry : std::filesystem::directory_iterator(data_.Path())) {
+    for (const auto& entry : std::filesystem::directory_iterator(_data.Path())) {
         if (entry.path().filename().string().rfind("data.json.damaged-", 0) == 0) {
             EXPECT_EQ(*AtomicFile::Read(entry.path()).text, handEdited);
         }
@@ -171,7 +206,8 @@ TEST_F(JSONSaverTest, LoadingWithoutAPathTouchesNothing) {
 }
 
 TEST_F(JSONSaverTest, ADamagedFileIsKeptAsideAndTheLastGoodCopyUsed) {
-    const char* damaged[] = {"", "{\"coins\": 5", "[1, 2, 3]", "\"a string\"", "42", "null", "\xef\xbb\xbf{}x"};
+    const char* damaged[] = {"",   "{\"coins\": 5", "[1, 2, 3]",      "\"a string\"",
+                             "42", "null",          "\xef\xbb\xbf{}x"};
     for (const char* text : damaged) {
         Settings::DeleteAll();
         ASSERT_TRUE(AtomicFile::Remove(ProfilePath()));
@@ -193,7 +229,7 @@ TEST_F(JSONSaverTest, ADamagedFileIsKeptAsideAndTheLastGoodCopyUsed) {
     }
     // Each damaged file is kept with exactly the bytes it had.
     int matched = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(data_.Path())) {
+    for (const auto& entry : std::filesystem::directory_iterator(_data.Path())) {
         if (entry.path().filename().string().rfind("data.json.damaged-", 0) != 0) continue;
         const std::string kept = *AtomicFile::Read(entry.path()).text;
         for (const char* text : damaged) matched += kept == text ? 1 : 0;
@@ -220,6 +256,22 @@ TEST_F(JSONSaverTest, AnUnreadableFileIsKeptAsideToo) {
     JSONSaver::CheckFile();
     EXPECT_EQ(PrefsManager::GetGems(), 8);
     EXPECT_TRUE(std::filesystem::is_regular_file(ProfilePath()));
+}
+
+TEST_F(JSONSaverTest, AFifoInThePlaceOfTheFileIsKeptAsideWithoutWaitingOnIt) {
+    JSONSaver::CheckFile();
+    PrefsManager::ChangeGems(8);
+    PrefsManager::ChangeGems(1);  // the kept copy holds 8
+    std::filesystem::remove(ProfilePath());
+    test::FifoFeeder fifo(ProfilePath(), R"({"gems": 500})");
+    ASSERT_TRUE(fifo.made());
+    LogCapture log;
+    JSONSaver::CheckFile();
+    EXPECT_FALSE(fifo.readerCame());
+    EXPECT_EQ(PrefsManager::GetGems(), 8);
+    EXPECT_EQ(DamagedCopies(), 1);
+    EXPECT_TRUE(std::filesystem::is_regular_file(ProfilePath()));
+    EXPECT_TRUE(log.Contains("it is a FIFO, not a regular file")) << "the log says what was wrong";
 }
 
 TEST_F(JSONSaverTest, AChangeWhenTheFileIsDamagedKeepsTheOtherFields) {
@@ -266,7 +318,7 @@ TEST_F(JSONSaverTest, AWriteCutShortLeavesTheLastProfileWhole) {
     const std::string before = FileText();
     // Room for the stored settings (the same size after the change), not
     // for the profile file.
-    const auto settingsSize = std::filesystem::file_size(data_ / Settings::kFileName);
+    const auto settingsSize = std::filesystem::file_size(_data / Settings::kFileName);
     ASSERT_LT(settingsSize + 8, before.size());
     LogCapture log;
     {
@@ -278,9 +330,63 @@ TEST_F(JSONSaverTest, AWriteCutShortLeavesTheLastProfileWhole) {
     EXPECT_EQ(FileText(), before);
     EXPECT_EQ(JSONSaver::gameData.coins, 25) << "the record in memory keeps the new value";
     // The next start reads the last written profile, with nothing damaged.
+    JSONSaver::ResetForTesting();
     JSONSaver::CheckFile();
     EXPECT_EQ(PrefsManager::GetCoins(), 40);
     EXPECT_EQ(DamagedCopies(), 0);
+}
+
+TEST_F(JSONSaverTest, AFailedSaveIsReportedAndCarriedByTheNextChange) {
+    JSONSaver::CheckFile();
+    PrefsManager::ChangeCoins(40);
+    const auto settingsSize = std::filesystem::file_size(_data / Settings::kFileName);
+    LogCapture log;
+    {
+        test::FileSizeLimit limit(settingsSize + 8);  // the settings fit, the profile does not
+        PrefsManager::ChangeCoins(200);
+    }
+    EXPECT_EQ(FileRecord().coins, 40);
+    ASSERT_FALSE(SaveHealth::AllSaved());
+    EXPECT_EQ(SaveHealth::Failures().front().file, ProfilePath());
+    EXPECT_TRUE(log.Contains("progress could not be saved"));
+
+    PrefsManager::ChangeGems(3);
+    EXPECT_EQ(FileRecord().coins, 240) << "the change that failed is saved with the next one";
+    EXPECT_EQ(FileRecord().gems, 3);
+    EXPECT_TRUE(SaveHealth::AllSaved());
+    EXPECT_TRUE(log.Contains("Progress is saved again in " + ProfilePath().string()));
+}
+
+TEST_F(JSONSaverTest, AnUnusableDataFolderIsNamedAsTheProblemNotTheFile) {
+    const auto plainFile = _data / "not-a-folder";
+    std::ofstream(plainFile) << "x";
+    LogCapture log;
+    JSONSaver::filePath = plainFile / "data.json";
+    EXPECT_FALSE(JSONSaver::LoadJsonFromFile());
+    JSONSaver::UpdateJsonFile(JSONSaver::DataTypes::coins, 5);
+    EXPECT_TRUE(
+        log.Contains("the data folder cannot be used: " + plainFile.string() + " is a file, not a folder"));
+    EXPECT_FALSE(log.Contains("damaged"));
+    EXPECT_EQ(DamagedCopies(), 0);
+    EXPECT_EQ(*AtomicFile::Read(plainFile).text, "x");
+}
+
+TEST_F(JSONSaverTest, NegativeBalancesReadAsZeroAndSayWhichField) {
+    WriteFile(R"({"coins": -50, "gems": -1, "charter1UnlockedLevel": 2, "firstPlay": 0})");
+    Settings::SetInt("coins", 1);  // not a first run
+    Settings::SetInt("energy", -7);
+    LogCapture log;
+    JSONSaver::CheckFile();
+    EXPECT_EQ(PrefsManager::GetCoins(), 0);
+    EXPECT_EQ(PrefsManager::GetGems(), 0);
+    EXPECT_EQ(PrefsManager::GetEnergy(), 0);
+    EXPECT_EQ(PrefsManager::GetUnlockedLevelCharter1(), 2);
+    EXPECT_TRUE(log.Contains("Profile member coins of " + ProfilePath().string() + " is -50, below 0"));
+    EXPECT_TRUE(log.Contains("Profile member gems of " + ProfilePath().string() + " is -1, below 0"));
+    EXPECT_TRUE(log.Contains("Stored setting energy is -7, below 0"));
+    PrefsManager::ChangeCoins(10);
+    EXPECT_EQ(FileRecord().coins, 10);
+    EXPECT_EQ(FileRecord().gems, 0);
 }
 
 TEST_F(JSONSaverTest, ParseTriesRussianNumbersThenAmerican) {
@@ -289,11 +395,11 @@ TEST_F(JSONSaverTest, ParseTriesRussianNumbersThenAmerican) {
         double value;
     };
     const Case good[] = {
-        {"1,5", 1.5},          // ru-RU decimal comma
-        {"1.5", 1.5},          // refused by ru-RU, read by en-US
-        {"1,000", 1.0},        // ru-RU comes first: a decimal comma, not thousands
-        {"1,000.5", 1000.5},   // en-US grouping
-        {"1 234,5", 1234.5},   // a typed space for the ru-RU no-break space
+        {"1,5", 1.5},         // ru-RU decimal comma
+        {"1.5", 1.5},         // refused by ru-RU, read by en-US
+        {"1,000", 1.0},       // ru-RU comes first: a decimal comma, not thousands
+        {"1,000.5", 1000.5},  // en-US grouping
+        {"1 234,5", 1234.5},  // a typed space for the ru-RU no-break space
         {"1\u00A0234,5", 1234.5},
         {"  -12,25  ", -12.25},
         {"(5)", -5.0},
@@ -304,7 +410,7 @@ TEST_F(JSONSaverTest, ParseTriesRussianNumbersThenAmerican) {
         {"12,5 \u20BD", 12.5},
         {"$12.50", 12.5},
         {"($3.25)", -3.25},
-        {"1,2,3", 123.0},      // en-US does not check the group sizes
+        {"1,2,3", 123.0},  // en-US does not check the group sizes
         {",5", 0.5},
         {"10,", 10.0},
         {"1e-400", 0.0},
@@ -317,8 +423,10 @@ TEST_F(JSONSaverTest, ParseTriesRussianNumbersThenAmerican) {
     }
 
     LogCapture log;
-    const char* bad[] = {"", " ", "abc", "12a", "--5", "(5", "5)", "- 5", "+-5", "1e", "1.2.3",
-                         "$5\u20BD", "1e400", "99999999999999999999999999999999", "0x10", "NaN", "∞"};
+    const char* bad[] = {
+        "",     " ",   "abc", "12a",   "--5",      "(5",    "5)",
+        "- 5",  "+-5", "1e",  "1.2.3", "$5\u20BD", "1e400", "99999999999999999999999999999999",
+        "0x10", "NaN", "∞"};
     for (const char* text : bad) EXPECT_FALSE(JSONSaver::Parse(text)) << '"' << text << '"';
     ASSERT_EQ(log.lines().size(), std::size(bad));
     EXPECT_EQ(log.lines()[2].text, "Failed to parse string 'abc' - contains letters or invalid format");

@@ -25,7 +25,9 @@ namespace {
 
 using Balances = std::pair<int, int>;  // coins, gems
 
-Balances Next(Balances b) { return b.first == b.second ? Balances{b.first + 1, b.second} : Balances{b.first, b.second + 1}; }
+Balances Next(Balances b) {
+    return b.first == b.second ? Balances{b.first + 1, b.second} : Balances{b.first, b.second + 1};
+}
 
 TEST(ProfileCrashTest, KilledDuringMirroredChangesTheFileHoldsAWrittenValue) {
     test::TempFolder folder;

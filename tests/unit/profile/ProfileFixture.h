@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/DateTime.h"
+#include "engine/storage/SaveHealth.h"
 #include "engine/storage/Settings.h"
 #include "game/profile/GameData.h"
 #include "game/profile/JSONSaver.h"
@@ -22,14 +23,16 @@ protected:
     ProfileFixture() {
         DateTime::SetClockForTesting(Start(), TimeSpan::FromHours(3));
         JSONSaver::ResetForTesting();
+        SaveHealth::ResetForTesting();
         Settings::Reload();
     }
     ~ProfileFixture() override {
         JSONSaver::ResetForTesting();
+        SaveHealth::ResetForTesting();
         DateTime::ResetClock();
     }
 
-    std::filesystem::path ProfilePath() const { return data_ / "data.json"; }
+    std::filesystem::path ProfilePath() const { return _data / "data.json"; }
 
     std::string FileText() const {
         std::ifstream in(ProfilePath(), std::ios::binary);
@@ -49,13 +52,13 @@ protected:
 
     int DamagedCopies() const {
         int count = 0;
-        for (const auto& entry : std::filesystem::directory_iterator(data_.Path())) {
+        for (const auto& entry : std::filesystem::directory_iterator(_data.Path())) {
             if (entry.path().filename().string().rfind("data.json.damaged-", 0) == 0) ++count;
         }
         return count;
     }
 
-    DataFolderScope data_;
+    DataFolderScope _data;
 };
 
 }  // namespace wg::test

@@ -28,8 +28,10 @@ TEST(UpgradeContentTest, TheShippedRecordsLoadAndFitTheShopTexts) {
     ASSERT_TRUE(hero);
     ASSERT_TRUE(upgrades);
     // "Increase health by 20 per level" past the first level.
-    const float level2 = StatFormula::Compute(hero->heroMaxHealth, upgrades->MaxHealth, 2, upgrades->basicModifier);
-    const float level3 = StatFormula::Compute(hero->heroMaxHealth, upgrades->MaxHealth, 3, upgrades->basicModifier);
+    const float level2 =
+        StatFormula::Compute(hero->heroMaxHealth, upgrades->MaxHealth, 2, upgrades->basicModifier);
+    const float level3 =
+        StatFormula::Compute(hero->heroMaxHealth, upgrades->MaxHealth, 3, upgrades->basicModifier);
     EXPECT_FLOAT_EQ(level3 - level2, 20.0f);
     // "... by 10% per level" for speed.
     EXPECT_FLOAT_EQ(StatFormula::Compute(1.0f, upgrades->Speed, 3, upgrades->basicModifier) -
@@ -39,21 +41,22 @@ TEST(UpgradeContentTest, TheShippedRecordsLoadAndFitTheShopTexts) {
 
 class UpgradeContentErrors : public ::testing::Test {
 protected:
-    void Write(const std::string& name, const std::string& text) { std::ofstream(folder_ / name) << text; }
+    void Write(const std::string& name, const std::string& text) { std::ofstream(_folder / name) << text; }
 
     std::string LoadError() {
         try {
-            ContentLoader::Load(folder_.Path(), ProfileKinds());
+            ContentLoader::Load(_folder.Path(), ProfileKinds());
         } catch (const ContentError& error) {
             return error.what();
         }
         return "";
     }
 
-    test::TempFolder folder_;
+    test::TempFolder _folder;
 };
 
-constexpr const char* kGoodHeroes = R"({"heroData": {"heroMaxHealth": 100, "heroRegenerate": 0, "heroSpeed": 1,
+constexpr const char* kGoodHeroes =
+    R"({"heroData": {"heroMaxHealth": 100, "heroRegenerate": 0, "heroSpeed": 1,
     "heroDefence": 0.1, "heroMultiplyCoinCollect": 1, "heroMultiplyXpReceived": 1, "weapHitForce": 1,
     "weapHitForceUp": 1, "weapMultiplRotation": 1, "weapAttackSpeed": 1, "weapDamage": 1}})";
 constexpr const char* kGoodUpgrades = R"({"upgradePerLevel": {"MaxHealth": 0.2, "Regenerate": 1, "Speed": 0.1,
@@ -64,7 +67,7 @@ TEST_F(UpgradeContentErrors, GoodFilesLoad) {
     Write("heroes.json", kGoodHeroes);
     Write("upgrades.json", kGoodUpgrades);
     EXPECT_EQ(LoadError(), "");
-    const auto content = ContentLoader::Load(folder_.Path(), ProfileKinds());
+    const auto content = ContentLoader::Load(_folder.Path(), ProfileKinds());
     EXPECT_EQ(*UpgradeContentReader::FindHeroData(*content), HeroData());
     EXPECT_FLOAT_EQ(UpgradeContentReader::FindUpgradePerLevel(*content)->basicModifier, 1.1f);
 }
@@ -79,15 +82,21 @@ TEST_F(UpgradeContentErrors, EachFaultNamesTheFileTheFieldAndWhatWasExpected) {
         return text.replace(text.find(from), from.size(), to);
     };
     const Case cases[] = {
-        {replace(kGoodHeroes, "\"heroSpeed\": 1", "\"heroSpeed\": \"fast\""), kGoodUpgrades,
-         {"heroes.json", "field \"heroData.heroSpeed\"", "a string (\"fast\")", "expected a number greater than 0"}},
-        {replace(kGoodHeroes, "\"heroDefence\": 0.1, ", ""), kGoodUpgrades,
+        {replace(kGoodHeroes, "\"heroSpeed\": 1", "\"heroSpeed\": \"fast\""),
+         kGoodUpgrades,
+         {"heroes.json", "field \"heroData.heroSpeed\"", "a string (\"fast\")",
+          "expected a number greater than 0"}},
+        {replace(kGoodHeroes, "\"heroDefence\": 0.1, ", ""),
+         kGoodUpgrades,
          {"heroes.json", "field \"heroData.heroDefence\" is missing", "expected a number"}},
-        {replace(kGoodHeroes, "\"weapDamage\"", "\"weapDamag\""), kGoodUpgrades,
+        {replace(kGoodHeroes, "\"weapDamage\"", "\"weapDamag\""),
+         kGoodUpgrades,
          {"heroes.json", "field \"heroData.weapDamag\" is not a known field", "weapDamage"}},
-        {kGoodHeroes, replace(kGoodUpgrades, "\"basicModifier\": 1.1", "\"basicModifier\": 0"),
+        {kGoodHeroes,
+         replace(kGoodUpgrades, "\"basicModifier\": 1.1", "\"basicModifier\": 0"),
          {"upgrades.json", "field \"upgradePerLevel.basicModifier\"", "greater than 0"}},
-        {kGoodHeroes, replace(kGoodUpgrades, "\"Damage\": 0.1", "\"Damage\": -0.1"),
+        {kGoodHeroes,
+         replace(kGoodUpgrades, "\"Damage\": 0.1", "\"Damage\": -0.1"),
          {"upgrades.json", "field \"upgradePerLevel.Damage\"", "of at least 0"}},
         {kGoodHeroes, R"({"perLevel": {}})", {"upgrades.json", "\"perLevel\" is not a known field"}},
         {"[1, 2]", kGoodUpgrades, {"heroes.json", "the document is a list"}},
@@ -98,10 +107,11 @@ TEST_F(UpgradeContentErrors, EachFaultNamesTheFileTheFieldAndWhatWasExpected) {
         Write("upgrades.json", c.upgrades);
         const std::string message = LoadError();
         for (const std::string& fragment : c.fragments) {
-            EXPECT_NE(message.find(fragment), std::string::npos) << "\"" << fragment << "\" not in: " << message;
+            EXPECT_NE(message.find(fragment), std::string::npos)
+                << "\"" << fragment << "\" not in: " << message;
         }
     }
-    std::filesystem::remove(folder_ / "upgrades.json");
+    std::filesystem::remove(_folder / "upgrades.json");
     EXPECT_NE(LoadError().find("upgrades.json: the file is missing"), std::string::npos);
 }
 

@@ -19,7 +19,8 @@ struct SceneFixture : ::testing::Test {
     GameObject* Enemy(int i) {
         GameObject* e = rt.CreateObject("Enemy");
         e->transform().SetPosition({static_cast<float>(i % 50), 0, static_cast<float>(i / 50)});
-        auto* body = e->AddComponent<MeshRenderer>(PrimitiveShape::Capsule, Material{glm::vec4(0.8f, 0.2f, 0.2f, 1)});
+        auto* body =
+            e->AddComponent<MeshRenderer>(PrimitiveShape::Capsule, Material{glm::vec4(0.8f, 0.2f, 0.2f, 1)});
         body->shadowDiameter = 1.2f;
         GameObject* head = rt.CreateObject("Head", e);
         head->AddComponent<MeshRenderer>(PrimitiveShape::Sphere);

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "support/FifoFeeder.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 
@@ -80,6 +81,19 @@ TEST(AtomicFileTest, ReadTellsMissingFromFailedAndReadsWholeLargeFiles) {
     EXPECT_EQ(*read.text, big);
 }
 
+// Opening a FIFO for reading waits for a writer that may never come.
+TEST(AtomicFileTest, AFifoIsReportedWithoutWaitingOnIt) {
+    test::TempFolder folder;
+    const auto path = folder / "data.json";
+    test::FifoFeeder fifo(path, "{}");
+    ASSERT_TRUE(fifo.made());
+    const ReadResult read = AtomicFile::Read(path);
+    EXPECT_FALSE(fifo.readerCame());
+    EXPECT_FALSE(read);
+    EXPECT_FALSE(read.missing);
+    EXPECT_NE(read.error.find("it is a FIFO, not a regular file"), std::string::npos) << read.error;
+}
+
 TEST(AtomicFileTest, FailuresAreReportedAndLeaveTheOldFile) {
     if (geteuid() == 0) {
         // root writes into read-only folders; use a folder that does not exist instead.
@@ -92,7 +106,8 @@ TEST(AtomicFileTest, FailuresAreReportedAndLeaveTheOldFile) {
     test::TempFolder folder;
     const auto path = folder / "file";
     ASSERT_TRUE(AtomicFile::Write(path, "old"));
-    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(folder.Path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     const StorageResult result = AtomicFile::Write(path, "new");
     std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
     EXPECT_FALSE(result);

@@ -64,8 +64,8 @@ TEST(FileStoreTest, NamesThatLeaveTheFolderAreRefused) {
 // Sets an environment variable for one scope.
 class EnvScope {
 public:
-    EnvScope(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) saved_ = old;
+    EnvScope(const char* name, const char* value) : _name(name) {
+        if (const char* old = std::getenv(name)) _saved = old;
         if (value) {
             setenv(name, value, 1);
         } else {
@@ -73,16 +73,16 @@ public:
         }
     }
     ~EnvScope() {
-        if (saved_) {
-            setenv(name_, saved_->c_str(), 1);
+        if (_saved) {
+            setenv(_name, _saved->c_str(), 1);
         } else {
-            unsetenv(name_);
+            unsetenv(_name);
         }
     }
 
 private:
-    const char* name_;
-    std::optional<std::string> saved_;
+    const char* _name;
+    std::optional<std::string> _saved;
 };
 
 TEST(DataFolderTest, XdgDataHomeThenHomeThenOverride) {

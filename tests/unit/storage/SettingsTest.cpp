@@ -7,9 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/SaveHealth.h"
 #include "support/DataFolderScope.h"
+#include "support/FifoFeeder.h"
 
 namespace wg {
 namespace {
@@ -29,8 +32,8 @@ int DamagedCopies(const std::filesystem::path& folder) {
 
 class SettingsTest : public ::testing::Test {
 protected:
-    test::DataFolderScope data_;
-    std::filesystem::path File() const { return data_ / Settings::kFileName; }
+    test::DataFolderScope _data;
+    std::filesystem::path File() const { return _data / Settings::kFileName; }
 };
 
 TEST_F(SettingsTest, ValuesPersistAcrossReloads) {
@@ -90,7 +93,7 @@ TEST_F(SettingsTest, FollowsTheDataFolderWhenItChanges) {
         DataFolder::SetOverride(other.Path());
         EXPECT_FALSE(Settings::HasKey("coins"));
         ASSERT_TRUE(Settings::SetInt("coins", 22));
-        DataFolder::SetOverride(data_.Path());
+        DataFolder::SetOverride(_data.Path());
         EXPECT_EQ(Settings::GetInt("coins"), 11);
     }
 }
@@ -101,10 +104,10 @@ TEST_F(SettingsTest, ADamagedFileIsMovedAsideAndTheKeptCopyUsed) {
     const char* damaged[] = {"{\"coins\": 20", "", "[1, 2]", "\"text\"", "\xff\xfe garbage"};
     for (const char* text : damaged) {
         ASSERT_TRUE(AtomicFile::Write(File(), text, AtomicFile::Backup::LeaveAsIs));
-        const int before = DamagedCopies(data_.Path());
+        const int before = DamagedCopies(_data.Path());
         Settings::Reload();
         EXPECT_EQ(Settings::GetInt("coins"), 10) << '"' << text << '"';
-        EXPECT_EQ(DamagedCopies(data_.Path()), before + 1) << "the damaged file must be kept aside";
+        EXPECT_EQ(DamagedCopies(_data.Path()), before + 1) << "the damaged file must be kept aside";
         // The recovered values are written back, so the main file is whole again.
         EXPECT_EQ(nlohmann::json::parse(Slurp(File()))["coins"], 10);
     }
@@ -114,7 +117,7 @@ TEST_F(SettingsTest, ADamagedFileWithoutAGoodCopyStartsEmptyButKeepsTheFile) {
     ASSERT_TRUE(AtomicFile::Write(File(), "not json", AtomicFile::Backup::LeaveAsIs));
     Settings::Reload();
     EXPECT_FALSE(Settings::HasKey("coins"));
-    EXPECT_EQ(DamagedCopies(data_.Path()), 1);
+    EXPECT_EQ(DamagedCopies(_data.Path()), 1);
     EXPECT_FALSE(Settings::LastError().empty());
     ASSERT_TRUE(Settings::SetInt("coins", 3));
     EXPECT_TRUE(Settings::LastError().empty());
@@ -123,7 +126,8 @@ TEST_F(SettingsTest, ADamagedFileWithoutAGoodCopyStartsEmptyButKeepsTheFile) {
 }
 
 TEST_F(SettingsTest, MembersOfOtherTypesAreIgnoredNotFatal) {
-    const std::string edited = R"({"coins": 5, "f": 1.5, "big": 9999999999, "n": null, "hero1": true, "s": "x"})";
+    const std::string edited =
+        R"({"coins": 5, "f": 1.5, "big": 9999999999, "n": null, "hero1": true, "s": "x"})";
     ASSERT_TRUE(AtomicFile::Write(File(), edited));
     Settings::Reload();
     EXPECT_EQ(Settings::GetInt("coins"), 5);
@@ -133,22 +137,22 @@ TEST_F(SettingsTest, MembersOfOtherTypesAreIgnoredNotFatal) {
     EXPECT_FALSE(Settings::HasKey("hero1"));
     EXPECT_EQ(Settings::GetString("s"), "x");
     // The file as it was is kept once, before a write can drop those members.
-    ASSERT_EQ(DamagedCopies(data_.Path()), 1);
-    for (const auto& entry : std::filesystem::directory_iterator(data_.Path())) {
+    ASSERT_EQ(DamagedCopies(_data.Path()), 1);
+    for (const auto& entry : std::filesystem::directory_iterator(_data.Path())) {
         if (entry.path().filename().string().find(".damaged-") != std::string::npos) {
             EXPECT_EQ(Slurp(entry.path()), edited);
         }
     }
     EXPECT_EQ(nlohmann::json::parse(Slurp(File())), nlohmann::json::parse(R"({"coins": 5, "s": "x"})"));
     Settings::Reload();
-    EXPECT_EQ(DamagedCopies(data_.Path()), 1);
+    EXPECT_EQ(DamagedCopies(_data.Path()), 1);
     EXPECT_EQ(Settings::GetInt("coins"), 5);
 }
 
 TEST_F(SettingsTest, AFailedWriteIsReportedAndRetried) {
     // A data folder that cannot be made (its parent is a plain file) makes
     // every write fail.
-    const auto blocker = data_ / "blocker";
+    const auto blocker = _data / "blocker";
     std::ofstream(blocker) << "x";
     DataFolder::SetOverride(blocker / "waveguard");
     EXPECT_FALSE(Settings::SetInt("coins", 8));
@@ -160,16 +164,48 @@ TEST_F(SettingsTest, AFailedWriteIsReportedAndRetried) {
     EXPECT_TRUE(Settings::LastError().empty());
     Settings::Reload();
     EXPECT_EQ(Settings::GetInt("coins"), 8);
-    DataFolder::SetOverride(data_.Path());
+    DataFolder::SetOverride(_data.Path());
+}
+
+TEST_F(SettingsTest, ProblemsOfTheFileAreLogged) {
+    ASSERT_TRUE(Settings::SetInt("coins", 8));
+    std::ofstream(File(), std::ios::trunc) << "{\"coins\": ";
+    LogCapture log;
+    Settings::Reload();
+    EXPECT_TRUE(log.Contains("Error reading the settings: " + File().string())) << "what is wrong";
+    EXPECT_TRUE(log.Contains("The damaged settings file was kept as " + File().string() + ".damaged-"));
+
+    const auto blocker = _data / "blocker";
+    std::ofstream(blocker) << "x";
+    DataFolder::SetOverride(blocker);
+    EXPECT_FALSE(Settings::SetInt("coins", 9));
+    EXPECT_TRUE(log.Contains("Error writing the settings: the data folder cannot be used: " +
+                             blocker.string() + " is a file, not a folder"));
+    EXPECT_FALSE(SaveHealth::AllSaved());
+    DataFolder::SetOverride(_data.Path());
+    SaveHealth::ResetForTesting();
 }
 
 TEST_F(SettingsTest, AFolderInThePlaceOfTheFileIsMovedAside) {
     std::filesystem::create_directory(File());
     Settings::Reload();
     EXPECT_TRUE(Settings::SetInt("coins", 8));
-    EXPECT_EQ(DamagedCopies(data_.Path()), 1);
+    EXPECT_EQ(DamagedCopies(_data.Path()), 1);
     Settings::Reload();
     EXPECT_EQ(Settings::GetInt("coins"), 8);
+}
+
+TEST_F(SettingsTest, AFifoInThePlaceOfTheFileIsMovedAsideWithoutWaitingOnIt) {
+    ASSERT_TRUE(Settings::SetInt("coins", 8));
+    ASSERT_TRUE(Settings::SetInt("coins", 9));  // the kept copy holds 8
+    std::filesystem::remove(File());
+    test::FifoFeeder fifo(File(), R"({"coins": 500})");
+    ASSERT_TRUE(fifo.made());
+    Settings::Reload();
+    EXPECT_FALSE(fifo.readerCame());
+    EXPECT_EQ(Settings::GetInt("coins"), 8);
+    EXPECT_EQ(DamagedCopies(_data.Path()), 1);
+    EXPECT_TRUE(std::filesystem::is_regular_file(File()));
 }
 
 }  // namespace

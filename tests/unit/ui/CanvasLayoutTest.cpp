@@ -16,7 +16,7 @@ TEST(CanvasScale, BlendsWidthAndHeightRatiosInLogSpace) {
     const glm::vec2 reference(1080, 1920);
     const Case cases[] = {
         {{1080, 1920}, 0.5f, 1.0f},
-        {{540, 960}, 0.5f, 0.5f},    // same shape, half size
+        {{540, 960}, 0.5f, 0.5f},  // same shape, half size
         {{540, 960}, 0.0f, 0.5f},
         {{1920, 1080}, 0.0f, 1920.0f / 1080.0f},  // landscape following the width
         {{1920, 1080}, 1.0f, 1080.0f / 1920.0f},  // landscape following the height
@@ -26,7 +26,8 @@ TEST(CanvasScale, BlendsWidthAndHeightRatiosInLogSpace) {
     for (const Case& c : cases)
         EXPECT_NEAR(CanvasScaleFactor(c.screen, reference, c.match), c.expected, 1e-4f)
             << c.screen.x << "x" << c.screen.y << " match " << c.match;
-    EXPECT_FLOAT_EQ(CanvasScaleFactor({0, 0}, reference, 0.5f), 1.0f) << "a minimised window keeps a sane scale";
+    EXPECT_FLOAT_EQ(CanvasScaleFactor({0, 0}, reference, 0.5f), 1.0f)
+        << "a minimised window keeps a sane scale";
 }
 
 TEST(RectAnchoring, ResolvesPointAndStretchAnchors) {
@@ -111,7 +112,8 @@ TEST_F(CanvasFixture, StretchedPanelCoversTheScreenAndScaledParentsScaleChildren
     full.anchorMax = {1, 1};
     full.sizeDelta = {0, 0};
     GameObject* panel = UiFactory::MakePanel(*canvas, "Panel", full);
-    GameObject* box = UiFactory::MakePanel(*panel, "Box", Corner({0.5f, 0.5f}, {200, 200}, {0, 0}), Rgb(0xFF0000));
+    GameObject* box =
+        UiFactory::MakePanel(*panel, "Box", Corner({0.5f, 0.5f}, {200, 200}, {0, 0}), Rgb(0xFF0000));
     ui.Layout();
     EXPECT_EQ(panel->GetComponent<RectTransform>()->rect().max, glm::vec2(1080, 1920));
     EXPECT_EQ(ui.Raycast({540, 960}), box);

@@ -43,7 +43,8 @@ TEST(RadialFill, QuartersAndEighthsCoverTheExpectedShare) {
     for (const Case& c : cases) {
         const FillSpec fill{FillMethod::Radial360, c.origin, c.clockwise, c.amount};
         const auto pts = FillPolygon(kSquare, fill);
-        EXPECT_NEAR(Area(pts), c.area, 1.0f) << "origin " << static_cast<int>(c.origin) << " amount " << c.amount;
+        EXPECT_NEAR(Area(pts), c.area, 1.0f)
+            << "origin " << static_cast<int>(c.origin) << " amount " << c.amount;
         EXPECT_TRUE(FillCovers(kSquare, fill, c.inside)) << c.amount;
         EXPECT_FALSE(FillCovers(kSquare, fill, c.outside)) << c.amount;
         EXPECT_EQ(pts.front(), kSquare.Center()) << "radial fills fan out from the centre";

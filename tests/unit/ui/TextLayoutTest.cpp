@@ -7,7 +7,9 @@
 namespace wg {
 namespace {
 
-const Font& TheFont() { return UiResources::Shared().font(); }
+const Font& TheFont() {
+    return UiResources::Shared().font();
+}
 
 std::u32string Text(const TextLayout& layout, int line) {
     std::u32string s;
@@ -107,7 +109,9 @@ TEST(RichText, ColourTagsNestAndBadTagsShowAsTyped) {
 
 TEST(RichText, DecodesUtf8AndReplacesBrokenSequences) {
     EXPECT_EQ(DecodeUtf8("Lvl.\xC3\xA9\xE2\x80\xA6"), U"Lvl.\u00E9\u2026");
-    EXPECT_EQ(DecodeUtf8("a\xFF" "b"), U"a\uFFFDb");
+    EXPECT_EQ(DecodeUtf8("a\xFF"
+                         "b"),
+              U"a\uFFFDb");
     EXPECT_EQ(DecodeUtf8("a\xE2\x80"), U"a\uFFFD");
 }
 

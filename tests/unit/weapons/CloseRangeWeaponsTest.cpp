@@ -195,7 +195,7 @@ TEST_F(CloseRangeWeaponsTest, SwitchedOffMidShotEachKindStartsCleanWhenOnAgain) 
 
     holder->SetActive(false);  // the hero dies
     runner.GameSeconds(5.0f);
-    holder->SetActive(true);   // and is revived
+    holder->SetActive(true);  // and is revived
     EXPECT_FALSE(melee->_mainCollider->enabled());
     EXPECT_FALSE(melee->gameObject().GetChild(0)->activeSelf());
     EXPECT_FALSE(thrower->son->activeSelf());

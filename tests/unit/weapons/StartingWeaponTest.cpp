@@ -28,7 +28,8 @@ TEST(StartingWeapon, TheChosenHerosWeaponIsListedOnceAndBecomesTheStartingWeapon
         int hero;
         int expectHero;
     };
-    for (const Case c : {Case{false, 0, 0}, Case{true, 2, 2}, Case{true, 2, 2}, Case{true, 99, 0}, Case{true, -1, 0}}) {
+    for (const Case c :
+         {Case{false, 0, 0}, Case{true, 2, 2}, Case{true, 2, 2}, Case{true, 99, 0}, Case{true, -1, 0}}) {
         if (c.stored) Settings::SetInt("hero", c.hero);
         HeadlessRunner runner;
         auto* hero = runner.runtime().CreateObject("Player")->AddComponent<PlayerMoveController>();

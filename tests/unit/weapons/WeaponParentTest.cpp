@@ -72,7 +72,8 @@ TEST_F(WeaponParentTest, StatFormulaByBoughtLevel) {
     struct Case {
         float level, increment, basic, expected;
     };
-    const Case cases[] = {{0, 0.5f, 1.7f, 100.0f}, {1, 0.5f, 1.1f, 110.0f}, {3, 0.1f, 1.1f, 130.0f}, {2, 0.2f, 1.1f, 130.0f}};
+    const Case cases[] = {
+        {0, 0.5f, 1.7f, 100.0f}, {1, 0.5f, 1.1f, 110.0f}, {3, 0.1f, 1.1f, 130.0f}, {2, 0.2f, 1.1f, 130.0f}};
     for (const Case& c : cases)
         EXPECT_NEAR(StatFormula::Compute(100.0f, c.increment, c.level, c.basic), c.expected, 1e-3f)
             << "level " << c.level;

@@ -170,7 +170,8 @@ TEST_F(WeaponsManagerTest, CardsShowTheNextLevelWithStarsOrTheNewLabel) {
 }
 
 TEST_F(WeaponsManagerTest, OwnedRowShowsEachItemInItsKindsCellsAndStopsWhenTheyRunOut) {
-    Start({{"sword", true}, {"axe", true}, {"bow", true}, {"shield", true}, {"magic", true}, {"ring", false}});
+    Start(
+        {{"sword", true}, {"axe", true}, {"bow", true}, {"shield", true}, {"magic", true}, {"ring", false}});
     for (const char* id : {"ring", "sword", "axe", "bow", "shield", "magic"}) CopyOf(id)->Upgrade();
     CopyOf("axe")->Upgrade();
     LogCapture log;
@@ -245,7 +246,12 @@ TEST_F(WeaponsManagerTest, UnlockedWeaponJoinsTheListForLaterBattlesOnly) {
 TEST_F(WeaponsManagerTest, RerollButtonDealsNewCardsOnlyForTenGems) {
     test::DataFolderScope data;
     ProfileStartup::Run();
-    Start({{"sword", true}, {"ring", false}, {"boots", false}, {"amulet", false}, {"belt", false}, {"cape", false}});
+    Start({{"sword", true},
+           {"ring", false},
+           {"boots", false},
+           {"amulet", false},
+           {"belt", false},
+           {"cape", false}});
     LevelUp(2);
     ASSERT_TRUE(manager->isChoiceOpen());
     struct Case {
