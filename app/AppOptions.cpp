@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 
+#include "engine/core/StdCompat.h"  // from_chars for float
 #include "game/content/GameContent.h"
 #include "game/scenes/BattleSceneData.h"
 #include "game/weapons/WeaponLoadout.h"

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StableMath.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -86,7 +87,7 @@ glm::vec2 AutoPilot::Steer(const glm::vec3& hero, const std::vector<glm::vec3>& 
     if (nearest) return Clamp(toGem + away);
     // Nothing about: walk a wide circle, so the spawner's points sweep new ground.
     const float angle = clock * 0.25f;
-    return glm::vec2(std::cos(angle), std::sin(angle)) * 0.6f;
+    return glm::vec2(stable::Cos(angle), stable::Sin(angle)) * 0.6f;
 }
 
 int AutoPilot::PickCard(const WeaponsManager& manager) {
