@@ -45,6 +45,7 @@ struct AppOptions {
     int matches = 0;               // autoplay from the menu: rest there after this many; 0 plays on
     int screenshotEvery = 0;       // also write FILE-NNNNNN.ext every N frames
     bool log = false;              // the game's diagnostic log on standard error, not in its file
+    std::string weapons;  // a developer's battle: "id[:level],..." owned from the start, nothing else offered
 };
 
 struct AppOptionsResult {

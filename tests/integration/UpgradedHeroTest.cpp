@@ -31,7 +31,8 @@ std::string PlayLevel3(std::uint64_t seed, int healthLevel) {
     settings.seed = seed;
     settings.chapter = 1;
     settings.level = 3;
-    settings.maxSeconds = 400.0f;
+    // Long enough to see who lasts: the fresh hero falls at about 70 s.
+    settings.maxSeconds = 150.0f;
     return AutoplayMatch::Run(ContentLoader::Load(ContentLoader::DefaultRoot()), settings).ToJson();
 }
 
