@@ -291,9 +291,9 @@ TEST(ContentKindTest, AnAddedKindResolvesReferencesToIt) {
         ContentLoader::Load(content.root(), kinds);
         FAIL();
     } catch (const ContentError& error) {
-        EXPECT_NE(
-            std::string(error.what()).find("expected the id of a weapon record (one of: axe, meteor, shield, sword)"),
-            std::string::npos)
+        EXPECT_NE(std::string(error.what())
+                      .find("expected the id of a weapon record (one of: axe, meteor, shield, sword)"),
+                  std::string::npos)
             << error.what();
     }
 }
