@@ -6,9 +6,11 @@
 #include <memory>
 #include <sstream>
 
+#include "engine/core/StdCompat.h"  // from_chars for float
 #include "game/autoplay/DevShortcuts.h"
 #include "game/content/GameContent.h"
 #include "game/scenes/BattleSceneData.h"
+#include "game/weapons/WeaponLoadout.h"
 
 namespace wg {
 
@@ -115,6 +117,9 @@ std::string AppUsage() {
            "  --level L              go straight into level L of the chapter (from 1; default\n"
            "                         the chosen one), skipping the menu and spending no energy\n"
            "  --screenshot-every N   with --screenshot, also write FILE-NNNNNN.ext every N frames\n"
+           "  --weapons ID[:L],...   for testing: the battle starts with these weapon types owned\n"
+           "                         (the first as the starting weapon; L is its level, 1 to 3,\n"
+           "                         default 1) and the level-up cards offer nothing else\n"
            "  --log                  write the game's diagnostic log to standard error instead of\n"
            "                         waveguard.log in the data folder\n"
            "  --fast-forward S       with --frames, play the first S seconds without drawing them\n"
@@ -198,6 +203,13 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             o.seed = seed;
         } else if (arg == "--log") {
             o.log = true;
+        } else if (arg == "--weapons") {
+            std::string problem;
+            if (!value(v) || v.empty()) return fail("--weapons expects weapon ids such as meteor:2,aura");
+            WeaponLoadout::Parse(v, problem);
+            if (!problem.empty())
+                return fail("--weapons expects weapon ids such as meteor:2,aura: " + problem);
+            o.weapons = v;
         } else if (arg == "--autoplay") {
             o.autoplay = true;
         } else if (arg == "--max-seconds") {
@@ -278,6 +290,12 @@ std::string CheckAppOptionsAgainst(const AppOptions& options, const GameContent&
         return "--level expects a whole number from 1 to " + std::to_string(levels) +
                " (the levels of chapter " + std::to_string(options.chapter) + "), got " +
                std::to_string(options.level);
+    if (!options.weapons.empty()) {
+        std::string problem;
+        const auto loadout = WeaponLoadout::Parse(options.weapons, problem);
+        if (problem.empty()) problem = WeaponLoadout::Check(loadout, content);
+        if (!problem.empty()) return "--weapons: " + problem;
+    }
     return "";
 }
 

@@ -56,7 +56,8 @@ struct AppOptions {
     int matches = 0;               // autoplay from the menu: rest there after this many; 0 plays on
     int screenshotEvery = 0;       // also write FILE-NNNNNN.ext every N frames
     bool log = false;              // the game's diagnostic log on standard error, not in its file
-    float fastForward = 0.0f;      // the run's first seconds are played without being drawn
+    std::string weapons;  // a developer's battle: "id[:level],..." owned from the start, nothing else offered
+    float fastForward = 0.0f;  // the run's first seconds are played without being drawn
     std::vector<ScreenToOpen> open;
     std::string hudRects;  // the last frame's interface rectangles go here, as JSON
     SafeInsets safeArea;

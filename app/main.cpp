@@ -20,6 +20,7 @@
 #include "game/profile/PrefsManager.h"
 #include "game/profile/ProfileStartup.h"
 #include "game/scenes/SceneList.h"
+#include "game/weapons/WeaponLoadout.h"
 #ifdef WAVEGUARD_HAS_PLATFORM
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -94,6 +95,10 @@ int main(int argc, char** argv) {
     if (const std::string error = wg::CheckAppOptionsAgainst(o, *content); !error.empty()) {
         std::fprintf(stderr, "waveguard: %s\n", error.c_str());
         return 2;
+    }
+    if (!o.weapons.empty()) {
+        std::string unused;
+        wg::WeaponLoadout::Set(wg::WeaponLoadout::Parse(o.weapons, unused));  // read and checked above
     }
     if (headless) return RunHeadless(o, content);
 

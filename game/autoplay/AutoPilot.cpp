@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StableMath.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -86,11 +87,14 @@ glm::vec2 AutoPilot::Steer(const glm::vec3& hero, const std::vector<glm::vec3>& 
     if (nearest) return Clamp(toGem + away);
     // Nothing about: walk a wide circle, so the spawner's points sweep new ground.
     const float angle = clock * 0.25f;
-    return glm::vec2(std::cos(angle), std::sin(angle)) * 0.6f;
+    return glm::vec2(stable::Cos(angle), stable::Sin(angle)) * 0.6f;
 }
 
 int AutoPilot::PickCard(const WeaponsManager& manager) {
     const Button* buttons[3] = {manager.but1, manager.but2, manager.but3};
+    // How many of each sort the hero owns, against the cells the choice screen shows them in.
+    std::size_t weapons = 0, passives = 0;
+    for (const WeaponTypeParent* owned : manager._boughtWeapons) ++(owned->active ? weapons : passives);
     int pick = -1;
     int bestScore = std::numeric_limits<int>::min();
     for (int i = 0; i < 3; ++i) {
@@ -98,7 +102,11 @@ int AutoPilot::PickCard(const WeaponsManager& manager) {
         if (!type) continue;
         // The least grown item first, weapons before passive items: taking any
         // item to its last level shrinks the pool and can end the hero's levelling.
-        const int score = -2 * type->_level + (type->active ? 1 : 0);
+        int score = -2 * type->_level + (type->active ? 1 : 0);
+        // A new item once its sort fills the row grows nothing a player sees: last.
+        const bool full = type->active ? weapons >= manager._boughtActives.size()
+                                       : passives >= manager._boughtPassives.size();
+        if (type->_level == 0 && full) score -= 100;
         if (score > bestScore) {
             bestScore = score;
             pick = i;

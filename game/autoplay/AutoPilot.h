@@ -24,9 +24,10 @@ class WeaponsManager;
 // whatever screen is on top of the scene's stack it answers with that screen's
 // default action (resume, dismiss, next wave...), taking at each level-up the
 // card its own policy picks (the least grown item, a weapon before a passive
-// one). With no screen up it presses the skill button whenever the skill is
-// ready, and while the skill keeps the hero from harm it goes at the enemies. A
-// screen whose way on leaves the match ends its play: the match has been won or lost.
+// one, and no new item of a sort whose cells are full). With no screen up it
+// presses the skill button whenever the skill is ready, and while the skill
+// keeps the hero from harm it goes at the enemies. A screen whose way on leaves
+// the match ends its play: the match has been won or lost.
 //
 // Playing from the menu (playsMenu, on an object that outlives scene loads), it goes
 // on where a player would: it answers the menu's screens the same way (the daily

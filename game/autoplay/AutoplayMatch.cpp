@@ -19,12 +19,6 @@
 
 namespace wg {
 
-namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
-
-}  // namespace
-
 std::string AutoplayReport::ToJson() const {
     char text[512];
     std::snprintf(
@@ -131,19 +125,26 @@ AutoplayReport AutoplayMatch::Report(Runtime& runtime, const AutoPilot& pilot,
     return report;
 }
 
+long long AutoplayMatch::FrameLimit(const AutoplaySettings& settings) {
+    // Frames, not game time, bound the match too: a screen nobody answers would
+    // otherwise hold game time still for ever.
+    auto frameLimit = static_cast<long long>(std::ceil(settings.maxSeconds / kFrameSeconds)) * 4 + 600;
+    if (settings.maxFrames > 0) frameLimit = std::min<long long>(frameLimit, settings.maxFrames);
+    return frameLimit;
+}
+
+bool AutoplayMatch::Over(const Runtime& runtime, const AutoPilot& pilot, const AutoplaySettings& settings) {
+    return pilot.finished() || runtime.clock().gameTime >= settings.maxSeconds;
+}
+
 AutoplayReport AutoplayMatch::Run(std::shared_ptr<const GameContent> content,
                                   const AutoplaySettings& settings) {
-    HeadlessRunner runner(settings.seed, kFrame);
+    HeadlessRunner runner(settings.seed, kFrameSeconds);
     Runtime& runtime = runner.runtime();
     AutoPilot* pilot = Start(runtime, std::move(content), settings);
-    // Frames, not game time, bound the loop too: a screen nobody answers would
-    // otherwise hold game time still for ever.
-    auto frameLimit = static_cast<long long>(std::ceil(settings.maxSeconds / kFrame)) * 4 + 600;
-    if (settings.maxFrames > 0) frameLimit = std::min<long long>(frameLimit, settings.maxFrames);
-    for (long long frame = 0; frame < frameLimit; ++frame) {
-        if (pilot->finished() || runtime.clock().gameTime >= settings.maxSeconds) break;
+    const long long frameLimit = FrameLimit(settings);
+    for (long long frame = 0; frame < frameLimit && !Over(runtime, *pilot, settings); ++frame)
         runner.Frames(1);
-    }
     return Report(runtime, *pilot, settings, pilot->fixedSteps);
 }
 

@@ -60,6 +60,12 @@ public:
     static void ChooseLevel(int chapter, int level);
     // Start, then frames until the match ends or maxSeconds of game time pass.
     static AutoplayReport Run(std::shared_ptr<const GameContent> content, const AutoplaySettings& settings);
+
+    // What Run plays by, for a host that runs the frames itself (the browser): fixed
+    // frames of kFrameSeconds, no more than FrameLimit of them, and none once Over.
+    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+    static long long FrameLimit(const AutoplaySettings& settings);
+    static bool Over(const Runtime& runtime, const AutoPilot& pilot, const AutoplaySettings& settings);
 };
 
 }  // namespace wg

@@ -12,6 +12,7 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/MathUtil.h"
+#include "engine/core/StableMath.h"
 #include "engine/render/Color.h"
 #include "engine/render/PrimitiveMeshes.h"
 
@@ -211,8 +212,8 @@ void Treant(M& m) {
     m.AddPart("CrownR", S::Sphere, {1.3f, 3.8f, 0}, glm::vec3(1.6f), kFlame);
     m.AddPart("CrownTop", S::Sphere, {0.3f, 5.2f, -0.2f}, glm::vec3(1.4f), kFlame);
     for (float a : {0.0f, 2.1f, 4.2f})
-        m.AddPart("Root", S::Cylinder, {std::cos(a) * 0.75f, 0.42f, std::sin(a) * 0.75f},
-                  {0.35f, 0.9f, 0.35f}, kDark, {std::sin(a) * 55.0f, 0, -std::cos(a) * 55.0f});
+        m.AddPart("Root", S::Cylinder, {stable::Cos(a) * 0.75f, 0.42f, stable::Sin(a) * 0.75f},
+                  {0.35f, 0.9f, 0.35f}, kDark, {stable::Sin(a) * 55.0f, 0, -stable::Cos(a) * 55.0f});
     m.AddPart("Mouth", S::Box, {0, 2.05f, 0.68f}, {0.6f, 0.16f, 0.1f}, Rgb(0xFFB13B));
     m.AddPart("BranchL", S::Cylinder, {-1.1f, 2.3f, 0.2f}, {0.3f, 1.8f, 0.3f}, kDark, {0, 0, 50});
     m.AddPart("BranchR", S::Cylinder, {1.1f, 2.3f, 0.2f}, {0.3f, 1.8f, 0.3f}, kDark, {0, 0, -50});
@@ -244,7 +245,7 @@ void Warlord(M& m) {
 void Shards(M& m) {
     for (int i = 0; i < 6; ++i) {
         const float a = 1.047f * static_cast<float>(i);
-        m.AddPart("Shard", S::Box, {std::cos(a), 1.0f + 0.3f * static_cast<float>(i % 2), std::sin(a)},
+        m.AddPart("Shard", S::Box, {stable::Cos(a), 1.0f + 0.3f * static_cast<float>(i % 2), stable::Sin(a)},
                   glm::vec3(0.35f), kBody, {30.0f * i, 45.0f, 0.0f});
     }
 }

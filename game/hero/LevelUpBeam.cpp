@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/StableMath.h"
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Color.h"
@@ -74,7 +75,7 @@ void LevelUpBeam::Show() {
     const float rise = std::clamp(_clock / kRise, 0.0f, 1.0f);
     const float swell = 1.0f - (1.0f - rise) * (1.0f - rise);
     // After the swell a slow breath, so a beam left under the cards is not a still pillar.
-    const float breath = 0.85f + 0.15f * std::sin(_clock * 5.0f);
+    const float breath = 0.85f + 0.15f * stable::Sin(_clock * 5.0f);
     const float alpha = kBeamAlpha * swell * (rise < 1.0f ? 1.0f : breath);
     if (_beam) {
         _beam->transform().SetLocalScale(

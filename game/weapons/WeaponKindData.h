@@ -35,13 +35,14 @@ struct WeaponKindData {
     bool active = true;
     std::shared_ptr<const ActiveItemSO> levelTable;  // may be absent
     std::array<WeaponLevelData, 3> levels;
+    std::any kindFields;  // the record of the kind's own type fields, when it has any
 };
 
-// Which weapon types a battle offers and each hero starts with (kind "weaponsList", id "main").
+// Which weapon types a battle offers (kind "weaponsList", id "main"); each hero's own
+// starting weapon is in his record (content/heroes.json).
 struct WeaponsListData {
     std::vector<std::string> allWeapons;
     std::vector<std::string> availableWeapons;
-    std::vector<std::string> heroWeapons;  // indexed by hero id
 };
 
 }  // namespace wg

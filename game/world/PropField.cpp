@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/StableMath.h"
 #include "engine/core/Transform.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "game/world/PropModels.h"
@@ -215,9 +216,10 @@ void PropField::Build() {
         Block& b = _blocks[static_cast<std::size_t>(i * perSide + j)];
         const PropKind& kind = kinds[p.kind];
         InstanceData instance;
-        instance.model = glm::scale(glm::rotate(glm::translate(glm::mat4(1.0f), p.position),
-                                                glm::radians(p.yaw), glm::vec3(0.0f, 1.0f, 0.0f)),
-                                    glm::vec3(p.scale));
+        instance.model =
+            glm::scale(glm::translate(glm::mat4(1.0f), p.position) *
+                           glm::mat4_cast(stable::AngleAxis(glm::radians(p.yaw), {0.0f, 1.0f, 0.0f})),
+                       glm::vec3(p.scale));
         instance.color = p.tint;
         instance.emissive = glm::vec4(glm::vec3(p.tint) * kind.glow, InstanceSurface::kLit);
         b.kinds[p.kind].push_back(instance);

@@ -9,6 +9,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/MathUtil.h"
+#include "engine/core/StableMath.h"
 #include "engine/render/Color.h"
 #include "engine/render/PrimitiveMeshes.h"
 
@@ -130,8 +131,8 @@ Mesh Grass() {
     for (int i = 0; i < 6; ++i) {
         const float a = 1.05f * static_cast<float>(i);
         const float r = 0.12f + 0.05f * static_cast<float>(i % 3);
-        b.Part(S::Cone, {std::cos(a) * r, 0.25f, std::sin(a) * r}, {0.1f, 0.5f + 0.08f * (i % 2), 0.1f},
-               kTinted, {std::sin(a) * 18.0f, 0, -std::cos(a) * 18.0f});
+        b.Part(S::Cone, {stable::Cos(a) * r, 0.25f, stable::Sin(a) * r}, {0.1f, 0.5f + 0.08f * (i % 2), 0.1f},
+               kTinted, {stable::Sin(a) * 18.0f, 0, -stable::Cos(a) * 18.0f});
     }
     return b.Build();
 }
@@ -176,9 +177,9 @@ Mesh Shards() {
     Builder b("Shards");
     for (int i = 0; i < 4; ++i) {
         const float a = 1.57f * static_cast<float>(i) + 0.4f;
-        b.Part(S::Cone, {std::cos(a) * 0.3f, 0.3f, std::sin(a) * 0.3f},
+        b.Part(S::Cone, {stable::Cos(a) * 0.3f, 0.3f, stable::Sin(a) * 0.3f},
                {0.22f, 0.6f + 0.15f * (i % 2), 0.22f}, kTinted,
-               {std::sin(a) * 20.0f, 0, -std::cos(a) * 20.0f});
+               {stable::Sin(a) * 20.0f, 0, -stable::Cos(a) * 20.0f});
     }
     return b.Build();
 }

@@ -135,7 +135,9 @@ struct LevelRun {
     int waveSeconds = 0;  // the sum of the level's wave durations
     std::string report;   // the match's JSON line
 
-    float Bound() const { return static_cast<float>(waveSeconds + 30 * waves + 60); }
+    // The last 90 s also hold the closing sequence after a level's last kill (the gems
+    // pulled in, the result screen), which a long, fully upgraded match reaches late.
+    float Bound() const { return static_cast<float>(waveSeconds + 30 * waves + 90); }
 };
 
 // A profile file with every upgrade bought, as the shop stores them: move

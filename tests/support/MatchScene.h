@@ -56,6 +56,7 @@ protected:
         files.Edit("heroes.json", [](nlohmann::json& d) { d["heroData"]["heroMaxHealth"] = 1.0e6; });
         files.Edit("weapons.json", [](nlohmann::json& d) {
             for (auto& weapon : d["weapons"]) {
+                if (weapon["kind"] == "passive") continue;  // no weapon values to take
                 for (auto& level : weapon["levels"])
                     level["damage"] = level["hitForce"] = level["upForce"] = 0.0;
                 for (auto& row : weapon["levelTable"]) row["damage"] = 0.0;

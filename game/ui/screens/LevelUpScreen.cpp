@@ -102,25 +102,28 @@ Button* Card(GameObject& screen, OrientationLayout& layout, int index) {
     return o->GetComponent<Button>();
 }
 
-constexpr float kCell = 110.0f;
-constexpr float kCellGap = 12.0f;
-// Weapons on the left, passives on the right, a wider gap between the two groups.
-constexpr float kGroupGap = 40.0f;
-constexpr float kRowWidth = 8.0f * kCell + 6.0f * kCellGap + kGroupGap;
+// Weapons on the left, passive items on the right, a wider gap between the two groups;
+// the row shrinks to fit a narrow screen.
+constexpr float kCell = 80.0f;
+constexpr float kCellGap = 8.0f;
+constexpr float kGroupGap = 32.0f;
+constexpr float kRowWidth =
+    static_cast<float>(LevelUpScreen::kActiveCells + LevelUpScreen::kPassiveCells) * kCell +
+    static_cast<float>(LevelUpScreen::kActiveCells + LevelUpScreen::kPassiveCells - 2) * kCellGap + kGroupGap;
 
 GameObject* Cell(GameObject& row, const std::string& name, float x) {
     GameObject* o = UiFactory::MakePanel(row, name, AnchoredBox({0.0f, 0.5f}, glm::vec2(kCell), {x, 0.0f}),
-                                         UiStyle::kPanelLight, 18.0f);
+                                         UiStyle::kPanelLight, 14.0f);
     o->GetComponent<Image>()->borderWidth = 3.0f;
     o->GetComponent<Image>()->borderColor = kCardEdge;
     auto* cell = o->AddComponent<BoughtCell>();
-    GameObject* image =
-        UiFactory::MakeImage(*o, "Image", AnchoredBox({0.5f, 0.5f}, {84.0f, 84.0f}), Picture{});
+    GameObject* image = UiFactory::MakeImage(
+        *o, "Image", AnchoredBox({0.5f, 0.5f}, {kCell - 18.0f, kCell - 18.0f}), Picture{});
     cell->image = image->GetComponent<Image>();
     Hidden(image);
-    cell->_star1 = Star(*o, "Star1", {0.5f, 0.0f}, {-34.0f, -10.0f}, 32.0f);
-    cell->_star2 = Star(*o, "Star2", {0.5f, 0.0f}, {0.0f, -10.0f}, 32.0f);
-    cell->_star3 = Star(*o, "Star3", {0.5f, 0.0f}, {34.0f, -10.0f}, 32.0f);
+    cell->_star1 = Star(*o, "Star1", {0.5f, 0.0f}, {-24.0f, -7.0f}, 24.0f);
+    cell->_star2 = Star(*o, "Star2", {0.5f, 0.0f}, {0.0f, -7.0f}, 24.0f);
+    cell->_star3 = Star(*o, "Star3", {0.5f, 0.0f}, {24.0f, -7.0f}, 24.0f);
     return o;
 }
 
@@ -154,7 +157,7 @@ LevelUpScreen* LevelUpScreen::Build(GameObject& parent, ScreenStack& stack, Weap
     for (int i = 0; i < kActiveCells; ++i)
         manager._boughtActives.push_back(
             Cell(*row, "Weapon " + std::to_string(i + 1), static_cast<float>(i) * (kCell + kCellGap)));
-    const float passives = 4.0f * (kCell + kCellGap) - kCellGap + kGroupGap;
+    const float passives = static_cast<float>(kActiveCells) * (kCell + kCellGap) - kCellGap + kGroupGap;
     for (int i = 0; i < kPassiveCells; ++i)
         manager._boughtPassives.push_back(Cell(*row, "Passive " + std::to_string(i + 1),
                                                passives + static_cast<float>(i) * (kCell + kCellGap)));

@@ -2,6 +2,7 @@
 
 #include "app/AppOptions.h"
 #include "game/content/ContentLoader.h"
+#include "game/weapons/WeaponLoadout.h"
 
 namespace wg {
 namespace {
@@ -88,6 +89,30 @@ TEST(AppOptionsTest, ABattleIsAskedForByChapterOrLevelAndMatchesCountTheAutopilo
     }
 }
 
+TEST(AppOptionsTest, ReadsADevelopersBattleAsWeaponsAndTheirLevels) {
+    const auto r = ParseAppOptions({"--weapons", "meteor:2,aura,chakram:3"});
+    ASSERT_EQ(r.error, "");
+    std::string problem;
+    const auto loadout = WeaponLoadout::Parse(r.options.weapons, problem);
+    ASSERT_EQ(problem, "");
+    ASSERT_EQ(loadout.size(), 3u);
+    const std::pair<const char*, int> want[] = {{"meteor", 2}, {"aura", 1}, {"chakram", 3}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(loadout[i].id, want[i].first);
+        EXPECT_EQ(loadout[i].level, want[i].second);
+    }
+    EXPECT_EQ(ParseAppOptions({}).options.weapons, "");
+
+    // The ids are the content's.
+    const auto content = ContentLoader::Load(ContentLoader::DefaultRoot());
+    EXPECT_EQ(CheckAppOptionsAgainst(r.options, *content), "");
+    const std::string unknown =
+        CheckAppOptionsAgainst(ParseAppOptions({"--weapons", "aura,bow"}).options, *content);
+    EXPECT_EQ(unknown.rfind("--weapons: \"bow\" is not a weapon of the content (they are: sword, axe,", 0),
+              0u)
+        << unknown;
+}
+
 TEST(AppOptionsTest, NoSeedMeansAFreshOne) {
     EXPECT_FALSE(ParseAppOptions({}).options.seed.has_value());
 }
@@ -125,6 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgs{{"--screenshot-every", "5"}, "needs --screenshot"},
         BadArgs{{"--matches", "2"}, "needs --autoplay"},
         BadArgs{{"--autoplay", "--matches", "0"}, "--matches expects"},
+        BadArgs{{"--weapons"}, "--weapons expects"}, BadArgs{{"--weapons", "aura:4"}, "must be 1, 2 or 3"},
+        BadArgs{{"--weapons", "aura,,blades"}, "an empty weapon id"},
+        BadArgs{{"--weapons", "aura,aura:2"}, "\"aura\" twice"},
         BadArgs{{"--sead", "4"}, "unknown option '--sead'"},
         BadArgs{{"--chapter", "1", "--open", "shop@3"}, "--open expects"},
         BadArgs{{"--chapter", "1", "--open", "pause"}, "--open expects"},

@@ -8,6 +8,7 @@
 #include "game/skills/SkillController.h"
 #include "game/ui/Screen.h"
 #include "game/ui/ScreenStack.h"
+#include "game/ui/screens/LevelUpScreen.h"
 #include "game/weapons/WeaponTypeParent.h"
 #include "game/weapons/WeaponsList.h"
 #include "game/weapons/WeaponsManager.h"
@@ -91,6 +92,32 @@ TEST_F(AutoPilotCards, TakesTheLeastGrownItemAWeaponBeforeAPassive) {
             EXPECT_EQ(picked(), c.expected) << c.ring << c.sword << c.axe;  // wherever its card lies
         }
     }
+}
+
+TEST_F(AutoPilotCards, TakesNoNewItemOfASortWhoseCellsAreFull) {
+    WeaponsList list;
+    const char* owned[] = {"sword", "axe", "bow", "shield", "magic", "meteor"};
+    ASSERT_EQ(std::size(owned), static_cast<std::size_t>(LevelUpScreen::kActiveCells));
+    for (const char* id : owned) list.availableWeapons.push_back(Prototype(Kind(id, "melee")));
+    list.availableWeapons.push_back(Prototype(Kind("new", "melee")));
+    WeaponsManager* manager = WeaponsSceneBuilder::Build(runner.runtime(), nullptr, &list);
+    runner.Frames(1);
+    for (WeaponTypeParent* t : manager->_copiesWeapons)
+        if (t->id != "new") t->Upgrade();  // every weapon cell taken
+    manager->CreateScreenArray(2);
+    runner.GameSeconds(1.0f);
+    runner.Frames(1);
+    ASSERT_TRUE(manager->isChoiceOpen());
+    Button* buttons[3] = {manager->but1, manager->but2, manager->but3};
+    int dealsWithTheNewOne = 0;
+    for (int deal = 0; deal < 40; ++deal) {
+        manager->Reroll();
+        bool offered = false;
+        for (Button* b : buttons) offered = offered || manager->OfferedBy(b)->id == "new";
+        dealsWithTheNewOne += offered ? 1 : 0;
+        EXPECT_NE(manager->OfferedBy(buttons[AutoPilot::PickCard(*manager)])->id, "new");
+    }
+    EXPECT_GT(dealsWithTheNewOne, 0);
 }
 
 // The pilot knows no screen by name: it answers whatever is on top of the

@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"dangling material", "enemies.json", [](json& d) { d["enemies"][0]["mainMat"] = "slime_pink"; },
               "enemies[0].mainMat", "the id of a material record (one of: slime_green"},
         Fault{"dangling weapon", kForest, [](json& d) { d["levelData"][1]["weapUnlocked"] = "bow"; },
-              "levelData[1].weapUnlocked", "the id of a weapon record (one of: sword, axe, shield)"},
+              "levelData[1].weapUnlocked", "the id of a weapon record (one of: sword, axe, shield, meteor"},
         Fault{"dangling scene boss", "scenes/battle_forest.json", [](json& d) { d["bosses"][0] = "dragon"; },
               "bosses[0]", "the id of an enemy record (one of: forest_slime, "},
         Fault{"repeated build index", "scenes/battle_ice.json", [](json& d) { d["buildIndex"] = 1; },
@@ -270,7 +270,7 @@ TEST(ContentFileFaultTest, MissingFileAndMissingFolderAreNamed) {
 // ids available to references: a level's weapon resolves once weapons load.
 TEST(ContentKindTest, AnAddedKindResolvesReferencesToIt) {
     ContentCopy content;
-    content.WriteText("weapons.json", R"({"weapons": ["axe", "shield"]})");
+    content.WriteText("weapons.json", R"({"weapons": ["axe", "meteor", "shield", "sword"]})");
     // The game's own weapon kind is swapped for a minimal one reading the same file.
     std::vector<ContentKind> kinds = ContentLoader::GameKinds();
     std::erase_if(kinds, [](const ContentKind& kind) { return kind.name == "weapon"; });
@@ -291,7 +291,8 @@ TEST(ContentKindTest, AnAddedKindResolvesReferencesToIt) {
         ContentLoader::Load(content.root(), kinds);
         FAIL();
     } catch (const ContentError& error) {
-        EXPECT_NE(std::string(error.what()).find("expected the id of a weapon record (one of: axe, shield)"),
+        EXPECT_NE(std::string(error.what())
+                      .find("expected the id of a weapon record (one of: axe, meteor, shield, sword)"),
                   std::string::npos)
             << error.what();
     }

@@ -290,6 +290,21 @@ TEST_F(MatchFlowTest, ReviveAfterAFallPutsTheHeroOnASpawnPoint) {
     EXPECT_TRUE(onAPoint);
 }
 
+// Weapons go on killing, and gems and coins fly in, after the wave's own credit;
+// what the win screen shows is what the profile has.
+TEST_F(MatchFlowTest, CoinsEarnedInTheWinSequenceAreInTheProfileAtTheWinScreen) {
+    Start();
+    OpenTimedStage();
+    const int before = Profile("coins");
+    hero().coins += 12.7f;
+    WinWave();
+    const int credited = Profile("coins");
+    EXPECT_EQ(credited, before + 12);
+    hero().coins += 5.6f;  // 18.3 in all
+    ReachWinScreen();
+    EXPECT_EQ(Profile("coins"), before + 18);
+}
+
 TEST_F(MatchFlowTest, NewWaveTakesTheNextWaveAndReopens) {
     SetProfile("charter1ChosenLevel", 2);
     SetProfile("charter1UnlockedLevel", 2);
