@@ -22,6 +22,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/storage/DataFolder.h"
 #include "game/content/ContentLoader.h"
 #include "game/content/GameContent.h"
@@ -145,19 +146,41 @@ struct BattleCrowd {
         return out;
     }
 
-    // The highest enemy above the ground that has not been hit for the length
-    // of a damage number (every knock-back comes with one, and no flight lasts
-    // as long).
-    float HighestOutsideKnockBack() const {
+    // Enemies settled in the crowd: awake, and neither hit nor just woken for
+    // a while. A hit shows its number for 0.9 s, longer than any knock-back
+    // flies; an enemy sleeps through its first second in the field, when
+    // nothing pushes it, and one thrown or just woken may stand in another
+    // until the crowd makes room. Called once a tick.
+    void Watch() {
+        for (EnemyController* c : Standing()) {
+            int& quiet = _quietTicks[c];
+            const bool disturbed = c->damageText.showing() || !c->_rb || c->_rb->IsSleeping();
+            quiet = disturbed ? 0 : quiet + 1;
+        }
+    }
+    std::vector<EnemyController*> Settled() const {
+        std::vector<EnemyController*> out;
+        for (EnemyController* c : Standing()) {
+            const auto it = _quietTicks.find(c);
+            if (it != _quietTicks.end() && it->second >= kSettledTicks) out.push_back(c);
+        }
+        return out;
+    }
+
+    float HighestSettled() const {
         float highest = 0.0f;
-        for (EnemyController* c : Standing())
-            if (!c->damageText.showing()) highest = std::max(highest, c->transform().position().y);
+        for (EnemyController* c : Settled()) highest = std::max(highest, c->transform().position().y);
         return highest;
     }
 
-    // The deepest overlap between two solid enemies, or an enemy and the hero,
-    // as the spheres of their capsules.
-    float DeepestOverlap() const {
+    struct Overlaps {
+        float deepest = 0.0f;
+        int overHalfMetre = 0;  // pairs
+        int settled = 0;
+    };
+    // The overlaps between settled solid enemies, and between them and the
+    // hero, as the spheres of their capsules.
+    Overlaps SettledOverlaps() const {
         struct Round {
             glm::vec3 centre;
             float radius;
@@ -166,25 +189,30 @@ struct BattleCrowd {
         auto add = [&](GameObject& o) {
             auto* capsule = o.GetComponentInChildren<CapsuleCollider>();
             if (!capsule || !capsule->enabled() || capsule->isTrigger()) return;
-            const glm::vec3 p = o.transform().position();
-            rounds.push_back({p + capsule->center(), capsule->radius()});
+            rounds.push_back({o.transform().position() + capsule->center(), capsule->radius()});
         };
-        for (EnemyController* c : Standing()) add(c->gameObject());
+        for (EnemyController* c : Settled()) add(c->gameObject());
         add(hero->gameObject());
         // Sorted along x, so only neighbours within reach along it are compared.
         std::sort(rounds.begin(), rounds.end(),
                   [](const Round& a, const Round& b) { return a.centre.x < b.centre.x; });
-        float deepest = 0.0f;
+        Overlaps out;
+        out.settled = static_cast<int>(rounds.size());
         for (size_t i = 0; i < rounds.size(); ++i) {
             for (size_t j = i + 1; j < rounds.size(); ++j) {
                 const float reach = rounds[i].radius + rounds[j].radius;
                 if (rounds[j].centre.x - rounds[i].centre.x > reach) break;
-                const float d = glm::distance(rounds[i].centre, rounds[j].centre);
-                deepest = std::max(deepest, reach - d);
+                const float overlap = reach - glm::distance(rounds[i].centre, rounds[j].centre);
+                out.deepest = std::max(out.deepest, overlap);
+                if (overlap > 0.5f) ++out.overHalfMetre;
             }
         }
-        return deepest;
+        return out;
     }
+
+private:
+    static constexpr int kSettledTicks = 25;
+    std::map<EnemyController*, int> _quietTicks;
 };
 
 struct SizeResult {
@@ -192,7 +220,7 @@ struct SizeResult {
     double bullet = 0.0;  // median seconds per Bullet step of a capsule crowd as large
     int enemies = 0;      // standing at the end
     float highest = 0.0f;
-    float overlap = 0.0f;
+    BattleCrowd::Overlaps overlaps;
 };
 
 std::map<int, SizeResult>& Results() {
@@ -217,7 +245,8 @@ void BM_BattleCrowd(benchmark::State& state) {
     float highest = 0.0f;
     for (auto _ : state) {
         ticks.push_back(battle.TimedTick());
-        highest = std::max(highest, battle.HighestOutsideKnockBack());
+        battle.Watch();
+        highest = std::max(highest, battle.HighestSettled());
         const auto start = Clock::now();
         bullet.Step();
         steps.push_back(std::chrono::duration<double>(Clock::now() - start).count());
@@ -228,7 +257,7 @@ void BM_BattleCrowd(benchmark::State& state) {
     r.bullet = bench::Median(steps);
     r.enemies = static_cast<int>(battle.Standing().size());
     r.highest = highest;
-    r.overlap = battle.DeepestOverlap();
+    r.overlaps = battle.SettledOverlaps();
     state.counters["tick_ms"] = r.tick * 1e3;
     state.counters["bullet_ms"] = r.bullet * 1e3;
 }
@@ -254,9 +283,11 @@ int main(int argc, char** argv) {
         if (it == Results().end() || it->second.tick <= 0.0) continue;
         const SizeResult& r = it->second;
         std::printf(
-            "battle %d: %.3f ms a tick (%d enemies standing), bullet %.3f ms a step; highest enemy "
-            "outside a knock-back %.3f m above the ground, deepest overlap %.3f m\n",
-            n, r.tick * 1e3, r.enemies, r.bullet * 1e3, r.highest, r.overlap);
+            "battle %d: %.3f ms a tick (%d enemies standing), bullet %.3f ms a step; of %d settled in the "
+            "crowd (outside knock-backs): highest %.3f m above the ground, deepest overlap %.3f m, %d pairs "
+            "overlapping by more than half a metre\n",
+            n, r.tick * 1e3, r.enemies, r.bullet * 1e3, r.overlaps.settled, r.highest, r.overlaps.deepest,
+            r.overlaps.overHalfMetre);
         std::printf("ratio bullet_over_battle_tick_%d = %.2f\n", n, r.bullet / r.tick);
     }
     const auto small = Results().find(300);

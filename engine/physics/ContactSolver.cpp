@@ -24,7 +24,6 @@ void ContactSolver::Solve(std::vector<SolverBody>& bodies, std::vector<SolverCon
     const uint32_t fixed = static_cast<uint32_t>(bodies.size());
     _delta.assign(bodies.size() + 1, glm::vec3(0.0f));
     _rows.resize(contacts.size());
-    size_t r = 0;
     for (size_t i = 0; i < contacts.size(); ++i) {
         SolverContact& c = contacts[i];
         Row& row = _rows[i];
@@ -37,38 +36,49 @@ void ContactSolver::Solve(std::vector<SolverBody>& bodies, std::vector<SolverCon
         row.normal = c.normal;
         row.depth = c.depth;
         row.push = 0.0f;
-        // Warm start: both lists ascend by key, so one merge finds last step's push.
-        while (r < _last.size() && _last[r].key < c.key) ++r;
-        if (r < _last.size() && _last[r].key == c.key && w > 0.0f) {
-            row.push = _last[r].push * settings.warmStart;
-            _delta[row.a] -= row.normal * (row.push * row.wa);
-            _delta[row.b] += row.normal * (row.push * row.wb);
-        }
+    }
+    // Warm start: this step's contacts by key against last step's, in one merge.
+    _byKey.resize(contacts.size());
+    for (size_t i = 0; i < contacts.size(); ++i) _byKey[i] = {contacts[i].key, static_cast<uint32_t>(i)};
+    RadixSort(_byKey, _scratch);
+    size_t r = 0;
+    for (const KeyIndex& k : _byKey) {
+        while (r < _last.size() && _last[r].key < k.key) ++r;
+        if (r == _last.size()) break;
+        Row& row = _rows[k.index];
+        if (_last[r].key != k.key || row.wa + row.wb <= 0.0f) continue;
+        row.push = _last[r].push * settings.warmStart;
+        _delta[row.a] -= row.normal * (row.push * row.wa);
+        _delta[row.b] += row.normal * (row.push * row.wb);
     }
     _delta[fixed] = glm::vec3(0.0f);
 
     const float maxPush = settings.maxPushPerPass;
+    auto relax = [&](Row& row) {
+        // The normal stays as found: turning it as bodies slide past each
+        // other lets a hard-pressed crowd fold into itself.
+        const float depth = row.depth - glm::dot(_delta[row.b] - _delta[row.a], row.normal);
+        // A deep overlap is taken out over a few passes, not thrown apart at
+        // once: a big throw drives bodies through their other neighbours.
+        const float next = std::max(0.0f, row.push + std::min(depth, maxPush) * row.inverseWeight);
+        const float change = next - row.push;
+        row.push = next;
+        _delta[row.a] -= row.normal * (change * row.wa);
+        _delta[row.b] += row.normal * (change * row.wb);
+    };
     for (int iteration = 0; iteration < settings.iterations; ++iteration) {
-        for (Row& row : _rows) {
-            // The normal stays as found: turning it as bodies slide past each
-            // other lets a hard-pressed crowd fold into itself.
-            const float depth = row.depth - glm::dot(_delta[row.b] - _delta[row.a], row.normal);
-            // A deep overlap is taken out over a few passes, not thrown apart at
-            // once: a big throw drives bodies through their other neighbours.
-            const float next = std::max(0.0f, row.push + std::min(depth, maxPush) * row.inverseWeight);
-            const float change = next - row.push;
-            row.push = next;
-            _delta[row.a] -= row.normal * (change * row.wa);
-            _delta[row.b] += row.normal * (change * row.wb);
-        }
+        if (iteration % 2 == 0)
+            for (Row& row : _rows) relax(row);
+        else
+            for (auto it = _rows.rbegin(); it != _rows.rend(); ++it) relax(*it);
         _delta[fixed] = glm::vec3(0.0f);  // stays put even if a degenerate normal wrote to it
     }
     for (size_t i = 0; i < bodies.size(); ++i) bodies[i].position += _delta[i];
 
     _last.clear();
-    for (size_t i = 0; i < contacts.size(); ++i) {
-        contacts[i].push = _rows[i].push;
-        if (_rows[i].push > 0.0f) _last.push_back({contacts[i].key, _rows[i].push});
+    for (const KeyIndex& k : _byKey) {
+        contacts[k.index].push = _rows[k.index].push;
+        if (_rows[k.index].push > 0.0f) _last.push_back({k.key, _rows[k.index].push});
     }
 
     const glm::vec3 zero(0.0f);

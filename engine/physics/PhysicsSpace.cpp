@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
-#include "engine/physics/Narrowphase.h"
 #include "engine/physics/RayTest.h"
 
 namespace wg {
@@ -14,6 +14,7 @@ namespace {
 constexpr float kLargeStatic = 24.0f;
 constexpr float kCoarseCell = 64.0f;
 constexpr size_t kFewLarge = 16;
+constexpr float kNoSupport = -std::numeric_limits<float>::infinity();
 
 }  // namespace
 
@@ -50,7 +51,7 @@ void PhysicsSpace::DestroyBody(BodyId body) {
         rec.localPosition = p;
         rec.localRotation = q;
         --_info[body].colliders;
-        _rekey = true;
+        Rekey(c);
     }
     _info[body].alive = false;
     _freeBodies.push_back(body);
@@ -98,6 +99,11 @@ void PhysicsSpace::Sleep(BodyId body) {
     _bodies[body].velocity = glm::vec3(0.0f);
 }
 
+void PhysicsSpace::SetGroundBound(BodyId body, bool on) {
+    _info[body].groundBound = on;
+    _info[body].grounded = false;
+}
+
 // --- Colliders ---
 
 ColliderId PhysicsSpace::CreateCollider(const ShapeDesc& shape, BodyId body) {
@@ -111,6 +117,7 @@ ColliderId PhysicsSpace::CreateCollider(const ShapeDesc& shape, BodyId body) {
         _shapes.emplace_back();
         _bounds.emplace_back();
         _forget.push_back(0);
+        _rekey.push_back(0);
     }
     ColliderRec& rec = _colliders[id];
     rec = ColliderRec{};
@@ -159,7 +166,7 @@ void PhysicsSpace::Attach(ColliderId collider, BodyId body) {
     if (target != kNoBody) ++_info[target].colliders;
     rec.body = target;
     StaticChanged();
-    _rekey = true;
+    Rekey(collider);
     _placed = false;
 }
 
@@ -170,6 +177,17 @@ void PhysicsSpace::SetEnabled(ColliderId collider, bool enabled) {
     if (!enabled) Forget(collider);
     if (rec.body == kNoBody) StaticChanged();
     _placed = false;
+}
+
+void PhysicsSpace::SetContactFilter(ColliderId collider, TagId tag, TagMask listens) {
+    ColliderRec& rec = _colliders[collider];
+    rec.tag = tag;
+    rec.listens = listens;
+}
+
+void PhysicsSpace::Rekey(ColliderId collider) {
+    _rekey[collider] = 1;
+    _anyRekey = true;
 }
 
 void PhysicsSpace::Forget(ColliderId collider) {
@@ -195,20 +213,69 @@ bool PhysicsSpace::RowOf(ColliderId a, ColliderId b) const {
 
 void PhysicsSpace::Integrate(float dt) {
     const glm::vec3 g = _settings.gravity * dt;
+    // What a standing body's weight lets friction take off its slide this step.
+    const float groundGrip = _settings.friction * std::fabs(_settings.gravity.y) * dt;
+    _fall.assign(_bodies.size(), 0.0f);
     for (BodyId id = 0; id < _bodies.size(); ++id) {
         const BodyInfo& info = _info[id];
         if (!info.alive || info.kind != BodyKind::Dynamic || info.asleep) continue;
         SolverBody& b = _bodies[id];
-        if (info.useGravity) b.velocity += g;
+        if (info.grounded && b.velocity.y <= 0.0f) {
+            // Standing: the ground holds it up and rubs its slide away.
+            b.velocity.y = 0.0f;
+            const float speed = glm::length(glm::vec2(b.velocity.x, b.velocity.z));
+            if (speed > 0.0f) {
+                const float kept = info.useGravity ? std::max(0.0f, speed - groundGrip) / speed : 1.0f;
+                b.velocity.x *= kept;
+                b.velocity.z *= kept;
+            }
+        } else if (info.useGravity) {
+            b.velocity += g;
+        }
         // Implicit damping: never overshoots, however large the coefficient.
         if (info.damping > 0.0f) b.velocity *= 1.0f / (1.0f + info.damping * dt);
         b.position += b.velocity * dt;
+        if (b.velocity.y < 0.0f) _fall[id] = -b.velocity.y * dt;
     }
+}
+
+PhysicsSpace::Item PhysicsSpace::MakeItem(ColliderId id) const {
+    const ColliderRec& rec = _colliders[id];
+    const WorldShape& shape = _shapes[id];
+    const Aabb& b = _bounds[id];
+    Item item;
+    item.minX = b.min.x;
+    item.minZ = b.min.z;
+    item.maxX = b.max.x;
+    item.maxZ = b.max.z;
+    item.minY = b.min.y;
+    item.maxY = b.max.y;
+    item.centre = shape.center;
+    item.radius = shape.radius;
+    item.halfSegment = shape.halfSegment;
+    item.id = id;
+    item.body = rec.body;
+    item.listens = rec.listens;
+    item.tag = rec.tag;
+    item.flags = 0;
+    if (rec.trigger) item.flags |= kTrigger;
+    if (shape.round()) item.flags |= kRound;
+    if (rec.body != kNoBody) {
+        const BodyInfo& info = _info[rec.body];
+        if (Movable(rec.body)) item.flags |= kMovable;
+        if (info.groundBound) {
+            item.flags |= kGroundBound;
+            if (info.grounded && _bodies[rec.body].velocity.y <= 0.0f) item.flags |= kStanding;
+        }
+    } else if (!rec.trigger && !shape.round() && shape.upright) {
+        item.flags |= kFloorBox;
+    }
+    return item;
 }
 
 void PhysicsSpace::PlaceColliders() {
     _rows.clear();
-    _fineItems.clear();
+    _smallStatics.clear();
     const bool statics = _staticDirty;
     if (statics) _largeItems.clear();
     // Bounds grow by half the reach each, so shapes within it still meet.
@@ -219,15 +286,12 @@ void PhysicsSpace::PlaceColliders() {
         _bounds[id].min -= margin;
         _bounds[id].max += margin;
     };
-    _hot.resize(_colliders.size());
     for (ColliderId id = 0; id < _colliders.size(); ++id) {
         ColliderRec& rec = _colliders[id];
         if (!rec.alive || !rec.enabled) continue;
-        _hot[id] = Hot{rec.body, rec.trigger, Movable(rec.body)};
         if (rec.body != kNoBody) {
             place(id);
             _rows.push_back(id);
-            _fineItems.push_back(id);
             continue;
         }
         if (statics) {
@@ -236,20 +300,20 @@ void PhysicsSpace::PlaceColliders() {
             rec.large = std::max(b.max.x - b.min.x, b.max.z - b.min.z) > kLargeStatic;
             if (rec.large) _largeItems.push_back(id);
         }
-        if (!rec.large) _fineItems.push_back(id);
+        if (!rec.large) _smallStatics.push_back(id);
     }
     _cellSize = _settings.cellSize > 0.0f ? _settings.cellSize : AutoCellSize();
-    _fine.Build(_cellSize, _fineItems, _bounds);
     if (statics) {
         _coarse.Build(kCoarseCell, _largeItems, _bounds);
         _staticDirty = false;
     }
+    _fineBuilt = false;
     _placed = true;
 }
 
 float PhysicsSpace::AutoCellSize() const {
     // A little over the mean body width: typical bodies then sit in one cell
-    // and a query looks at two or three cells a side.
+    // and meet only the bodies of the cells around it.
     // A body code has thrown to infinity (or NaN) must not decide it.
     double sum = 0.0;
     size_t counted = 0;
@@ -264,56 +328,212 @@ float PhysicsSpace::AutoCellSize() const {
     return std::clamp(mean * 1.05f, 0.25f, 16.0f);
 }
 
-void PhysicsSpace::FindPairs() {
-    _pairs.BeginStep();
-    _contacts.clear();
-    const float skin = _settings.contactSkin;
-    const float reach = std::max(skin, _settings.solverMargin);
+bool PhysicsSpace::Touch(const Item& row, const Item& other, bool solid, ContactGeometry& g) const {
+    // Triggers see the shapes as they are; a solid contact with a standing body
+    // pushes it across the ground only.
+    const bool planar = solid && ((row.flags | other.flags) & kStanding) != 0;
+    if ((row.flags & other.flags & kRound) != 0) {
+        if (planar) {
+            // A standing body meets others as circles on the ground, where their heights meet.
+            if (row.centre.y - row.halfSegment - row.radius >
+                    other.centre.y + other.halfSegment + other.radius ||
+                other.centre.y - other.halfSegment - other.radius >
+                    row.centre.y + row.halfSegment + row.radius)
+                return false;
+            const float dx = other.centre.x - row.centre.x;
+            const float dz = other.centre.z - row.centre.z;
+            const float radii = row.radius + other.radius;
+            const float reach = radii + _reach;
+            const float d2 = dx * dx + dz * dz;
+            if (d2 > reach * reach) return false;
+            if (d2 > 1e-12f) {
+                const float d = std::sqrt(d2);
+                g.normal = glm::vec3(dx / d, 0.0f, dz / d);
+                g.depth = radii - d;
+            } else {
+                // Coincident axes give no direction; pick a fixed one so runs repeat.
+                g.normal = glm::vec3(1.0f, 0.0f, 0.0f);
+                g.depth = radii;
+            }
+            return true;
+        }
+        return CollideRound(row.centre, row.halfSegment, row.radius, other.centre, other.halfSegment,
+                            other.radius, _reach, g);
+    }
+    if (!Collide(_shapes[row.id], _shapes[other.id], _reach, g)) return false;
+    if (planar) {
+        // Pushed only across the ground: a wall's lip under or over a standing
+        // body does not lift it or press it down.
+        const glm::vec2 across(g.normal.x, g.normal.z);
+        const float length = glm::length(across);
+        if (length < 0.1f) return false;
+        g.normal = glm::vec3(across.x / length, 0.0f, across.y / length);
+    }
+    return true;
+}
+
+void PhysicsSpace::Consider(const Item& a, const Item& b) {
+    if (a.body == b.body) return;  // the same body, or two statics
+    if (a.minX > b.maxX || b.minX > a.maxX || a.minZ > b.maxZ || b.minZ > a.maxZ || a.minY > b.maxY ||
+        b.minY > a.maxY)
+        return;
+    const bool aIsRow = a.body != kNoBody && (b.body == kNoBody || a.id < b.id);
+    const Item& row = aIsRow ? a : b;
+    const Item& other = aIsRow ? b : a;
+
+    // To a ground-bound body a box whose top it was not below at the start of
+    // the step is ground: never a wall, and it stands on the highest one under
+    // its middle. Every other box is a wall to it.
+    bool floor = false;
+    if ((row.flags & kGroundBound) && (other.flags & kFloorBox)) {
+        const WorldShape& box = _shapes[other.id];
+        const float top = box.center.y + box.halfExtents.y;
+        if (top <= _feet[row.body] + _settings.contactSkin + _fall[row.body]) {
+            floor = true;
+            const glm::vec3 d = _bodies[row.body].position - box.center;
+            if (std::fabs(glm::dot(d, box.axes[0])) <= box.halfExtents.x &&
+                std::fabs(glm::dot(d, box.axes[2])) <= box.halfExtents.z)
+                _support[row.body] = std::max(_support[row.body], top);
+        }
+    }
+
+    const bool trigger = ((a.flags | b.flags) & kTrigger) != 0;
+    const bool wanted = (a.listens & TagBit(b.tag)) != 0 || (b.listens & TagBit(a.tag)) != 0;
+    const bool solid = !trigger && !floor && ((a.flags | b.flags) & kMovable) != 0;
+    if (!wanted && !solid) return;
+
+    ContactGeometry g;
+    if (floor) {
+        // Standing on it is touching it, for whoever listens.
+        if (_feet[row.body] > _support[row.body] + _settings.contactSkin) return;
+        g.depth = 0.0f;
+    } else if (!Touch(row, other, solid, g)) {
+        return;
+    }
+    const uint64_t key = (uint64_t{row.id} << 32) | other.id;
+    if (wanted && g.depth >= -_settings.contactSkin) {
+        _pairKeys.push_back({key, static_cast<uint32_t>(_pairTrigger.size())});
+        _pairTrigger.push_back(trigger ? 1 : 0);
+    }
+    if (!solid) return;
+    SolverContact c;
+    c.key = key;
+    c.a = (row.flags & kMovable) ? row.body : kNoBody;
+    c.b = (other.flags & kMovable) ? other.body : kNoBody;
+    c.normal = g.normal;
+    c.depth = g.depth;
+    _found.push_back(c);
+}
+
+void PhysicsSpace::FindPairs(float /*dt*/) {
+    _reach = std::max(_settings.contactSkin, _settings.solverMargin);
+    _pairKeys.clear();
+    _pairTrigger.clear();
+    _found.clear();
+
+    // Where each ground-bound body's feet are, for the ground under it.
+    _feet.assign(_bodies.size(), std::numeric_limits<float>::infinity());
+    _support.assign(_bodies.size(), kNoSupport);
+    const float halfMargin = std::max(_settings.contactSkin, _settings.solverMargin) * 0.5f;
     for (uint32_t row : _rows) {
-        const Hot rowHot = _hot[row];
-        _candidates.clear();
-        // Body-carrying candidates with a lower id found this pair from their own row.
-        _fine.Query(_bounds[row], [&](uint32_t other) {
-            const BodyId otherBody = _hot[other].body;
-            if (otherBody != kNoBody && (other <= row || otherBody == rowHot.body)) return;
-            _candidates.push_back(other);
-        });
-        // A handful of ground tiles and zones are quicker to test one by one
-        // than to look up in their grid.
-        if (_largeItems.size() <= kFewLarge) {
-            for (uint32_t other : _largeItems)
-                if (_bounds[row].Overlaps(_bounds[other])) _candidates.push_back(other);
+        const BodyId body = _colliders[row].body;
+        if (_info[body].groundBound) _feet[body] = std::min(_feet[body], _bounds[row].min.y + halfMargin);
+    }
+
+    // Narrow items sorted by cell, then the wide ones.
+    _unsorted.clear();
+    _boxes.clear();
+    std::vector<Item>& wide = _wide;
+    wide.clear();
+    auto add = [&](ColliderId id) {
+        const Item item = MakeItem(id);
+        if (item.maxX - item.minX <= _cellSize && item.maxZ - item.minZ <= _cellSize) {
+            _unsorted.push_back(item);
+            _boxes.push_back({item.minX, item.minZ, item.maxX, item.maxZ});
         } else {
-            _coarse.Query(_bounds[row], [&](uint32_t other) { _candidates.push_back(other); });
+            wide.push_back(item);
         }
-        if (_candidates.empty()) continue;
-        if (_candidates.size() > 1) {
-            std::sort(_candidates.begin(), _candidates.end());
-            _candidates.erase(std::unique(_candidates.begin(), _candidates.end()), _candidates.end());
+    };
+    for (uint32_t id : _rows) add(id);
+    for (uint32_t id : _smallStatics) add(id);
+    _grid.Build(_cellSize, _boxes);
+    _narrowCount = _unsorted.size();
+    _items.resize(_narrowCount + wide.size());
+    for (size_t p = 0; p < _narrowCount; ++p) _items[p] = _unsorted[_grid.order()[p]];
+    std::copy(wide.begin(), wide.end(), _items.begin() + static_cast<std::ptrdiff_t>(_narrowCount));
+
+    _grid.ForEachNeighbour([&](uint32_t p, uint32_t q) { Consider(_items[p], _items[q]); });
+    for (size_t w = _narrowCount; w < _items.size(); ++w) {
+        const Item& item = _items[w];
+        _grid.Query({item.minX, item.minZ, item.maxX, item.maxZ},
+                    [&](uint32_t p) { Consider(item, _items[p]); });
+        for (size_t v = w + 1; v < _items.size(); ++v) Consider(item, _items[v]);
+    }
+
+    // The ground and the wide zones on it, looked up per body.
+    _large.clear();
+    for (uint32_t id : _largeItems) _large.push_back(MakeItem(id));
+    if (!_large.empty()) {
+        std::vector<uint32_t> near;
+        for (const Item& item : _items) {
+            if (item.body == kNoBody) continue;
+            if (_large.size() <= kFewLarge) {
+                for (const Item& zone : _large) Consider(item, zone);
+                continue;
+            }
+            near.clear();
+            const Aabb box{{item.minX, item.minY, item.minZ}, {item.maxX, item.maxY, item.maxZ}};
+            _coarse.Query(box, [&](uint32_t id) { near.push_back(id); });
+            for (uint32_t id : near) {
+                const auto at = std::lower_bound(_largeItems.begin(), _largeItems.end(), id);
+                Consider(item, _large[static_cast<size_t>(at - _largeItems.begin())]);
+            }
         }
+    }
 
-        const WorldShape& a = _shapes[row];
-        for (uint32_t other : _candidates) {
-            ContactGeometry g;
-            if (!Collide(a, _shapes[other], reach, g)) continue;
-            const Hot otherHot = _hot[other];
-            const bool trigger = rowHot.trigger || otherHot.trigger;
-            if (g.depth >= -skin) _pairs.Add(row, other, trigger);
-            if (trigger || !(rowHot.movable || otherHot.movable)) continue;
+    // Pairs in key order: the difference with the last step is one merge.
+    RadixSort(_pairKeys, _sortScratch);
+    _pairs.BeginStep();
+    for (const KeyIndex& k : _pairKeys)
+        _pairs.Add(static_cast<ColliderId>(k.key >> 32), static_cast<ColliderId>(k.key),
+                   _pairTrigger[k.index]);
+    // Contacts stay in the order they were found, which follows the ground.
+    _contacts.swap(_found);
+}
 
-            SolverContact c;
-            c.key = (uint64_t{row} << 32) | other;
-            c.a = rowHot.movable ? rowHot.body : kNoBody;
-            c.b = otherHot.movable ? otherHot.body : kNoBody;
-            c.normal = g.normal;
-            c.depth = g.depth;
-            _contacts.push_back(c);
+void PhysicsSpace::StandOnGround() {
+    _standingHeights.clear();
+    const float skin = _settings.contactSkin;
+    for (BodyId id = 0; id < _bodies.size(); ++id) {
+        BodyInfo& info = _info[id];
+        if (!info.alive || !info.groundBound) continue;
+        SolverBody& b = _bodies[id];
+        const bool under = _support[id] != kNoSupport && _feet[id] <= _support[id] + skin;
+        const bool standing = under && b.velocity.y <= 0.0f;
+        if (standing && Movable(id)) {
+            b.position.y += _support[id] - _feet[id];
+            if (!info.grounded) {
+                // Coming down: the ground takes the fall, and friction the slide with it.
+                const float speed = glm::length(glm::vec2(b.velocity.x, b.velocity.z));
+                if (speed > 0.0f) {
+                    const float kept = std::max(0.0f, speed + _settings.friction * b.velocity.y) / speed;
+                    b.velocity.x *= kept;
+                    b.velocity.z *= kept;
+                }
+            }
+            b.velocity.y = 0.0f;
+            _standingHeights.emplace_back(id, b.position.y);
+        }
+        if (standing != info.grounded) {
+            info.grounded = standing;
+            _groundEvents.push_back({id, standing});
         }
     }
 }
 
 void PhysicsSpace::Step(float dt) {
     _events.clear();
+    _groundEvents.clear();
     if (!(dt > 0.0f)) return;
 
     if (_anyForget) {
@@ -322,18 +542,27 @@ void PhysicsSpace::Step(float dt) {
         std::fill(_forget.begin(), _forget.end(), 0);
         _anyForget = false;
     }
-    if (_rekey) {
+    if (_anyRekey) {
+        // Only the contacts of the colliders that changed sides are forgotten:
+        // a crowd keeps the pushes it has built up while others come and go.
         _pairs.Rekey([this](ColliderId a, ColliderId b) { return RowOf(a, b); });
-        _solver.Forget();
-        _rekey = false;
+        _solver.Forget(_rekey);
+        std::fill(_rekey.begin(), _rekey.end(), 0);
+        _anyRekey = false;
     }
 
     Integrate(dt);
     PlaceColliders();
-    FindPairs();
+    FindPairs(dt);
+    StandOnGround();
     _solver.Solve(_bodies, _contacts,
                   ContactSolver::Settings{_settings.iterations, _settings.friction, _settings.warmStart,
                                           _settings.maxPushPerPass});
+    // Pushes move standing bodies across the ground only.
+    for (const auto& [body, y] : _standingHeights) {
+        _bodies[body].position.y = y;
+        _bodies[body].velocity.y = 0.0f;
+    }
     _pairs.Diff(_events);
     _placed = false;  // bodies moved while solving
 }
@@ -341,8 +570,12 @@ void PhysicsSpace::Step(float dt) {
 // --- Queries ---
 
 void PhysicsSpace::Refresh() {
-    if (_placed) return;
-    PlaceColliders();
+    if (!_placed) PlaceColliders();
+    if (_fineBuilt) return;
+    std::vector<uint32_t> fine(_rows);
+    fine.insert(fine.end(), _smallStatics.begin(), _smallStatics.end());
+    _fine.Build(_cellSize, fine, _bounds);
+    _fineBuilt = true;
 }
 
 void PhysicsSpace::Query(const WorldShape& volume, std::vector<ColliderId>& out, bool includeTriggers) {

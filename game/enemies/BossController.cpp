@@ -37,9 +37,15 @@ void BossController::UpdateLogic() {
     }
 }
 
-// The boss stays solid and ignores despawn volumes.
 void BossController::OnTriggerEnter(Collider&) {}
-void BossController::OnCollisionExit(Collider&) {}
+void BossController::OnLeftGround() {}
+
+const ContactInterest* BossController::contactInterest() const {
+    static const ContactInterest interest = ContactInterest()
+                                                .On(ContactCallback::TriggerExit, {"Spawner"})
+                                                .On(ContactCallback::CollisionStay, {"Player"});
+    return &interest;
+}
 
 void BossController::GetHit(float /*force*/, float /*upForce*/, float damage) {
     // A light fixed push whatever the weapon: the boss is never lifted.

@@ -99,18 +99,46 @@ void EnemySpawner::ChaseStep() {
     if (!hero) return;
     const glm::vec3 target = hero->transform().position();
     const float dt = Time::deltaTime();
-    for (GameObject* enemy : _enemies) {
-        Transform& t = enemy->transform();
-        glm::vec3 pos = t.position();
-        if (glm::distance(pos, target) <= kChaseStopDistance) continue;
-        // Only the heading follows the hero; pitch and roll stay as they were.
-        glm::vec3 euler = t.eulerAngles();
-        t.LookAt(target);
-        t.SetEulerAngles({euler.x, t.eulerAngles().y, euler.z});
-        auto* controller = enemy->GetComponent<EnemyController>();
-        float speed = controller ? controller->_moveSpeed : 0.0f;
-        t.SetPosition(pos + t.forward() * (speed * dt));
+    // Enemies hang under the pool's object, which stays at the origin: their
+    // own values are their world ones, and the step needs no parent walks.
+    const Transform* pool = _poolParent;
+    const bool poolIsWorld = pool && pool->localToWorldMatrix() == glm::mat4(1.0f);
+    _chasers.resize(_enemies.size());
+    for (size_t i = 0; i < _enemies.size(); ++i) {
+        Chaser& chaser = _chasers[i];
+        if (chaser.object != _enemies[i]) {
+            chaser = Chaser{};
+            chaser.object = _enemies[i];
+            chaser.transform = &_enemies[i]->transform();
+            chaser.controller = _enemies[i]->GetComponent<EnemyController>();
+        }
+        Chase(chaser, target, dt, poolIsWorld && chaser.transform->parent() == pool);
     }
+}
+
+void EnemySpawner::Chase(Chaser& chaser, const glm::vec3& target, float dt, bool worldIsLocal) {
+    Transform& t = *chaser.transform;
+    const float speed = chaser.controller ? chaser.controller->_moveSpeed : 0.0f;
+    const glm::vec3 pos = worldIsLocal ? t.localPosition() : t.position();
+    if (glm::distance(pos, target) <= kChaseStopDistance) return;
+    const float dx = target.x - pos.x;
+    const float dz = target.z - pos.z;
+    const float across = dx * dx + dz * dz;
+    if (worldIsLocal && across > 1e-12f && t.localRotation() == chaser.heading) {
+        // Only ever turned about the vertical: the heading is the bearing to the hero.
+        const float length = std::sqrt(across);
+        t.SetLocalRotation(glm::angleAxis(std::atan2(dx, dz), axis::up));
+        chaser.heading = t.localRotation();
+        t.SetLocalPosition(pos + glm::vec3(dx / length, 0.0f, dz / length) * (speed * dt));
+        return;
+    }
+    // Only the heading follows the hero; pitch and roll stay as they were.
+    const glm::vec3 euler = t.eulerAngles();
+    t.LookAt(target);
+    t.SetEulerAngles({euler.x, t.eulerAngles().y, euler.z});
+    chaser.heading =
+        euler.x == 0.0f && euler.z == 0.0f ? t.localRotation() : glm::quat(0.0f, 0.0f, 0.0f, 0.0f);
+    t.SetPosition(pos + t.forward() * (speed * dt));
 }
 
 void EnemySpawner::CheckQuant() {
