@@ -54,7 +54,8 @@ private:
     // The first cell at or after (cz, cx).
     std::size_t Seek(int cz, int cx) const {
         return static_cast<std::size_t>(
-            std::partition_point(_cells.begin(), _cells.end(), [&](const Cell& c) { return Before(c, cz, cx); }) -
+            std::partition_point(_cells.begin(), _cells.end(),
+                                 [&](const Cell& c) { return Before(c, cz, cx); }) -
             _cells.begin());
     }
 
@@ -80,7 +81,8 @@ void CellGrid::ForEachNeighbour(Visit&& visit) const {
         if (i + 1 < _cells.size() && _cells[i + 1].cz == c.cz && _cells[i + 1].cx == c.cx + 1)
             across(c, _cells[i + 1]);
         while (up < _cells.size() && Before(_cells[up], c.cz + 1, c.cx - 1)) ++up;
-        for (std::size_t j = up; j < _cells.size() && _cells[j].cz == c.cz + 1 && _cells[j].cx <= c.cx + 1; ++j)
+        for (std::size_t j = up; j < _cells.size() && _cells[j].cz == c.cz + 1 && _cells[j].cx <= c.cx + 1;
+             ++j)
             across(c, _cells[j]);
     }
 }

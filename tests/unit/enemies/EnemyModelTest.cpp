@@ -130,10 +130,11 @@ TEST(EnemyModels, AnEnemyIsOneObjectWithItsControllerBodyColliderAndModel) {
     EXPECT_NE(enemy->GetComponent<EnemyModel>(), nullptr);
 }
 
-// The lit instances the scene would draw now.
+// The lit instances the scene would draw now, seen from high above the field.
 std::vector<InstanceData> OpaqueNow(Runtime& rt, const MeshData** meshOf = nullptr,
                                     const glm::vec4* colour = nullptr) {
     RenderFrame frame;
+    rt.system<SceneRenderer>().fallbackEye = {0.0f, 80.0f, -1.0f};
     rt.system<SceneRenderer>().BuildFrame(540, 960, frame);
     std::vector<InstanceData> found;
     for (const DrawBatch& b : frame.batches) {
