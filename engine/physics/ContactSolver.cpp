@@ -24,6 +24,7 @@ void ContactSolver::Solve(std::vector<SolverBody>& bodies, std::vector<SolverCon
     const uint32_t fixed = static_cast<uint32_t>(bodies.size());
     _delta.assign(bodies.size() + 1, glm::vec3(0.0f));
     _rows.resize(contacts.size());
+    _moving.clear();
     for (size_t i = 0; i < contacts.size(); ++i) {
         SolverContact& c = contacts[i];
         Row& row = _rows[i];
@@ -36,6 +37,11 @@ void ContactSolver::Solve(std::vector<SolverBody>& bodies, std::vector<SolverCon
         row.normal = c.normal;
         row.depth = c.depth;
         row.push = 0.0f;
+        // Only contacts with a side in motion have velocity to take out (most of
+        // a standing crowd has none).
+        const bool movingA = c.a != kNoBody && bodies[c.a].velocity != glm::vec3(0.0f);
+        const bool movingB = c.b != kNoBody && bodies[c.b].velocity != glm::vec3(0.0f);
+        if (movingA || movingB) _moving.push_back(static_cast<uint32_t>(i));
     }
     // Warm start: this step's contacts by key against last step's, in one merge.
     _byKey.resize(contacts.size());
@@ -66,11 +72,22 @@ void ContactSolver::Solve(std::vector<SolverBody>& bodies, std::vector<SolverCon
         _delta[row.a] -= row.normal * (change * row.wa);
         _delta[row.b] += row.normal * (change * row.wb);
     };
+    // Two far-apart stretches of the crowd at once: their contacts share no
+    // bodies, so the processor works on both without one waiting for the
+    // other.
+    constexpr size_t kStreams = 2;
+    const size_t count = _rows.size();
+    const size_t stride = (count + kStreams - 1) / kStreams;
     for (int iteration = 0; iteration < settings.iterations; ++iteration) {
-        if (iteration % 2 == 0)
-            for (Row& row : _rows) relax(row);
-        else
-            for (auto it = _rows.rbegin(); it != _rows.rend(); ++it) relax(*it);
+        if (iteration % 2 == 0) {
+            for (size_t i = 0; i < stride; ++i)
+                for (size_t s = 0; s < kStreams; ++s)
+                    if (i + s * stride < count) relax(_rows[i + s * stride]);
+        } else {
+            for (size_t i = stride; i-- > 0;)
+                for (size_t s = kStreams; s-- > 0;)
+                    if (i + s * stride < count) relax(_rows[i + s * stride]);
+        }
         _delta[fixed] = glm::vec3(0.0f);  // stays put even if a degenerate normal wrote to it
     }
     for (size_t i = 0; i < bodies.size(); ++i) bodies[i].position += _delta[i];
@@ -84,7 +101,8 @@ void ContactSolver::Solve(std::vector<SolverBody>& bodies, std::vector<SolverCon
     const glm::vec3 zero(0.0f);
     auto weight = [&](uint32_t body) { return body == kNoBody ? 0.0f : bodies[body].inverseMass; };
     const float mu = settings.friction;
-    for (const SolverContact& c : contacts) {
+    for (uint32_t i : _moving) {
+        const SolverContact& c = contacts[i];
         const float wa = weight(c.a);
         const float wb = weight(c.b);
         const float w = wa + wb;

@@ -77,6 +77,7 @@ private:
     std::vector<Row> _rows;
     std::vector<Remembered> _last;  // ascending key
     std::vector<KeyIndex> _byKey;   // this step's contacts by key
+    std::vector<uint32_t> _moving;  // contacts with a side that has a velocity
     std::vector<KeyIndex> _scratch;
 };
 

@@ -13,7 +13,6 @@ namespace {
 // a coarse grid that is rebuilt only when a static changes.
 constexpr float kLargeStatic = 24.0f;
 constexpr float kCoarseCell = 64.0f;
-constexpr size_t kFewLarge = 16;
 constexpr float kNoSupport = -std::numeric_limits<float>::infinity();
 
 }  // namespace
@@ -328,7 +327,9 @@ float PhysicsSpace::AutoCellSize() const {
     return std::clamp(mean * 1.05f, 0.25f, 16.0f);
 }
 
-bool PhysicsSpace::Touch(const Item& row, const Item& other, bool solid, ContactGeometry& g) const {
+// Inlined into the sweep's loops: they run for every pair of neighbours.
+[[gnu::always_inline]] inline bool PhysicsSpace::Touch(const Item& row, const Item& other, bool solid,
+                                                       ContactGeometry& g) const {
     // Triggers see the shapes as they are; a solid contact with a standing body
     // pushes it across the ground only.
     const bool planar = solid && ((row.flags | other.flags) & kStanding) != 0;
@@ -372,20 +373,27 @@ bool PhysicsSpace::Touch(const Item& row, const Item& other, bool solid, Contact
     return true;
 }
 
-void PhysicsSpace::Consider(const Item& a, const Item& b) {
+[[gnu::always_inline]] inline void PhysicsSpace::Consider(const Item& a, const Item& b) {
     if (a.body == b.body) return;  // the same body, or two statics
-    if (a.minX > b.maxX || b.minX > a.maxX || a.minZ > b.maxZ || b.minZ > a.maxZ || a.minY > b.maxY ||
-        b.minY > a.maxY)
-        return;
     const bool aIsRow = a.body != kNoBody && (b.body == kNoBody || a.id < b.id);
     const Item& row = aIsRow ? a : b;
     const Item& other = aIsRow ? b : a;
+    // Most pairs a crowd meets want nothing (its bodies with a zone nobody
+    // listens to): told apart by their flags before their bounds are read.
+    const bool trigger = ((a.flags | b.flags) & kTrigger) != 0;
+    const bool wanted = (a.listens & TagBit(b.tag)) != 0 || (b.listens & TagBit(a.tag)) != 0;
+    const bool pushes = !trigger && ((a.flags | b.flags) & kMovable) != 0;
+    const bool ground = (row.flags & kGroundBound) && (other.flags & kFloorBox);
+    if (!wanted && !pushes && !ground) return;
+    if (a.minX > b.maxX || b.minX > a.maxX || a.minZ > b.maxZ || b.minZ > a.maxZ || a.minY > b.maxY ||
+        b.minY > a.maxY)
+        return;
 
     // To a ground-bound body a box whose top it was not below at the start of
     // the step is ground: never a wall, and it stands on the highest one under
     // its middle. Every other box is a wall to it.
     bool floor = false;
-    if ((row.flags & kGroundBound) && (other.flags & kFloorBox)) {
+    if (ground) {
         const WorldShape& box = _shapes[other.id];
         const float top = box.center.y + box.halfExtents.y;
         if (top <= _feet[row.body] + _settings.contactSkin + _fall[row.body]) {
@@ -397,9 +405,7 @@ void PhysicsSpace::Consider(const Item& a, const Item& b) {
         }
     }
 
-    const bool trigger = ((a.flags | b.flags) & kTrigger) != 0;
-    const bool wanted = (a.listens & TagBit(b.tag)) != 0 || (b.listens & TagBit(a.tag)) != 0;
-    const bool solid = !trigger && !floor && ((a.flags | b.flags) & kMovable) != 0;
+    const bool solid = pushes && !floor;
     if (!wanted && !solid) return;
 
     ContactGeometry g;
@@ -440,27 +446,26 @@ void PhysicsSpace::FindPairs(float /*dt*/) {
         if (_info[body].groundBound) _feet[body] = std::min(_feet[body], _bounds[row].min.y + halfMargin);
     }
 
-    // Narrow items sorted by cell, then the wide ones.
-    _unsorted.clear();
+    // Narrow items laid out in cell order, then the wide ones.
+    _narrowIds.clear();
     _boxes.clear();
-    std::vector<Item>& wide = _wide;
-    wide.clear();
-    auto add = [&](ColliderId id) {
-        const Item item = MakeItem(id);
-        if (item.maxX - item.minX <= _cellSize && item.maxZ - item.minZ <= _cellSize) {
-            _unsorted.push_back(item);
-            _boxes.push_back({item.minX, item.minZ, item.maxX, item.maxZ});
+    _wide.clear();
+    auto sort = [&](ColliderId id) {
+        const Aabb& b = _bounds[id];
+        if (b.max.x - b.min.x <= _cellSize && b.max.z - b.min.z <= _cellSize) {
+            _narrowIds.push_back(id);
+            _boxes.push_back({b.min.x, b.min.z, b.max.x, b.max.z});
         } else {
-            wide.push_back(item);
+            _wide.push_back(MakeItem(id));
         }
     };
-    for (uint32_t id : _rows) add(id);
-    for (uint32_t id : _smallStatics) add(id);
+    for (uint32_t id : _rows) sort(id);
+    for (uint32_t id : _smallStatics) sort(id);
     _grid.Build(_cellSize, _boxes);
-    _narrowCount = _unsorted.size();
-    _items.resize(_narrowCount + wide.size());
-    for (size_t p = 0; p < _narrowCount; ++p) _items[p] = _unsorted[_grid.order()[p]];
-    std::copy(wide.begin(), wide.end(), _items.begin() + static_cast<std::ptrdiff_t>(_narrowCount));
+    _narrowCount = _narrowIds.size();
+    _items.resize(_narrowCount + _wide.size());
+    for (size_t p = 0; p < _narrowCount; ++p) _items[p] = MakeItem(_narrowIds[_grid.order()[p]]);
+    std::copy(_wide.begin(), _wide.end(), _items.begin() + static_cast<std::ptrdiff_t>(_narrowCount));
 
     _grid.ForEachNeighbour([&](uint32_t p, uint32_t q) { Consider(_items[p], _items[q]); });
     for (size_t w = _narrowCount; w < _items.size(); ++w) {
@@ -470,27 +475,58 @@ void PhysicsSpace::FindPairs(float /*dt*/) {
         for (size_t v = w + 1; v < _items.size(); ++v) Consider(item, _items[v]);
     }
 
-    // The ground and the wide zones on it, looked up per body.
+    // The ground and the wide zones on it, against the bodies that may have
+    // business with them. Bodies come in a few kinds (what they are, what they
+    // listen to, whether they push or stand); a zone nobody of a kind listens
+    // to is never looked at for that kind, so a crowd meets the ground under
+    // it and nothing else.
     _large.clear();
     for (uint32_t id : _largeItems) _large.push_back(MakeItem(id));
     if (!_large.empty()) {
-        std::vector<uint32_t> near;
-        for (const Item& item : _items) {
+        constexpr uint8_t kKindFlags = kTrigger | kMovable | kGroundBound;
+        constexpr size_t kMostKinds = 32;
+        _kinds.clear();
+        _kindZones.clear();
+        _kindOf.resize(_items.size());
+        size_t last = 0;
+        auto relevantTo = [&](const Item& item, const Item& zone) {
+            const bool wanted =
+                (zone.listens & TagBit(item.tag)) != 0 || (item.listens & TagBit(zone.tag)) != 0;
+            const bool pushes = !((zone.flags | item.flags) & kTrigger) && (item.flags & kMovable);
+            const bool ground = (zone.flags & kFloorBox) && (item.flags & kGroundBound);
+            return wanted || pushes || ground;
+        };
+        for (size_t i = 0; i < _items.size(); ++i) {
+            const Item& item = _items[i];
             if (item.body == kNoBody) continue;
-            if (_large.size() <= kFewLarge) {
-                for (const Item& zone : _large) Consider(item, zone);
+            const Kind kind{item.tag, static_cast<uint8_t>(item.flags & kKindFlags), item.listens};
+            if (last < _kinds.size() && _kinds[last] == kind) {
+                _kindOf[i] = static_cast<uint32_t>(last);
                 continue;
             }
-            near.clear();
-            const Aabb box{{item.minX, item.minY, item.minZ}, {item.maxX, item.maxY, item.maxZ}};
-            _coarse.Query(box, [&](uint32_t id) { near.push_back(id); });
-            for (uint32_t id : near) {
-                const auto at = std::lower_bound(_largeItems.begin(), _largeItems.end(), id);
-                Consider(item, _large[static_cast<size_t>(at - _largeItems.begin())]);
+            last = std::find(_kinds.begin(), _kinds.end(), kind) - _kinds.begin();
+            if (last == _kinds.size() && _kinds.size() < kMostKinds) {
+                _kinds.push_back(kind);
+                // The zones this kind may have business with, for all of them.
+                const uint32_t begin = static_cast<uint32_t>(_kindZones.size());
+                for (uint32_t z = 0; z < _large.size(); ++z)
+                    if (relevantTo(item, _large[z])) _kindZones.push_back(z);
+                _kindRanges.resize(_kinds.size());
+                _kindRanges.back() = {begin, static_cast<uint32_t>(_kindZones.size())};
+            }
+            _kindOf[i] = static_cast<uint32_t>(last);  // past the kinds: every zone
+        }
+        for (size_t i = 0; i < _items.size(); ++i) {
+            const Item& item = _items[i];
+            if (item.body == kNoBody) continue;
+            if (_kindOf[i] < _kinds.size()) {
+                const auto [begin, end] = _kindRanges[_kindOf[i]];
+                for (uint32_t k = begin; k < end; ++k) Consider(item, _large[_kindZones[k]]);
+            } else {
+                for (const Item& zone : _large) Consider(item, zone);
             }
         }
     }
-
     // Pairs in key order: the difference with the last step is one merge.
     RadixSort(_pairKeys, _sortScratch);
     _pairs.BeginStep();

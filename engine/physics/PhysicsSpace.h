@@ -250,10 +250,21 @@ private:
 
     // Pair finding, this step.
     std::vector<Item> _items;  // narrow items in cell order, then the wide ones
-    std::vector<Item> _unsorted;
+    std::vector<uint32_t> _narrowIds;
     std::vector<Item> _wide;
     std::vector<CellGrid::Box> _boxes;
     std::vector<Item> _large;
+    // Kinds of bodies this step, and the large statics each may have business with.
+    struct Kind {
+        TagId tag;
+        uint8_t flags;
+        TagMask listens;
+        bool operator==(const Kind&) const = default;
+    };
+    std::vector<Kind> _kinds;
+    std::vector<std::pair<uint32_t, uint32_t>> _kindRanges;  // into _kindZones, by kind
+    std::vector<uint32_t> _kindZones;
+    std::vector<uint32_t> _kindOf;  // by item
     size_t _narrowCount = 0;
     CellGrid _grid;
     float _reach = 0.1f;

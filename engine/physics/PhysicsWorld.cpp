@@ -256,8 +256,21 @@ void PhysicsWorld::UpdatePose(Collider& c) {
 
 // --- Stepping ---
 
+namespace {
+// What a pass over every body or collider reads of the one `ahead` places on
+// is fetched while it works on this one: a crowd is too large to wait on each.
+constexpr size_t kAhead = 8;
+template <class T>
+void FetchAhead(const std::vector<T*>& list, size_t i) {
+    if (i + 2 * kAhead < list.size()) __builtin_prefetch(list[i + 2 * kAhead]);
+    if (i + kAhead < list.size() && list[i + kAhead]) __builtin_prefetch(&list[i + kAhead]->transform());
+}
+}  // namespace
+
 void PhysicsWorld::SyncIn() {
-    for (Rigidbody* rb : _bodies) {
+    for (size_t i = 0; i < _bodies.size(); ++i) {
+        FetchAhead(_bodies, i);
+        Rigidbody* rb = _bodies[i];
         if (!rb) continue;
         const Transform& t = rb->transform();
         const glm::vec3 p = t.position();
@@ -271,7 +284,9 @@ void PhysicsWorld::SyncIn() {
             rb->_syncedRotation = q;
         }
     }
-    for (Collider* c : _colliders) {
+    for (size_t i = 0; i < _colliders.size(); ++i) {
+        FetchAhead(_colliders, i);
+        Collider* c = _colliders[i];
         if (!c) continue;
         if (c->gameObject().parent() != c->_parent) Reattach(*c);
         RefreshListeners(*c);
@@ -282,7 +297,9 @@ void PhysicsWorld::SyncIn() {
 }
 
 void PhysicsWorld::SyncOut() {
-    for (Rigidbody* rb : _bodies) {
+    for (size_t i = 0; i < _bodies.size(); ++i) {
+        FetchAhead(_bodies, i);
+        Rigidbody* rb = _bodies[i];
         if (!rb || rb->_kinematic || _space.IsSleeping(rb->_id)) continue;
         const glm::vec3 p = _space.position(rb->_id);
         if (p == rb->_syncedPosition) continue;

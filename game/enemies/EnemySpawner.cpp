@@ -104,7 +104,14 @@ void EnemySpawner::ChaseStep() {
     const Transform* pool = _poolParent;
     const bool poolIsWorld = pool && pool->localToWorldMatrix() == glm::mat4(1.0f);
     _chasers.resize(_enemies.size());
+    // Each enemy's transform is fetched some places ahead: the crowd is too
+    // large to wait on one at a time.
+    constexpr size_t kAhead = 8;
     for (size_t i = 0; i < _enemies.size(); ++i) {
+        if (i + kAhead < _chasers.size() && _chasers[i + kAhead].transform) {
+            __builtin_prefetch(_chasers[i + kAhead].transform);
+            __builtin_prefetch(_chasers[i + kAhead].controller);
+        }
         Chaser& chaser = _chasers[i];
         if (chaser.object != _enemies[i]) {
             chaser = Chaser{};
@@ -182,7 +189,7 @@ void EnemySpawner::DespawnEnemy(GameObject* enemy) {
     // Already back in the pool (a stale hit, a second death): counting or
     // storing it again would hand one object out as two enemies.
     if (!enemy->activeSelf()) {
-        std::erase(_enemies, enemy);
+        Unlist(enemy);
         return;
     }
     if (progress != 0.0f) {
@@ -194,8 +201,18 @@ void EnemySpawner::DespawnEnemy(GameObject* enemy) {
         _enemyPool->Release(enemy);
     else
         enemy->SetActive(false);
-    std::erase(_enemies, enemy);
+    Unlist(enemy);
     if (auto* controller = enemy->GetComponent<EnemyController>()) std::erase(canBeShootList, controller);
+}
+
+void EnemySpawner::Unlist(GameObject* enemy) {
+    // The chase's entry goes with it, so the entries after it need no looking up again.
+    for (size_t i = _enemies.size(); i-- > 0;) {
+        if (_enemies[i] != enemy) continue;
+        _enemies.erase(_enemies.begin() + static_cast<std::ptrdiff_t>(i));
+        if (i < _chasers.size() && _chasers[i].object == enemy)
+            _chasers.erase(_chasers.begin() + static_cast<std::ptrdiff_t>(i));
+    }
 }
 
 void EnemySpawner::NewWave(int maxEnemies) {
@@ -209,6 +226,7 @@ void EnemySpawner::NewWave(int maxEnemies) {
     }
     if (_enemyPool) _enemyPool->Clear();
     _enemies.clear();
+    _chasers.clear();
     canBeShootList.clear();
     maxEnemy = static_cast<float>(maxEnemies);
 }

@@ -81,6 +81,8 @@ private:
     SpawnPoint* RandomPoint();
     GameObject* Hero();
     GameObject* MakeEnemy();
+    // Takes an enemy out of _enemies (every entry of it) and its chase entry with it.
+    void Unlist(GameObject* enemy);
 
     Ref<GameObject> _hero;
 
