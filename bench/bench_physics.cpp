@@ -82,9 +82,10 @@ private:
     size_t _events = 0;
 };
 
-// The same crowd as the game builds it: objects with a Rigidbody, a capsule
-// and a chase component, a trigger zone whose component counts its contacts,
-// stepped by the runtime's fixed step (transform sync and callbacks included).
+// The same crowd as the game builds it: objects with a ground-bound Rigidbody,
+// a capsule and a chase component, a trigger zone whose component counts its
+// contacts, stepped by the runtime's fixed step (transform sync and callbacks
+// included).
 class Chase : public wg::Component {
 public:
     void OnFixedStep() override { transform().SetPosition(ChaseStep(transform().position())); }
@@ -111,7 +112,8 @@ public:
         for (const glm::vec2& p : CrowdStart(n)) {
             wg::GameObject* o = _rt.CreateObject("enemy");
             o->transform().SetPosition({p.x, 0.0f, p.y});
-            o->AddComponent<wg::Rigidbody>();
+            // Walking the ground, as the enemy template's bodies do.
+            o->AddComponent<wg::Rigidbody>()->SetGroundBound(true);
             o->AddComponent<wg::CapsuleCollider>(kRadius, kHeight)->SetCenter({0.0f, 1.0f, 0.0f});
             o->AddComponent<Chase>();
             _objects.push_back(o);

@@ -12,6 +12,30 @@ void ContactSolver::Forget(const std::vector<uint8_t>& colliderMarks) {
     });
 }
 
+void ContactSolver::SortByKey(const std::vector<SolverContact>& contacts) {
+    _byKey.resize(contacts.size());
+    // Collider ids are small: a key of both packed beside the index sorts in
+    // two or three passes.
+    uint64_t highest = 0;
+    for (const SolverContact& c : contacts) highest = std::max({highest, c.key >> 32, c.key & 0xffffffffu});
+    const int bits = BitsFor(highest);
+    if (2 * bits <= 40 && contacts.size() <= kPackedIndexMask) {
+        _packed.resize(contacts.size());
+        for (size_t i = 0; i < contacts.size(); ++i) {
+            const uint64_t key = ((contacts[i].key >> 32) << bits) | (contacts[i].key & 0xffffffffu);
+            _packed[i] = (key << kPackedIndexBits) | i;
+        }
+        RadixSortPacked(_packed, _packedScratch, 2 * bits);
+        for (size_t i = 0; i < _packed.size(); ++i)
+            _byKey[i] = static_cast<uint32_t>(_packed[i] & kPackedIndexMask);
+        return;
+    }
+    _keys.resize(contacts.size());
+    for (size_t i = 0; i < contacts.size(); ++i) _keys[i] = {contacts[i].key, static_cast<uint32_t>(i)};
+    RadixSort(_keys, _scratch);
+    for (size_t i = 0; i < _keys.size(); ++i) _byKey[i] = _keys[i].index;
+}
+
 void ContactSolver::Solve(std::vector<SolverBody>& bodies, std::vector<SolverContact>& contacts,
                           const Settings& settings) {
     if (contacts.empty()) {
@@ -44,15 +68,14 @@ void ContactSolver::Solve(std::vector<SolverBody>& bodies, std::vector<SolverCon
         if (movingA || movingB) _moving.push_back(static_cast<uint32_t>(i));
     }
     // Warm start: this step's contacts by key against last step's, in one merge.
-    _byKey.resize(contacts.size());
-    for (size_t i = 0; i < contacts.size(); ++i) _byKey[i] = {contacts[i].key, static_cast<uint32_t>(i)};
-    RadixSort(_byKey, _scratch);
+    SortByKey(contacts);
     size_t r = 0;
-    for (const KeyIndex& k : _byKey) {
-        while (r < _last.size() && _last[r].key < k.key) ++r;
+    for (uint32_t i : _byKey) {
+        const uint64_t key = contacts[i].key;
+        while (r < _last.size() && _last[r].key < key) ++r;
         if (r == _last.size()) break;
-        Row& row = _rows[k.index];
-        if (_last[r].key != k.key || row.wa + row.wb <= 0.0f) continue;
+        Row& row = _rows[i];
+        if (_last[r].key != key || row.wa + row.wb <= 0.0f) continue;
         row.push = _last[r].push * settings.warmStart;
         _delta[row.a] -= row.normal * (row.push * row.wa);
         _delta[row.b] += row.normal * (row.push * row.wb);
@@ -93,9 +116,9 @@ void ContactSolver::Solve(std::vector<SolverBody>& bodies, std::vector<SolverCon
     for (size_t i = 0; i < bodies.size(); ++i) bodies[i].position += _delta[i];
 
     _last.clear();
-    for (const KeyIndex& k : _byKey) {
-        contacts[k.index].push = _rows[k.index].push;
-        if (_rows[k.index].push > 0.0f) _last.push_back({k.key, _rows[k.index].push});
+    for (uint32_t i : _byKey) {
+        contacts[i].push = _rows[i].push;
+        if (_rows[i].push > 0.0f) _last.push_back({contacts[i].key, _rows[i].push});
     }
 
     const glm::vec3 zero(0.0f);

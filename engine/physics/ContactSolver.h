@@ -76,8 +76,14 @@ private:
     std::vector<glm::vec3> _delta;  // by body, plus one fixed slot at the end
     std::vector<Row> _rows;
     std::vector<Remembered> _last;  // ascending key
-    std::vector<KeyIndex> _byKey;   // this step's contacts by key
+    // Fills _byKey with the contacts' places in ascending key order.
+    void SortByKey(const std::vector<SolverContact>& contacts);
+
+    std::vector<uint32_t> _byKey;   // this step's contacts, by key
     std::vector<uint32_t> _moving;  // contacts with a side that has a velocity
+    std::vector<uint64_t> _packed;
+    std::vector<uint64_t> _packedScratch;
+    std::vector<KeyIndex> _keys;
     std::vector<KeyIndex> _scratch;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -34,6 +35,46 @@ inline void RadixSort(std::vector<KeyIndex>& items, std::vector<KeyIndex>& scrat
         for (const KeyIndex& item : items) scratch[count[(item.key >> (8 * b)) & 0xff]++] = item;
         items.swap(scratch);
     }
+}
+
+}  // namespace wg
+
+namespace wg {
+
+// Values that carry an index below 2^24 in their low bits and a key of
+// `keyBits` bits (at most 40) above it, sorted by key, keeping the order of
+// equal keys, 11 bits a pass: half the memory of a KeyIndex and two or three
+// passes for the keys of a crowd's cells or contacts.
+inline constexpr int kPackedIndexBits = 24;
+inline constexpr std::uint64_t kPackedIndexMask = (std::uint64_t{1} << kPackedIndexBits) - 1;
+inline void RadixSortPacked(std::vector<std::uint64_t>& values, std::vector<std::uint64_t>& scratch,
+                            int keyBits) {
+    constexpr int kDigit = 11;
+    constexpr std::uint32_t kBuckets = 1u << kDigit;
+    const std::size_t n = values.size();
+    if (n < 2) return;
+    scratch.resize(n);
+    std::array<std::uint32_t, kBuckets> count;
+    for (int shift = kPackedIndexBits; shift < kPackedIndexBits + keyBits; shift += kDigit) {
+        std::fill(count.begin(), count.end(), 0u);
+        for (std::uint64_t v : values) ++count[(v >> shift) & (kBuckets - 1)];
+        if (count[(values[0] >> shift) & (kBuckets - 1)] == n) continue;
+        std::uint32_t sum = 0;
+        for (std::uint32_t& c : count) {
+            const std::uint32_t here = c;
+            c = sum;
+            sum += here;
+        }
+        for (std::uint64_t v : values) scratch[count[(v >> shift) & (kBuckets - 1)]++] = v;
+        values.swap(scratch);
+    }
+}
+
+// How many bits hold `v`.
+inline int BitsFor(std::uint64_t v) {
+    int bits = 0;
+    while (v >> bits) ++bits;
+    return bits;
 }
 
 }  // namespace wg
