@@ -440,10 +440,13 @@ void PhysicsSpace::FindPairs(float /*dt*/) {
     // Where each ground-bound body's feet are, for the ground under it.
     _feet.assign(_bodies.size(), std::numeric_limits<float>::infinity());
     _support.assign(_bodies.size(), kNoSupport);
-    const float halfMargin = std::max(_settings.contactSkin, _settings.solverMargin) * 0.5f;
     for (uint32_t row : _rows) {
         const BodyId body = _colliders[row].body;
-        if (_info[body].groundBound) _feet[body] = std::min(_feet[body], _bounds[row].min.y + halfMargin);
+        if (!_info[body].groundBound) continue;
+        const WorldShape& shape = _shapes[row];
+        const float bottom =
+            shape.round() ? shape.center.y - shape.halfSegment - shape.radius : shape.Bounds().min.y;
+        _feet[body] = std::min(_feet[body], bottom);
     }
 
     // Narrow items laid out in cell order, then the wide ones.
