@@ -422,13 +422,12 @@ float PhysicsSpace::AutoCellSize() const {
         _pairTrigger.push_back(trigger ? 1 : 0);
     }
     if (!solid) return;
-    SolverContact c;
+    SolverContact& c = _found.emplace_back();
     c.key = key;
     c.a = (row.flags & kMovable) ? row.body : kNoBody;
     c.b = (other.flags & kMovable) ? other.body : kNoBody;
     c.normal = g.normal;
     c.depth = g.depth;
-    _found.push_back(c);
 }
 
 void PhysicsSpace::FindPairs(float /*dt*/) {

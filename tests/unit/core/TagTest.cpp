@@ -62,9 +62,9 @@ TEST(ContactInterest, WantsTheNamedTagsOfEachCallbackOnly) {
         TagId other;
         bool wanted;
     } cases[] = {
-        {ContactCallback::TriggerEnter, despawn, true},  {ContactCallback::TriggerEnter, xp, true},
-        {ContactCallback::TriggerEnter, player, false},  {ContactCallback::TriggerStay, despawn, false},
-        {ContactCallback::CollisionStay, player, true},  {ContactCallback::CollisionExit, player, false},
+        {ContactCallback::TriggerEnter, despawn, true},    {ContactCallback::TriggerEnter, xp, true},
+        {ContactCallback::TriggerEnter, player, false},    {ContactCallback::TriggerStay, despawn, false},
+        {ContactCallback::CollisionStay, player, true},    {ContactCallback::CollisionExit, player, false},
         {ContactCallback::CollisionStay, TagId{0}, false},
     };
     for (const auto& c : cases)

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <set>
 #include <random>
+#include <set>
 #include <utility>
 #include <vector>
 

@@ -99,7 +99,8 @@ TEST_F(ContactFilterTest, CallbacksHearOnlyTheTagsTheyWant) {
     hero->transform().SetPosition({20, 0, 0});
     enemy->transform().SetPosition({0, 0, 0});
     Steps(1);
-    EXPECT_EQ(journal, (Journal{"picky:exit hero", "open:enter hero", "enemy:enter picky", "open:exit enemy"}));
+    EXPECT_EQ(journal,
+              (Journal{"picky:exit hero", "open:enter hero", "enemy:enter picky", "open:exit enemy"}));
 }
 
 // Pairs nobody on either side listens to are not followed at all: solid ones
@@ -110,7 +111,8 @@ TEST_F(ContactFilterTest, PairsNobodyWantsAreNotFollowed) {
     zone->AddComponent<Bystander>();
     std::vector<GameObject*> crowd;
     for (int i = 0; i < 6; ++i) {
-        GameObject* w = Walker("w" + std::to_string(i), "Enemy", {0.4f * static_cast<float>(i), 0, 0});
+        GameObject* w =
+            Walker(std::string("w").append(std::to_string(i)), "Enemy", {0.4f * static_cast<float>(i), 0, 0});
         w->AddComponent<Bystander>();
         crowd.push_back(w);
     }
@@ -119,8 +121,8 @@ TEST_F(ContactFilterTest, PairsNobodyWantsAreNotFollowed) {
     EXPECT_GT(world.space().solvedContacts(), 0u);
     float nearest = 1e9f;
     for (size_t i = 1; i < crowd.size(); ++i)
-        nearest = std::min(nearest, glm::distance(crowd[i]->transform().position(),
-                                                  crowd[i - 1]->transform().position()));
+        nearest = std::min(
+            nearest, glm::distance(crowd[i]->transform().position(), crowd[i - 1]->transform().position()));
     EXPECT_GT(nearest, 0.9f) << "the walkers were pushed apart all the same";
 
     static const ContactInterest enemies = ContactInterest().On(ContactCallback::TriggerEnter, {"Enemy"});

@@ -130,7 +130,8 @@ TEST_F(GroundBoundTest, LevelNeighboursAreGroundAndHigherBoxesWallsUnlessComeDow
     EXPECT_NEAR(crossing->transform().position().x, 3.0f, 1e-3f) << "walked over the seam freely";
     EXPECT_NEAR(Y(crossing), 0.0f, kTop);
     EXPECT_TRUE(journal.empty()) << "never left the ground";
-    EXPECT_LT(blocked->transform().position().x, 5.0f + 0.05f) << "the wall's face is at 5, the walker 0.5 wide";
+    EXPECT_LT(blocked->transform().position().x, 5.0f + 0.05f)
+        << "the wall's face is at 5, the walker 0.5 wide";
     EXPECT_NEAR(Y(blocked), 0.0f, kTop);
     Steps(100);
     EXPECT_TRUE(onTop->IsGrounded());
@@ -147,7 +148,8 @@ TEST_F(GroundBoundTest, APressedCrowdStaysOnTheGroundAndApartWhileOthersComeAndG
     for (int i = 0; i < kCrowd; ++i) {
         const float angle = static_cast<float>(i) * 2.399963f;  // golden angle: an even disc
         const float r = 2.0f + 0.55f * std::sqrt(static_cast<float>(i));
-        crowd.push_back(Walker("e" + std::to_string(i), {r * std::cos(angle), 0, r * std::sin(angle)}, false));
+        crowd.push_back(Walker(std::string("e").append(std::to_string(i)),
+                               {r * std::cos(angle), 0, r * std::sin(angle)}, false));
     }
     GameObject* visitor = nullptr;
     for (int step = 0; step < 400; ++step) {
