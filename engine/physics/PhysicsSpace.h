@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -203,6 +204,7 @@ private:
     static constexpr uint8_t kGroundBound = 8;
     static constexpr uint8_t kStanding = 16;  // ground-bound and on the ground: solved in the plane
     static constexpr uint8_t kFloorBox = 32;  // static, solid, an upright box: may be stood on
+    static constexpr float kNoSupport = -std::numeric_limits<float>::infinity();  // nothing under a body
 
     bool Movable(BodyId body) const {
         return body != kNoBody && _info[body].kind == BodyKind::Dynamic && !_info[body].asleep;
@@ -216,7 +218,11 @@ private:
     void PlaceColliders();
     Item MakeItem(ColliderId id) const;
     float AutoCellSize() const;
-    void FindPairs(float dt);
+    // Pair finding (PhysicsSpacePairs.cpp).
+    void FindPairs();
+    void FindFeet();
+    void LayOutItems();
+    void MeetLargeStatics();
     void Consider(const Item& a, const Item& b);
     bool Touch(const Item& row, const Item& other, bool solid, ContactGeometry& g) const;
     void StandOnGround();
