@@ -218,8 +218,7 @@ void PhysicsSpace::MeetLargeStatics() {
     _kindOf.resize(_items.size());
     size_t last = 0;
     auto relevantTo = [&](const Item& item, const Item& zone) {
-        const bool wanted =
-            (zone.listens & TagBit(item.tag)) != 0 || (item.listens & TagBit(zone.tag)) != 0;
+        const bool wanted = (zone.listens & TagBit(item.tag)) != 0 || (item.listens & TagBit(zone.tag)) != 0;
         const bool pushes = !((zone.flags | item.flags) & kTrigger) && (item.flags & kMovable);
         const bool ground = (zone.flags & kFloorBox) && (item.flags & kGroundBound);
         return wanted || pushes || ground;

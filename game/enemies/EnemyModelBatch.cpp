@@ -1,5 +1,7 @@
 #include "game/enemies/EnemyModelBatch.h"
 
+#include <algorithm>
+
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ViewFrustum.h"
@@ -36,8 +38,11 @@ void EnemyModelBatch::Contribute(DrawList& list, const CameraView&) {
         if (i + kAhead < n) __builtin_prefetch(_models[i + kAhead]->_drawsFrom);
         EnemyModel& model = *_models[i];
         if (!model._shown || !model._look || !model._look->mesh) continue;
-        const glm::mat4& world = model.transform().localToWorldMatrix();
-        if (!list.Sees(glm::vec3(world[3]), WorldReach(world, model._look->reach))) continue;
+        // Where it stands decides; the matrix it is drawn with is worked out only for those in view.
+        const Transform& t = model.transform();
+        const glm::vec3 scale = glm::abs(t.lossyScale());
+        const float reach = model._look->reach * std::max({scale.x, scale.y, scale.z});
+        if (!list.Sees(t.position(), reach)) continue;
         model.AddTo(list);
     }
 }
