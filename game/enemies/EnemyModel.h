@@ -2,8 +2,10 @@
 
 #include <glm/glm.hpp>
 
+#include <cstddef>
+
 #include "engine/core/Component.h"
-#include "engine/render/SceneRenderer.h"
+#include "engine/render/DrawList.h"
 
 namespace wg {
 
@@ -15,7 +17,8 @@ struct EnemyLook;
 //
 // Each counted hit flashes it white for a moment; it rises out of the ground with a pale
 // puff when it comes into the field; a boss stands in a red glow.
-class EnemyModel : public Component, public RenderContributor {
+// The runtime's EnemyModelBatch draws every model at once, those in view only.
+class EnemyModel : public Component {
 public:
     static constexpr float kHitFlash = 0.12f;  // seconds
     static constexpr float kSpawnRise = 0.35f;
@@ -41,11 +44,16 @@ public:
     // The instance this model adds to the frame now (its pose at this game time).
     InstanceData Instance() const;
 
+    // Adds its instance, its shadow and its glows (a boss's, the rise's) to the frame.
+    void AddTo(DrawList& list) const;
+
     void OnEnabled() override;
     void OnDisabled() override;
-    void Contribute(DrawList& list, const CameraView& camera) override;
 
 private:
+    friend class EnemyModelBatch;
+    static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+
     double Now() const;
     // When the flinch that shows at `now` began.
     double FlinchStart(double now) const;
@@ -57,6 +65,8 @@ private:
     double _flinchStart = -1e9;
     double _hitAt = -1e9;
     bool _flinchWaiting = false;
+    const glm::mat4* _drawsFrom = nullptr;  // its transform's world matrix
+    std::size_t _slot = kNoSlot;            // in the batch
 };
 
 }  // namespace wg

@@ -19,6 +19,8 @@ struct EnemyLook {
     float height = 0.0f;
     // A boss's name as the boss bar shows it; empty for the crowd's looks.
     const char* title = "";
+    // How far the posed look reaches from its origin, to tell whether it is in view.
+    float reach = 0.0f;
 };
 
 // The enemies' and bosses' looks, built once from primitive shapes and shared by every
