@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The game's look on five screens (phones upright, a tall phone with a notch, a phone on
+# The game's look on six screens (phones upright, a tall phone with a notch, a phone on
 # its side, a desktop), each in a virtual display of its own so they run side by side:
 # the battle in both chapters, a boss come to the hero, the level-up cards, the pause
 # menu and a won wave's results, each a short run fast-forwarded to its moment. The checks read every picture
@@ -41,7 +41,7 @@ start_display() {
 }
 
 # NAME WIDTHxHEIGHT SAFE-AREA
-sizes=("360x640 0,0,0,0" "540x960 0,0,0,0" "1080x2400 0,100,0,70" "1280x720 0,0,0,0" "1920x1080 0,0,0,0")
+sizes=("360x640 0,0,0,0" "360x780 0,0,0,0" "540x960 0,0,0,0" "1080x2400 0,100,0,70" "1280x720 0,0,0,0" "1920x1080 0,0,0,0")
 # MOMENT CHAPTER SECONDS(of the picture) OPTIONS...
 moments=(
   "battle-forest 1 10"
