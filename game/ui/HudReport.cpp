@@ -8,6 +8,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "game/enemies/DamageText.h"
+#include "game/enemies/EnemyFeedback.h"
 #include "game/ui/HudWidget.h"
 #include "game/ui/Screen.h"
 #include "game/ui/ScreenStack.h"
@@ -68,6 +70,25 @@ std::string Json(Runtime& runtime) {
               {"screen", on ? Doc(on->gameObject().name) : Doc(nullptr)},
               {"rect", Rect(*rt)}};
         texts.push_back(std::move(t));
+    }
+    // The damage numbers over the field, while they are fully opaque: drawn by one graphic,
+    // not labels, they stand on whatever ground lies under their enemy.
+    const UiSystem& ui = runtime.system<UiSystem>();
+    if (const EnemyFeedback* feedback = EnemyFeedback::Instance; feedback && ui.camera()) {
+        const Canvas* canvas = feedback->GetComponentInParent<Canvas>();
+        const float scale = canvas ? canvas->scaleFactor() : 0.0f;
+        for (const EnemyFeedback::Placed& p : feedback->Place(*ui.camera(), screen, scale)) {
+            if (!p.number || p.alpha < 1.0f || !feedback->isActiveAndEnabled()) continue;
+            const glm::vec2 half = EnemyFeedback::kNumberBox * 0.5f * p.scale * scale;
+            const glm::vec2 at{p.centre.x * scale, screen.y - p.centre.y * scale};
+            texts.push_back(
+                {{"name", "DamageNumber"},
+                 {"text", p.number->shownText},
+                 {"color", Colour(p.number->shownColor)},
+                 {"outline", true},
+                 {"screen", nullptr},
+                 {"rect", Doc::array({at.x - half.x, at.y - half.y, at.x + half.x, at.y + half.y})}});
+        }
     }
     out["texts"] = texts;
     return out.dump();

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/render/SceneRenderer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiResources.h"
+#include "game/enemies/DamageText.h"
+#include "game/enemies/EnemyController.h"
 #include "game/ui/HudReport.h"
 #include "game/ui/HudWidget.h"
 #include "support/MatchScene.h"
@@ -177,6 +180,44 @@ TEST_F(HudLayoutTest, TheReportListsWidgetsAndTextsInWindowPixels) {
         if (t["name"] == "TimeText") timer = true;
     }
     EXPECT_TRUE(timer);
+
+    // A hit enemy's number is reported where it stands over the field, while fully opaque.
+    EnemyController* enemy = nullptr;
+    ASSERT_TRUE(runner.Until(
+        [&] {
+            for (EnemyController* e : runner.runtime().FindObjectsOfType<EnemyController>())
+                if (e->gameObject().activeInHierarchy() && !e->_dead) enemy = e;
+            return enemy != nullptr;
+        },
+        600));
+    enemy->transform().SetPosition(hero().transform().position() + glm::vec3(0.0f, 0.0f, 2.0f));
+    runner.Frames(1);
+    enemy->GetHit(10.0f);
+    runner.Frames(1);
+    LayOut({{540, 960}});
+    auto numbers = [&] {
+        // A frame drawn as the window would: the interface learns the camera's view.
+        RenderFrame frame;
+        runner.runtime().system<SceneRenderer>().BuildFrame(540, 960, frame);
+        runner.runtime().system<UiSystem>().AddToFrame(frame);
+        std::vector<nlohmann::json> found;
+        const auto report = nlohmann::json::parse(HudReport::Json(runner.runtime()));
+        for (const auto& t : report["texts"])
+            if (t["name"] == "DamageNumber") found.push_back(t);
+        return found;
+    };
+    const auto shown = numbers();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]["text"], "10");
+    EXPECT_TRUE(shown[0]["screen"].is_null());
+    const float x = (shown[0]["rect"][0].get<float>() + shown[0]["rect"][2].get<float>()) * 0.5f;
+    const float y = (shown[0]["rect"][1].get<float>() + shown[0]["rect"][3].get<float>()) * 0.5f;
+    EXPECT_NEAR(x, 270.0f, 60.0f) << "over the enemy by the hero, in the middle of the screen";
+    EXPECT_GT(y, 150.0f);
+    EXPECT_LT(y, 810.0f);
+    runner.GameSeconds(DamageText::kShowTime * 0.8f);
+    EXPECT_TRUE(numbers().empty()) << "fading, it is left out";
+
     ui().MakePause();
     runner.Frames(1);
     LayOut({{540, 960}});
