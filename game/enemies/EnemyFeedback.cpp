@@ -137,9 +137,6 @@ void EnemyFeedback::Draw(UiDrawContext& ctx, const UiRect&) const {
     const Canvas* canvas = GetComponentInParent<Canvas>();
     if (!camera || !canvas) return;
     const Font& font = ctx.resources.font();
-    TextStyle style;
-    style.fontSize = kNumberFont;
-    const UiRect box{-kNumberBox * 0.5f, kNumberBox * 0.5f};
     for (const Placed& p : Place(*camera, ui.screenSize(), canvas->scaleFactor())) {
         if (p.bar) {
             const glm::vec2 half = p.bar->size * 0.5f * p.scale;
@@ -154,21 +151,26 @@ void EnemyFeedback::Draw(UiDrawContext& ctx, const UiRect&) const {
             }
             continue;
         }
-        style.color = p.number->shownColor;
-        const TextLayout layout = LayoutText(font, p.number->shownText, box, style);
+        const TextLayout layout = NumberLayout(p, font);
         const glm::vec4 fade(1.0f, 1.0f, 1.0f, p.alpha * ctx.tint.w);
-        auto quad = [&](const UiRect& q) {
-            return UiRect{p.centre + q.min * p.scale, p.centre + q.max * p.scale};
-        };
         const glm::vec2 drop = kNumberShadowOffset * p.scale;
-        for (const PlacedGlyph& g : layout.glyphs) {
-            const UiRect q = quad(g.quad);
-            ctx.builder.Glyph({q.min + drop, q.max + drop}, g.uv, kNumberShadow * fade, kNumberOutlineWidth);
-        }
         for (const PlacedGlyph& g : layout.glyphs)
-            ctx.builder.Glyph(quad(g.quad), g.uv, kNumberOutline * fade, kNumberOutlineWidth);
-        for (const PlacedGlyph& g : layout.glyphs) ctx.builder.Glyph(quad(g.quad), g.uv, g.color * fade);
+            ctx.builder.Glyph({g.quad.min + drop, g.quad.max + drop}, g.uv, kNumberShadow * fade,
+                              kNumberOutlineWidth);
+        for (const PlacedGlyph& g : layout.glyphs)
+            ctx.builder.Glyph(g.quad, g.uv, kNumberOutline * fade, kNumberOutlineWidth);
+        for (const PlacedGlyph& g : layout.glyphs) ctx.builder.Glyph(g.quad, g.uv, g.color * fade);
     }
+}
+
+TextLayout EnemyFeedback::NumberLayout(const Placed& p, const Font& font) const {
+    TextStyle style;
+    style.fontSize = kNumberFont;
+    style.color = p.number->shownColor;
+    TextLayout layout = LayoutText(font, p.number->shownText, {-kNumberBox * 0.5f, kNumberBox * 0.5f}, style);
+    for (PlacedGlyph& g : layout.glyphs)
+        g.quad = {p.centre + g.quad.min * p.scale, p.centre + g.quad.max * p.scale};
+    return layout;
 }
 
 }  // namespace wg

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiResources.h"
 #include "engine/ui/UiSystem.h"
 #include "game/enemies/DamageText.h"
 #include "game/enemies/EnemyFeedback.h"
@@ -79,15 +80,20 @@ std::string Json(Runtime& runtime) {
         const float scale = canvas ? canvas->scaleFactor() : 0.0f;
         for (const EnemyFeedback::Placed& p : feedback->Place(*ui.camera(), screen, scale)) {
             if (!p.number || p.alpha < 1.0f || !feedback->isActiveAndEnabled()) continue;
-            const glm::vec2 half = EnemyFeedback::kNumberBox * 0.5f * p.scale * scale;
-            const glm::vec2 at{p.centre.x * scale, screen.y - p.centre.y * scale};
-            texts.push_back(
-                {{"name", "DamageNumber"},
-                 {"text", p.number->shownText},
-                 {"color", Colour(p.number->shownColor)},
-                 {"outline", true},
-                 {"screen", nullptr},
-                 {"rect", Doc::array({at.x - half.x, at.y - half.y, at.x + half.x, at.y + half.y})}});
+            // The letters' own box: the number's text box is far wider than its glyphs.
+            glm::vec2 lo(1e30f), hi(-1e30f);
+            for (const PlacedGlyph& g : feedback->NumberLayout(p, ui.resources().font()).glyphs) {
+                lo = glm::min(lo, g.quad.min);
+                hi = glm::max(hi, g.quad.max);
+            }
+            if (lo.x > hi.x) continue;
+            texts.push_back({{"name", "DamageNumber"},
+                             {"text", p.number->shownText},
+                             {"color", Colour(p.number->shownColor)},
+                             {"outline", true},
+                             {"screen", nullptr},
+                             {"rect", Doc::array({lo.x * scale, screen.y - hi.y * scale, hi.x * scale,
+                                                  screen.y - lo.y * scale})}});
         }
     }
     out["texts"] = texts;

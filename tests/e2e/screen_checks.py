@@ -6,7 +6,8 @@ DIR holds, for each screen size and moment, NAME.ppm (the frame) and NAME.json (
 screen that should be open, and no other); in play no two widgets may overlap and none
 may leave the screen or its safe area; every text that is not under a veil must stand out
 from what lies right around its letters (an outline, a plate or the ground) by a contrast
-ratio of at least 3 (WCAG's figure for large text). The pictures go to OUT as PNG.
+ratio of at least 3 (WCAG's figure for large text); the damage numbers over the field count
+among the texts while fully opaque. The pictures go to OUT as PNG.
 """
 import glob
 import json
@@ -133,7 +134,7 @@ def check(shot_path, report_path, moment):
                 if overlap(r, b["rect"]):
                     problems.append(f"{name}: {a['name']} {r} overlaps {b['name']} {b['rect']}")
     veiled = any(s["dims"] for s in screens)
-    checked = 0
+    checked = numbers = 0
     for text in report["texts"]:
         # What lies under a veil is dimmed on purpose; texts of the screens are checked.
         if veiled and text["screen"] is None:
@@ -142,10 +143,11 @@ def check(shot_path, report_path, moment):
         if letters < 3:
             continue  # too small or hidden behind something nearer
         checked += 1
+        numbers += text["name"] == "DamageNumber"
         if ratio is None or ratio < MIN_CONTRAST:
             problems.append(f"{name}: '{text['text']}' ({text['name']}) stands out from its surroundings by "
                             f"{ratio or 0:.2f}, less than {MIN_CONTRAST}")
-    return problems, checked
+    return problems, checked, numbers
 
 
 def main():
@@ -163,12 +165,12 @@ def main():
             problems.append(f"{name}: no such moment")
             continue
         seen.add(moment)
-        found, checked = check(path, path[:-4] + ".json", moment)
+        found, checked, numbers = check(path, path[:-4] + ".json", moment)
         problems += found
         if not MOMENTS[moment][0] and checked < 5:
             problems.append(f"{name}: only {checked} texts of the interface could be read in the picture")
         write_png(read_ppm(path), os.path.join(out, name + ".png"))
-        print(f"{name}: {checked} texts read, {len(found)} problems")
+        print(f"{name}: {checked} texts read ({numbers} damage numbers among them), {len(found)} problems")
     missing = set(MOMENTS) - seen
     if missing:
         problems.append("no picture of " + ", ".join(sorted(missing)))

@@ -44,8 +44,8 @@ start_display() {
 sizes=("360x640 0,0,0,0" "360x780 0,0,0,0" "540x960 0,0,0,0" "1080x2400 0,100,0,70" "1280x720 0,0,0,0" "1920x1080 0,0,0,0")
 # MOMENT CHAPTER SECONDS(of the picture) OPTIONS...
 moments=(
-  "battle-forest 1 10"
-  "battle-ice 2 10"
+  "battle-forest 1 11"
+  "battle-ice 2 11"
   "boss 1 9 --open boss@3"
   "levelup 1 11 --open levelup@9"
   "pause 2 11 --open pause@10"
