@@ -38,6 +38,28 @@ bool ParseClick(const std::string& text, InjectedClick& click) {
     return ParseFloat(pos.substr(0, comma), click.x) && ParseFloat(pos.substr(comma + 1), click.y);
 }
 
+// X1,Y1:X2,Y2@FIRST[-LAST]
+bool ParseDrag(const std::string& text, InjectedDrag& drag) {
+    const auto at = text.find('@');
+    const auto colon = text.find(':');
+    if (at == std::string::npos || colon == std::string::npos || colon > at) return false;
+    InjectedClick from, to;
+    if (!ParseClick(text.substr(0, colon), from) || !ParseClick(text.substr(colon + 1, at - colon - 1), to))
+        return false;
+    const std::string frames = text.substr(at + 1);
+    const auto dash = frames.find('-');
+    if (!ParseInt(frames.substr(0, dash), drag.first) || drag.first < 1) return false;
+    drag.last = drag.first + 30;
+    if (dash != std::string::npos &&
+        (!ParseInt(frames.substr(dash + 1), drag.last) || drag.last <= drag.first))
+        return false;
+    drag.fromX = from.x;
+    drag.fromY = from.y;
+    drag.toX = to.x;
+    drag.toY = to.y;
+    return true;
+}
+
 }  // namespace
 
 std::string AppUsage() {
@@ -48,6 +70,9 @@ std::string AppUsage() {
            "  --screenshot FILE      write the last frame to FILE (.png or .ppm)\n"
            "  --size WxH             window size in screen coordinates (default 540x960)\n"
            "  --click X,Y[@FRAME]    press and release the pointer at X,Y on FRAME (default 1)\n"
+           "  --drag X1,Y1:X2,Y2@FIRST[-LAST]\n"
+           "                         a finger touches X1,Y1 on frame FIRST, slides to X2,Y2 by\n"
+           "                         frame LAST (default FIRST+30) and lifts on the next one\n"
            "  --mute                 no sound output\n"
            "  --data-dir DIR         keep the profile and settings in DIR instead of\n"
            "                         $XDG_DATA_HOME/waveguard (or ~/.local/share/waveguard)\n"
@@ -59,17 +84,29 @@ std::string AppUsage() {
            "  --level L              play level L of the chapter (from 1; default the chosen one)\n"
            "  --screenshot-every N   with --screenshot, also write FILE-NNNNNN.ext every N frames\n"
            "  --log                  headless too, write the game's diagnostic log to standard error\n"
+           "  --replay FILE          play back a recorded match (a .wgr file); in the window\n"
+           "                         Space pauses, 1, 2 and 4 set the speed, Right steps a\n"
+           "                         paused replay by a frame, Escape closes it\n"
            "  --help                 this text\n"
            "\n"
            "With --headless, or on a host without a display, the autopilot plays one match\n"
            "without a window and prints one JSON line: result (win, lose or timeout), chapter,\n"
            "level, waves_won, kills, coins, gems, hero_level, game_seconds, ticks, state_hash.\n"
-           "A played match changes the profile; from a fresh --data-dir a seed repeats exactly.\n";
+           "A played match changes the profile; from a fresh --data-dir a seed repeats exactly.\n"
+           "\n"
+           "Every match is recorded: the last ten are kept in replays/ in the data folder, and\n"
+           "a match that crashed or hit an uncaught error leaves its replay in the data folder.\n"
+           "--replay FILE --headless plays one at full speed and prints two JSON lines: the\n"
+           "checkpoints compared and matched with the first that differs (its tick and the\n"
+           "state's parts), then the replayed match's own line; the exit status is 0 when\n"
+           "every checkpoint and the closing line matched, 4 when not, 1 for a replay that\n"
+           "cannot be played (another format version, other content, a damaged file).\n";
 }
 
 AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
     AppOptionsResult result;
     AppOptions& o = result.options;
+    bool chapterGiven = false;
     auto fail = [&](const std::string& message) {
         result.error = message;
         return result;
@@ -129,9 +166,20 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
         } else if (arg == "--chapter") {
             if (!value(v) || !ParseInt(v, o.chapter) || o.chapter < 1 || o.chapter > 2)
                 return fail("--chapter expects 1 or 2");
+            chapterGiven = true;
         } else if (arg == "--level") {
             if (!value(v) || !ParseInt(v, o.level) || o.level < 1 || o.level > 1000)
                 return fail("--level expects a whole number from 1");
+        } else if (arg == "--drag") {
+            InjectedDrag drag;
+            if (!value(v) || !ParseDrag(v, drag))
+                return fail(
+                    "--drag expects X1,Y1:X2,Y2@FIRST or X1,Y1:X2,Y2@FIRST-LAST in window coordinates, "
+                    "such as 270,700:370,600@10-70");
+            o.drags.push_back(drag);
+        } else if (arg == "--replay") {
+            if (!value(v) || v.empty()) return fail("--replay expects the file of a recorded match");
+            o.replay = v;
         } else if (arg == "--screenshot-every") {
             if (!value(v) || !ParseInt(v, o.screenshotEvery) || o.screenshotEvery < 1)
                 return fail("--screenshot-every expects a whole number of frames, at least 1");
@@ -139,6 +187,10 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             return fail("unknown option '" + arg + "' (see --help)");
         }
     }
+    if (!o.replay.empty() && (o.demo || o.autoplay || o.seed || o.level > 0 || chapterGiven))
+        return fail(
+            "--replay plays the recorded match with its own seed, chapter and level; "
+            "it does not go with --demo, --autoplay, --seed, --chapter or --level");
     if (o.screenshotEvery > 0 && o.screenshot.empty())
         return fail("--screenshot-every needs --screenshot FILE to name the pictures");
     return result;

@@ -14,6 +14,17 @@ struct InjectedClick {
     int frame = 1;
 };
 
+// A finger on the window: down at `from` on frame `first`, sliding evenly to reach `to`
+// on frame `last`, lifted on the frame after.
+struct InjectedDrag {
+    float fromX = 0.0f;  // window coordinates
+    float fromY = 0.0f;
+    float toX = 0.0f;
+    float toY = 0.0f;
+    int first = 1;
+    int last = 31;
+};
+
 struct AppOptions {
     bool help = false;
     bool headless = false;   // no window: null renderer and audio
@@ -32,6 +43,8 @@ struct AppOptions {
     int level = 0;                 // 1-based level to play; 0 the profile's chosen level
     int screenshotEvery = 0;       // also write FILE-NNNNNN.ext every N frames
     bool log = false;              // the game's diagnostic log on standard error
+    std::vector<InjectedDrag> drags;
+    std::string replay;  // a recorded match to play back instead of playing
 };
 
 struct AppOptionsResult {

@@ -1,11 +1,14 @@
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/AppOptions.h"
 #include "app/DemoScene.h"
+#include "app/ReplayRun.h"
 #include "app/WindowedRun.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -16,6 +19,10 @@
 #include "game/content/ContentLoader.h"
 #include "game/profile/PrefsManager.h"
 #include "game/profile/ProfileStartup.h"
+#include "game/replay/ContentHash.h"
+#include "game/replay/CrashKeeper.h"
+#include "game/replay/ReplayDesk.h"
+#include "game/replay/ReplayFile.h"
 #include "game/scenes/SceneList.h"
 #ifdef WAVEGUARD_HAS_PLATFORM
 #include "platform/sdl/SdlAudioBackend.h"
@@ -40,11 +47,71 @@ wg::AutoplaySettings SettingsOf(const wg::AppOptions& o, float defaultMaxSeconds
     return s;
 }
 
-int RunHeadless(const wg::AppOptions& o, const std::shared_ptr<const wg::GameContent>& content) {
-    const wg::AutoplayReport report = wg::AutoplayMatch::Run(content, SettingsOf(o, 1800.0f));
+int RunHeadless(const wg::AppOptions& o, const std::shared_ptr<const wg::GameContent>& content,
+                std::uint64_t contentHash) {
+    wg::AutoplaySettings settings = SettingsOf(o, 1800.0f);
+    settings.prepare = [contentHash](wg::Runtime& runtime) { wg::ReplayRun::Record(runtime, contentHash); };
+    const wg::AutoplayReport report = wg::AutoplayMatch::Run(content, settings);
     std::printf("%s\n", report.ToJson().c_str());
     return 0;
 }
+
+#ifdef WAVEGUARD_HAS_PLATFORM
+// The game in the window. A player who asks from a result screen to watch the match's
+// replay gets it in the same window, then the game again at the menu.
+int PlayInWindow(std::unique_ptr<wg::SdlPlatform> window,
+                 const std::shared_ptr<const wg::GameContent>& content, std::uint64_t contentHash,
+                 const wg::AppOptions& o) {
+    bool atMenu = false;
+    for (;;) {
+        std::optional<std::filesystem::path> watch;
+        std::string recorded;  // the closing line of the last match recorded
+        int code = 0;
+        {
+            wg::SdlPlatform& host = *window;
+            wg::Runtime runtime(o.seed.value_or(1));
+            runtime.SetPlatform(std::move(window));
+            wg::AudioSystem& audio = runtime.system<wg::AudioSystem>();
+            if (!o.mute) audio.SetBackend(std::make_unique<wg::SdlAudioBackend>());
+            audio.SetMuted(o.mute);
+            wg::ReplayRun::Record(runtime, contentHash);
+            wg::ReplayDesk& desk = wg::ReplayDesk::Of(runtime);
+            desk.onSaved = [&recorded](const wg::ReplayDesk::Saved& saved) { recorded = saved.report; };
+
+            if (o.demo) {
+                runtime.AddScene("Demo", wg::DemoScene::Build);
+                runtime.LoadScene(0);
+                code = wg::RunWindowed(runtime, host, o);
+            } else if (o.autoplay && !atMenu) {
+                // Each screen stays up a moment, so a watcher sees the cards and the results.
+                wg::AutoPilot* pilot = wg::AutoplayMatch::Start(runtime, content, SettingsOf(o, 0.0f), 0.8f);
+                pilot->quitWhenDone = true;
+                pilot->maxSeconds = o.maxSeconds;
+                code = wg::RunWindowed(runtime, host, o);
+                if (const auto* still = runtime.FindObjectOfType<wg::AutoPilot>(true))
+                    std::printf("%s\n", wg::AutoplayMatch::Report(runtime, *still, SettingsOf(o, 0.0f),
+                                                                  still->fixedSteps)
+                                            .ToJson()
+                                            .c_str());
+            } else {
+                // A player's match: the chapter's battle at the chosen level (or the one asked for).
+                wg::SceneList::Register(runtime, content);
+                if (o.level > 0 && !atMenu) wg::AutoplayMatch::ChooseLevel(o.chapter, o.level);
+                runtime.LoadScene(atMenu ? 0 : std::min(o.chapter, runtime.sceneCount() - 1));
+                code = wg::RunWindowed(runtime, host, o);
+            }
+            watch = desk.watchRequest;
+            window.reset(static_cast<wg::SdlPlatform*>(runtime.ReleasePlatform().release()));
+        }
+        // The runtime has gone, and with it the match: its replay is saved and its line known.
+        if (!recorded.empty() && !o.autoplay) std::printf("%s\n", recorded.c_str());
+        if (!watch) return code;
+        if (std::optional<wg::Replay> replay = wg::ReplayRun::Load(watch->string()))
+            wg::ReplayRun::InWindow(*window, std::move(*replay), watch->string(), content, contentHash, o);
+        atMenu = true;
+    }
+}
+#endif
 
 }  // namespace
 
@@ -74,14 +141,21 @@ int main(int argc, char** argv) {
     if (!o.dataDir.empty()) wg::DataFolder::SetOverride(o.dataDir);
     // A headless run's output is its JSON line; the log joins it only when asked.
     wg::Log::SetQuiet(headless && !o.log);
-
-    // The profile is loaded (or made) before any scene, so that the owned
-    // upgrade levels are in place even for a match started at once.
-    wg::ProfileStartup::Run();
-
-    auto content = wg::ContentLoader::LoadOrReport(wg::ContentLoader::DefaultRoot(), std::cerr);
+    const std::filesystem::path contentRoot = wg::ContentLoader::DefaultRoot();
+    auto content = wg::ContentLoader::LoadOrReport(contentRoot, std::cerr);
     if (!content) return 1;
-    if (headless) return RunHeadless(o, content);
+    const std::uint64_t contentHash = wg::ContentHash::Of(contentRoot);
+
+    // A replay plays on the profile it carries: the player's own is not even loaded.
+    if (!o.replay.empty() && headless) return wg::ReplayRun::Headless(o.replay, content, contentHash);
+    if (o.replay.empty()) {
+        // A crash in a match leaves what it recorded beside the log.
+        wg::CrashKeeper::Install();
+        // The profile is loaded (or made) before any scene, so that the owned
+        // upgrade levels are in place even for a match started at once.
+        wg::ProfileStartup::Run();
+    }
+    if (headless) return RunHeadless(o, content, contentHash);
 
 #ifdef WAVEGUARD_HAS_PLATFORM
     std::string error;
@@ -93,36 +167,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "waveguard: %s\n", error.c_str());
         return 1;
     }
-    wg::SdlPlatform& host = *platform;
-    wg::Runtime runtime(o.seed.value_or(1));
-    runtime.SetPlatform(std::move(platform));
-    wg::AudioSystem& audio = runtime.system<wg::AudioSystem>();
-    if (!o.mute) audio.SetBackend(std::make_unique<wg::SdlAudioBackend>());
-    audio.SetMuted(o.mute);
-
-    if (o.demo) {
-        runtime.AddScene("Demo", wg::DemoScene::Build);
-        runtime.LoadScene(0);
-        return wg::RunWindowed(runtime, host, o);
+    if (!o.replay.empty()) {
+        std::optional<wg::Replay> replay = wg::ReplayRun::Load(o.replay);
+        if (!replay) return 1;
+        return wg::ReplayRun::InWindow(*platform, std::move(*replay), o.replay, content, contentHash, o);
     }
-    if (o.autoplay) {
-        // Each screen stays up a moment, so a watcher sees the cards and the results.
-        wg::AutoPilot* pilot = wg::AutoplayMatch::Start(runtime, content, SettingsOf(o, 0.0f), 0.8f);
-        pilot->quitWhenDone = true;
-        pilot->maxSeconds = o.maxSeconds;
-        const int code = wg::RunWindowed(runtime, host, o);
-        if (const auto* still = runtime.FindObjectOfType<wg::AutoPilot>(true))
-            std::printf("%s\n",
-                        wg::AutoplayMatch::Report(runtime, *still, SettingsOf(o, 0.0f), still->fixedSteps)
-                            .ToJson()
-                            .c_str());
-        return code;
-    }
-    // A player's match: the chapter's battle at the chosen level (or the one asked for).
-    wg::SceneList::Register(runtime, content);
-    if (o.level > 0) wg::AutoplayMatch::ChooseLevel(o.chapter, o.level);
-    runtime.LoadScene(std::min(o.chapter, runtime.sceneCount() - 1));
-    return wg::RunWindowed(runtime, host, o);
+    return PlayInWindow(std::move(platform), content, contentHash, o);
 #else
     return 0;
 #endif

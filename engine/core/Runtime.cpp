@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/StateHash.h"
+#include "engine/core/UncaughtError.h"
 
 namespace wg {
 
@@ -42,6 +43,12 @@ void Runtime::SetPlatform(std::unique_ptr<Platform> platform) {
     _platform = platform ? std::move(platform) : std::make_unique<Platform>();
 }
 
+std::unique_ptr<Platform> Runtime::ReleasePlatform() {
+    std::unique_ptr<Platform> released = std::move(_platform);
+    _platform = std::make_unique<Platform>();
+    return released;
+}
+
 bool Runtime::quitRequested() const {
     return _quitRequested || _platform->QuitRequested();
 }
@@ -52,7 +59,8 @@ void Runtime::Call(Component& component, void (Component::*hook)(), const char* 
     try {
         (component.*hook)();
     } catch (const std::exception& e) {
-        Log::Error(std::string(what) + " of " + component.gameObject().name + " failed: " + e.what());
+        UncaughtError::Report(std::string(what) + " of " + component.gameObject().name +
+                              " failed: " + e.what());
     }
 }
 
@@ -463,7 +471,7 @@ void Runtime::DoLoad(int index) {
     try {
         _buildList[static_cast<size_t>(index)].build(*this);
     } catch (const std::exception& e) {
-        Log::Error("Building scene '" + _activeSceneName + "' failed: " + e.what());
+        UncaughtError::Report("Building scene '" + _activeSceneName + "' failed: " + e.what());
     }
     EndBuild();
     RunPendingStarts();

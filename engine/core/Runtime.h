@@ -43,9 +43,13 @@ public:
     Clock& clock() { return _clock; }
     const Clock& clock() const { return _clock; }
     RandomSource& random() { return _random; }
+    const RandomSource& random() const { return _random; }
     Scheduler& scheduler() { return _scheduler; }
     Platform& platform() { return *_platform; }
     void SetPlatform(std::unique_ptr<Platform> platform);
+    // Hands the platform over (a window moving on to another runtime); this runtime is
+    // left with one that does nothing.
+    std::unique_ptr<Platform> ReleasePlatform();
 
     // One frame: events, fixed steps, frame updates, routines and timers,
     // render, end-of-frame routines and deferred destruction.

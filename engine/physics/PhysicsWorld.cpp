@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/UncaughtError.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -41,7 +41,7 @@ void Invoke(Component& target, Collider& other, const ContactEvent& e) {
             }
         }
     } catch (const std::exception& ex) {
-        Log::Error("contact callback of " + target.gameObject().name + " failed: " + ex.what());
+        UncaughtError::Report("contact callback of " + target.gameObject().name + " failed: " + ex.what());
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/storage/StorageResult.h"
 
@@ -15,6 +16,8 @@ public:
     static StorageResult Ensure();
     static void SetOverride(const std::filesystem::path& path);
     static void ClearOverride();
+    // The folder given by SetOverride, if one is.
+    static std::optional<std::filesystem::path> Override();
 };
 
 }  // namespace wg

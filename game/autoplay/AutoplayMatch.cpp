@@ -110,6 +110,7 @@ AutoplayReport AutoplayMatch::Run(std::shared_ptr<const GameContent> content,
                                   const AutoplaySettings& settings) {
     HeadlessRunner runner(settings.seed, kFrame);
     Runtime& runtime = runner.runtime();
+    if (settings.prepare) settings.prepare(runtime);
     AutoPilot* pilot = Start(runtime, std::move(content), settings);
     // Frames, not game time, bound the loop too: a screen nobody answers would
     // otherwise hold game time still for ever.

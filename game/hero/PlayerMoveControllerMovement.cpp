@@ -7,6 +7,7 @@
 #include "engine/render/VirtualCamera.h"
 #include "game/hero/PlayerMoveController.h"
 #include "game/hero/StickControl.h"
+#include "game/replay/ReplayDesk.h"
 
 namespace wg {
 
@@ -42,8 +43,11 @@ glm::vec3 RotateTowards(const glm::vec3& current, const glm::vec3& target, float
 
 void PlayerMoveController::Move() {
     if (!_joystick) return;
-    const float h = _joystick->Horizontal();
-    const float v = _joystick->Vertical();
+    // Read on the replay grid, and through the match's replay when one records or plays.
+    const glm::vec2 stick =
+        ReplayDesk::Of(runtime()).ReadStick({_joystick->Horizontal(), _joystick->Vertical()});
+    const float h = stick.x;
+    const float v = stick.y;
     const float dt = Time::deltaTime();
     _moveVector = glm::vec3(h * _moveSpeed * dt, 0.0f, v * _moveSpeed * dt);
 

@@ -36,9 +36,14 @@ public:
     // A left-button press at window coordinates pushed into SDL's own queue, released
     // at the next poll, so it takes the same path as a real click.
     void InjectClick(const glm::vec2& windowPosition);
+    // One finger's touch at window coordinates pushed into SDL's queue (down, a move, up),
+    // handled as a real touch is. There is one injected finger.
+    enum class Touch { Down, Move, Up };
+    void InjectTouch(Touch phase, const glm::vec2& windowPosition);
 
     // Frames until the runtime asks to quit or maxFrames have run (0: no limit); each frame
-    // is given the real time since the last one, clamped so a stall is not a leap.
+    // is given the real time since the last one in whole microseconds (which a replay
+    // stores in a byte or two), clamped so a stall is not a leap.
     static void Run(Runtime& runtime, int maxFrames);
 
     SdlWindow& window() { return _window; }
