@@ -22,6 +22,7 @@ enum Op : std::uint8_t {
     kStepNone = 0x10,     // a step in which the stick was not read
     kStepSame = 0x11,     // a step reading what the last reading read
     kStepStick = 0x12,    // a step reading something new, as changes from the last reading
+    kNewFrame = 0x40,     // on a step: a frame with the dt of the frame before begins first
     kAction = 0x20,       // 0x20 | kind << 2 | phase
     kCheckpoint = 0x30,
     kEnd = 0x7F,
@@ -177,8 +178,9 @@ public:
     }
     std::uint64_t Count(const char* what, std::size_t most) {
         const std::uint64_t n = Varint(what);
-        // Every element takes at least a byte, so no count can pass what is left.
-        if (n > most || n > left()) Damaged(std::string(what) + " of " + std::to_string(n) + " cannot be");
+        if (n > most) Damaged(std::string(what) + " of " + std::to_string(n) + " cannot be");
+        // Every element takes at least a byte, so a count past what is left is a file cut short.
+        if (n > left()) CutShort(what);
         return n;
     }
     std::uint16_t U16(const char* what) {
@@ -318,15 +320,22 @@ Replay ReadBody(In& in, ReplayHeader header) {
             phase = TapePhase::Input;
             continue;
         }
+        const auto stepOp = static_cast<std::uint8_t>(op & ~kNewFrame);
+        const bool isStep = stepOp == kStepNone || stepOp == kStepSame || stepOp == kStepStick;
+        if (isStep && (op & kNewFrame)) {
+            if (!haveDt) in.Damaged("the first frame repeats a frame time it has not got");
+            replay.frames.push_back(ReplayFrame{lastDt, {}, {}, {}});
+            phase = TapePhase::Input;
+        }
         if (replay.frames.empty()) {
             in.Damaged("a record comes before the first frame");
         }
         ReplayFrame& frame = replay.frames.back();
-        if (op == kStepNone || op == kStepSame || op == kStepStick) {
+        if (isStep) {
             if (phase == TapePhase::Frame) in.Damaged("a step follows the frame's updates");
             ReplayStep step;
-            if (op != kStepNone) {
-                if (op == kStepStick) {
+            if (stepOp != kStepNone) {
+                if (stepOp == kStepStick) {
                     lastX = Stick(in, lastX, "a stick reading");
                     lastY = Stick(in, lastY, "a stick reading");
                     haveStick = true;
@@ -411,6 +420,20 @@ ReplayWriter::ReplayWriter(const ReplayHeader& header) {
 }
 
 void ReplayWriter::Put(std::string_view bytes) {
+    FlushHeldFrame();
+    Grow(bytes);
+}
+
+// A frame like the one before is said by the step that follows it, when one does; else
+// by a record of its own.
+void ReplayWriter::FlushHeldFrame() {
+    if (!_frameHeld) return;
+    _frameHeld = false;
+    const char frame = static_cast<char>(kFrameSame);
+    Grow(std::string_view(&frame, 1));
+}
+
+void ReplayWriter::Grow(std::string_view bytes) {
     if (_bytes.size() + bytes.size() > _bytes.capacity()) {
         std::string grown;
         grown.reserve(std::max(_bytes.capacity() * 2, _bytes.size() + bytes.size()));
@@ -430,8 +453,11 @@ void ReplayWriter::Frame(float dt) {
     std::string record;
     Out out(record);
     if (_haveDt && std::bit_cast<std::uint32_t>(dt) == std::bit_cast<std::uint32_t>(_lastDt)) {
-        out.Byte(kFrameSame);
-    } else if (const auto micros = WholeMicros(dt)) {
+        FlushHeldFrame();
+        _frameHeld = true;
+        return;
+    }
+    if (const auto micros = WholeMicros(dt)) {
         out.Byte(kFrameMicros);
         out.Signed(*micros - _lastMicros);
         _lastMicros = *micros;
@@ -445,17 +471,19 @@ void ReplayWriter::Frame(float dt) {
 }
 
 void ReplayWriter::Step(bool readStick, std::int16_t x, std::int16_t y) {
+    const std::uint8_t newFrame = _frameHeld ? kNewFrame : 0;
+    _frameHeld = false;
     if (!readStick) {
-        PutByte(kStepNone);
+        PutByte(kStepNone | newFrame);
         return;
     }
     if (_haveStick && x == _lastX && y == _lastY) {
-        PutByte(kStepSame);
+        PutByte(kStepSame | newFrame);
         return;
     }
     std::string record;
     Out out(record);
-    out.Byte(kStepStick);
+    out.Byte(kStepStick | newFrame);
     out.Signed(static_cast<std::int64_t>(x) - _lastX);
     out.Signed(static_cast<std::int64_t>(y) - _lastY);
     _haveStick = true;
@@ -493,6 +521,7 @@ void ReplayWriter::Checkpoint(const ReplayCheckpoint& checkpoint) {
 std::string ReplayWriter::Finish(const ReplayEnd& end) const {
     std::string file = _bytes;
     Out out(file);
+    if (_frameHeld) out.Byte(kFrameSame);
     out.Byte(kEnd);
     out.Byte(static_cast<std::uint8_t>(end.how));
     out.Text(end.report);

@@ -125,8 +125,8 @@ struct Replay {
 };
 
 // Writes a replay as the match goes: the header at once, then each frame, step, press and
-// checkpoint in the order they happen. Bytes() is always a replay cut short; Finish gives
-// the whole file.
+// checkpoint in the order they happen. Bytes() is always a replay cut short (less, at most,
+// the frame just begun); Finish gives the whole file.
 class ReplayWriter {
 public:
     explicit ReplayWriter(const ReplayHeader& header);
@@ -153,9 +153,12 @@ public:
 
 private:
     void Put(std::string_view bytes);
+    void Grow(std::string_view bytes);
+    void FlushHeldFrame();
     void PutByte(std::uint8_t byte);
 
     std::string _bytes;
+    bool _frameHeld = false;  // a frame like the one before, not yet written
     bool _haveDt = false;
     float _lastDt = 0.0f;
     std::int64_t _lastMicros = 0;

@@ -42,6 +42,23 @@ TEST(AppOptionsTest, ReadsTheMatchAndAutoplayOptions) {
     EXPECT_EQ(plain.level, 0);  // the profile's chosen level
 }
 
+TEST(AppOptionsTest, ReadsDragsAndAReplay) {
+    const auto r = ParseAppOptions({"--drag", "270,700:380.5,560@120-260", "--drag", "1,2:3,4@5", "--replay",
+                                    "replays/match.wgr", "--headless"});
+    ASSERT_EQ(r.error, "");
+    const AppOptions& o = r.options;
+    ASSERT_EQ(o.drags.size(), 2u);
+    EXPECT_FLOAT_EQ(o.drags[0].fromX, 270.0f);
+    EXPECT_FLOAT_EQ(o.drags[0].fromY, 700.0f);
+    EXPECT_FLOAT_EQ(o.drags[0].toX, 380.5f);
+    EXPECT_FLOAT_EQ(o.drags[0].toY, 560.0f);
+    EXPECT_EQ(o.drags[0].first, 120);
+    EXPECT_EQ(o.drags[0].last, 260);
+    EXPECT_EQ(o.drags[1].first, 5);
+    EXPECT_EQ(o.drags[1].last, 35);  // half a second of frames unless told
+    EXPECT_EQ(o.replay, "replays/match.wgr");
+}
+
 TEST(AppOptionsTest, NoSeedMeansAFreshOne) {
     EXPECT_FALSE(ParseAppOptions({}).options.seed.has_value());
 }
@@ -70,7 +87,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgs{{"--max-seconds", "nan"}, "--max-seconds expects"},
         BadArgs{{"--chapter", "3"}, "--chapter expects 1 or 2"}, BadArgs{{"--level", "0"}, "--level expects"},
         BadArgs{{"--screenshot-every", "5"}, "needs --screenshot"},
-        BadArgs{{"--sead", "4"}, "unknown option '--sead'"}));
+        BadArgs{{"--sead", "4"}, "unknown option '--sead'"}, BadArgs{{"--drag", "1,2@3"}, "--drag expects"},
+        BadArgs{{"--drag", "1,2:3,4@9-9"}, "--drag expects"},
+        BadArgs{{"--drag", "1,2:3,4"}, "--drag expects"}, BadArgs{{"--replay"}, "--replay expects"},
+        BadArgs{{"--replay", "a.wgr", "--seed", "3"}, "does not go with --demo, --autoplay, --seed"},
+        BadArgs{{"--replay", "a.wgr", "--chapter", "1"}, "does not go with"},
+        BadArgs{{"--autoplay", "--replay", "a.wgr"}, "does not go with"}));
 
 }  // namespace
 }  // namespace wg
