@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
-# Builds the profile-loading fuzzer with clang (libFuzzer, AddressSanitizer,
-# UndefinedBehaviorSanitizer) in build/fuzz and fuzzes from the seed corpus
-# in fuzz/corpus. FUZZ_SECONDS (60 unless told) is the time of the whole
-# step: a build that is needed comes out of it, but the fuzzer always gets at
-# least FUZZ_MIN_SECONDS (30). Exits non-zero when the fuzzer finds a crash,
-# a hang or a failed check.
+# Builds the fuzzers with clang (libFuzzer, AddressSanitizer,
+# UndefinedBehaviorSanitizer) in build/fuzz and fuzzes each from its seed
+# corpus: the profile loader from fuzz/corpus, the replay loader from
+# fuzz/replay_corpus. FUZZ_SECONDS (30 unless told) is the profile's time and
+# REPLAY_FUZZ_SECONDS (25) the replay's, each with its build: a build that is
+# needed comes out of it, but each fuzzer always gets at least
+# FUZZ_MIN_SECONDS (15). Exits non-zero when a fuzzer finds a crash, a hang or
+# a failed check.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 cxx="${FUZZ_CXX:-clang++}"
-budget="${FUZZ_SECONDS:-60}"
-least="${FUZZ_MIN_SECONDS:-30}"
+budget="${FUZZ_SECONDS:-30}"
+least="${FUZZ_MIN_SECONDS:-15}"
 out=build/fuzz
 binary="$out/profile_load_fuzzer"
 sources=(fuzz/profile_load_fuzzer.cpp game/profile/GameData.cpp game/profile/CultureNumber.cpp)
@@ -33,3 +35,24 @@ if [ "$seconds" -lt "$least" ]; then seconds=$least; fi
   -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
   -dict=fuzz/profile.dict -artifact_prefix="$out/artifacts/" \
   "$out/corpus" fuzz/corpus
+
+# The replay loader: whole replay files, and any input that begins like one
+# with a checksum that fits it.
+replay_budget="${REPLAY_FUZZ_SECONDS:-25}"
+replay_binary="$out/replay_load_fuzzer"
+replay_sources=(fuzz/replay_load_fuzzer.cpp game/replay/ReplayFile.cpp)
+mkdir -p "$out/replay_corpus" "$out/replay_artifacts"
+start=$SECONDS
+if [ ! -x "$replay_binary" ] || [ -n "$(find "${replay_sources[@]}" game/replay/ReplayFile.h \
+     engine/core/StateHash.h scripts/fuzz.sh -newer "$replay_binary" 2>/dev/null)" ]; then
+  "$cxx" -std=c++20 -O1 -g -I. -Wall -Wextra -Wpedantic \
+    -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+    "${replay_sources[@]}" -o "$replay_binary.new"
+  mv "$replay_binary.new" "$replay_binary"
+fi
+seconds=$((replay_budget - (SECONDS - start)))
+if [ "$seconds" -lt "$least" ]; then seconds=$least; fi
+"$replay_binary" \
+  -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  -dict=fuzz/replay.dict -artifact_prefix="$out/replay_artifacts/" \
+  "$out/replay_corpus" fuzz/replay_corpus

@@ -64,7 +64,8 @@ Replay Read(const std::filesystem::path& file) {
 std::map<std::string, std::string> Files(const std::filesystem::path& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.is_regular_file()) files[entry.path().filename().string()] = *AtomicFile::Read(entry.path()).text;
+        if (entry.is_regular_file())
+            files[entry.path().filename().string()] = *AtomicFile::Read(entry.path()).text;
     return files;
 }
 
@@ -129,7 +130,8 @@ TEST_F(Replays, AnAutoplayedMatchPlaysBackBitForBit) {
     // The pilot's card picks, pressed during the frame's updates.
     int cards = 0;
     for (const ReplayFrame& frame : replay.frames)
-        for (const ReplayAction& action : frame.after) cards += action.button.find("/Card ") != std::string::npos;
+        for (const ReplayAction& action : frame.after)
+            cards += action.button.find("/Card ") != std::string::npos;
     EXPECT_GE(cards, 1);
     EXPECT_LE(cards, report.heroLevel - 1);
 
@@ -187,8 +189,10 @@ TEST_F(Replays, WhatTheMatchStartedFromIsTheReplaysOwn) {
         ASSERT_TRUE(result.firstDifference) << c.what;
         EXPECT_EQ(result.firstDifference->tick, 0u) << c.what;
         const auto& parts = SimulationHash::PartNames();
-        const std::size_t part = static_cast<std::size_t>(std::find(parts.begin(), parts.end(), c.part) - parts.begin());
-        EXPECT_NE(result.firstDifference->recorded.at(part), result.firstDifference->played.at(part)) << c.what;
+        const std::size_t part =
+            static_cast<std::size_t>(std::find(parts.begin(), parts.end(), c.part) - parts.begin());
+        EXPECT_NE(result.firstDifference->recorded.at(part), result.firstDifference->played.at(part))
+            << c.what;
     }
 }
 

@@ -33,7 +33,8 @@ Replay Sample() {
     h.scene = "BattleSceneIce 1";
     h.chapter = 2;
     h.level = 3;
-    h.settings = {{"coins", false, -5, {}}, {"regDate", true, 0, "2025-03-01 10:00:00"}, {"hero", false, 2, {}}};
+    h.settings = {
+        {"coins", false, -5, {}}, {"regDate", true, 0, "2025-03-01 10:00:00"}, {"hero", false, 2, {}}};
     h.upgradeLevels = {1, 2, 3, 0, 0, 0, 4, 0, 0, 9};
     h.recordedAt = "2025-03-01 14:22:33";
     h.checkpointTicks = 2;
@@ -46,7 +47,8 @@ Replay Sample() {
     ReplayFrame second{1.0f / 60.0f, {}, {{true, 100, -200, {Click("Canvas/PauseButton")}}}, {}};
     r.frames.push_back(second);
     // Whole microseconds, no steps (time frozen), presses after the updates.
-    r.frames.push_back(ReplayFrame{0.016667f, {}, {}, {{Kind::Pause, {}}, Click("Canvas/Win#1/Next\\/Wave")}});
+    r.frames.push_back(
+        ReplayFrame{0.016667f, {}, {}, {{Kind::Pause, {}}, Click("Canvas/Win#1/Next\\/Wave")}});
     // An odd frame time, the hero not reading, then the stick at both ends of its throw.
     ReplayFrame fourth{0.1234567f, {}, {}, {}};
     fourth.steps.push_back({false, 0, 0, {}});
@@ -81,7 +83,10 @@ TEST(ReplayFile, StepsAndFramesAreSmall) {
     Replay moving = base;
     for (int i = 0; i < 1000; ++i)
         moving.frames.push_back(
-            {1.0f / 60.0f, {}, {{true, static_cast<std::int16_t>(i % 40), static_cast<std::int16_t>(-i % 40), {}}}, {}});
+            {1.0f / 60.0f,
+             {},
+             {{true, static_cast<std::int16_t>(i % 40), static_cast<std::int16_t>(-i % 40), {}}},
+             {}});
     EXPECT_LE(EncodeReplay(moving).size() - empty, 3000u + 16u);
 }
 
@@ -140,14 +145,18 @@ TEST(ReplayFile, RefusesValuesOutOfTheirRange) {
         change(r);
         return ReadReplay(EncodeReplay(r));
     };
-    EXPECT_NE(with([](Replay& r) { r.header.chapter = 0; }).error.find("the chapter is 0"), std::string::npos);
+    EXPECT_NE(with([](Replay& r) { r.header.chapter = 0; }).error.find("the chapter is 0"),
+              std::string::npos);
     EXPECT_NE(with([](Replay& r) { r.header.randomIncrement = 4; }).error.find("increment is even"),
               std::string::npos);
-    EXPECT_NE(with([](Replay& r) { r.frames[0].steps[0].x = kStickUnits + 1; }).error.find("past the stick's throw"),
+    EXPECT_NE(with([](Replay& r) {
+                  r.frames[0].steps[0].x = kStickUnits + 1;
+              }).error.find("past the stick's throw"),
               std::string::npos);
     EXPECT_NE(with([](Replay& r) { r.frames[0].dt = std::nanf(""); }).error.find("a frame time cannot be"),
               std::string::npos);
-    EXPECT_NE(with([](Replay& r) { r.header.scene.clear(); }).error.find("scene name is empty"), std::string::npos);
+    EXPECT_NE(with([](Replay& r) { r.header.scene.clear(); }).error.find("scene name is empty"),
+              std::string::npos);
 }
 
 TEST(ReplayFile, WhatIsWrittenSoFarClosesAsACrashedReplay) {
@@ -158,7 +167,8 @@ TEST(ReplayFile, WhatIsWrittenSoFarClosesAsACrashedReplay) {
     writer.Frame(0.02f);
     writer.Action(TapePhase::Input, Click("Canvas/Card 2"));
     writer.Step(true, 5, 6);
-    for (int i = 0; i < 40000; ++i) writer.Step(true, static_cast<std::int16_t>(i % 100), 0);  // the buffer moves
+    for (int i = 0; i < 40000; ++i)
+        writer.Step(true, static_cast<std::int16_t>(i % 100), 0);  // the buffer moves
     EXPECT_FALSE(movedTo.empty());
     EXPECT_EQ(std::string_view(writer.Bytes()).substr(0, movedTo.size()), movedTo);
 
@@ -177,9 +187,10 @@ TEST(ReplayStick, ReadsOnAGridOfItsThrow) {
         float read;
     };
     const Case cases[] = {
-        {0.0f, 0.0f},           {1.0f, 1.0f},         {-1.0f, -1.0f},       {1.5f, 1.0f},
-        {-7.0f, -1.0f},         {std::nanf(""), 0.0f}, {0.1f, 205.0f / 2048}, {0.5f, 0.5f},
-        {-0.3f, -614.0f / 2048}, {1e-5f, 0.0f},
+        {0.0f, 0.0f},          {1.0f, 1.0f},   {-1.0f, -1.0f},
+        {1.5f, 1.0f},          {-7.0f, -1.0f}, {std::nanf(""), 0.0f},
+        {0.1f, 205.0f / 2048}, {0.5f, 0.5f},   {-0.3f, -614.0f / 2048},
+        {1e-5f, 0.0f},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ReplayStick::Snap({c.raw, 0.0f}).x, c.read) << c.raw;
