@@ -98,7 +98,7 @@ public:
         canvasObject->GetComponent<Canvas>()->sortingOrder = 1000000;
         runtime.DontDestroyOnLoad(canvasObject);
         GameObject* strip = UiFactory::MakePanel(
-            *canvasObject, "Strip", AnchoredBox({0.5f, 1.0f}, {1080.0f, 150.0f}), Rgb(0x120F24, 0.85f), 0.0f);
+            *canvasObject, "Strip", AnchoredBox({0.5f, 1.0f}, {1080.0f, 150.0f}), Rgb(0x120F24), 0.0f);
         _label =
             UiFactory::MakeLabel(*strip, "Status", AnchoredBox({0.0f, 0.5f}, {520.0f, 130.0f}, {24.0f, 0.0f}),
                                  "REPLAY", UiStyle::kFontBody, TextAlign::MiddleLeft)
