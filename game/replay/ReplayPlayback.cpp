@@ -11,6 +11,7 @@
 #include "game/replay/ReplayProfile.h"
 #include "game/replay/SimulationHash.h"
 #include "game/scenes/BattleSceneBuilder.h"
+#include "game/scenes/SceneList.h"
 
 namespace wg {
 
@@ -67,8 +68,9 @@ std::unique_ptr<ReplayPlayback> ReplayPlayback::Open(Replay replay,
     desk.playbackResult = {};
     desk.playbackResult.recordedReport = playback->_replay->end.report;
 
-    // Going back to the menu ends the match; the replay ends on an empty scene there.
-    runtime.AddScene("ReplayEnd", [](Runtime&) {});
+    // Going back to the menu (by index or by name) ends the match; the replay ends on an
+    // empty scene there.
+    runtime.AddScene(SceneList::kMenuScene, [](Runtime&) {});
     runtime.AddScene(scene->name,
                      [content, scene](Runtime& rt) { BattleSceneBuilder::Build(rt, *scene, content); });
     runtime.LoadScene(1);

@@ -21,7 +21,7 @@ LoseScreen* LoseScreen::Build(GameObject& parent, ScreenStack& stack) {
         UiFactory::MakeButton(*root, "BackToMenu", AnchoredBox({0.5f, 0.0f}, {600.0f, 160.0f}, {0.0f, 60.0f}),
                               "MENU", UiStyle::kBlue, Icon::Named("home")));
     // Between the counters and the way back.
-    WatchReplayButton::AddTo(*root, AnchoredBox({0.5f, 0.0f}, {600.0f, 84.0f}, {0.0f, 228.0f}));
+    WatchReplayButton::AddTo(*root, AnchoredBox({0.5f, 0.0f}, {600.0f, 80.0f}, {0.0f, 236.0f}));
     return screen;
 }
 
