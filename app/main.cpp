@@ -131,7 +131,9 @@ int main(int argc, char** argv) {
     bool headless = o.headless;
 #ifdef WAVEGUARD_HAS_PLATFORM
     if (!headless && !HasDisplay()) {
-        std::fprintf(stderr, "waveguard: no display; playing the autoplay demo without a window\n");
+        std::fprintf(stderr, o.replay.empty()
+                                 ? "waveguard: no display; playing the autoplay demo without a window\n"
+                                 : "waveguard: no display; playing the replay without a window\n");
         headless = true;
     }
 #else
