@@ -27,7 +27,8 @@ TEST(ContentHash, ChangesWithTheRecordsAndOnlyWithThem) {
          [](const test::ContentCopy& c) {
              std::filesystem::rename(c / "enemies.json", c / "chapters/enemies.json");
          }},
-        {"a record file gone", [](const test::ContentCopy& c) { std::filesystem::remove(c / "materials.json"); }},
+        {"a record file gone",
+         [](const test::ContentCopy& c) { std::filesystem::remove(c / "materials.json"); }},
     };
     for (const Change& c : changes) {
         test::ContentCopy changed;
