@@ -363,8 +363,10 @@ TEST(ReplayCrash, ACrashLeavesTheMatchsReplayBesideTheLog) {
         test::ChildProcess child(std::string(WAVEGUARD_TEST_TOOLS_DIR) + "/replay_crasher",
                                  {folder.Path().string(), c.how});
         const int status = child.Wait();
-        ASSERT_TRUE(WIFSIGNALED(status)) << status;
-        EXPECT_EQ(WTERMSIG(status), c.signal);
+        // Dead by the signal, or (a sanitizer build, whose handler the signal goes on to)
+        // by the sanitizer's report.
+        ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        if (WIFSIGNALED(status)) EXPECT_EQ(WTERMSIG(status), c.signal);
         std::vector<std::filesystem::path> crashes;
         for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
             if (entry.path().filename().string().starts_with("crash-")) crashes.push_back(entry.path());
