@@ -29,6 +29,7 @@ enum Op : std::uint8_t {
 };
 
 constexpr std::size_t kMaxText = 1 << 16;
+constexpr std::int64_t kMaxMicros = 3600000000LL;  // an hour: no frame is longer
 constexpr std::size_t kMaxParts = 64;
 
 std::uint64_t Checksum(const char* data, std::size_t size) {
@@ -273,8 +274,11 @@ ReplayHeader ReadHeader(In& in) {
 }
 
 std::int16_t Stick(In& in, std::int64_t last, const char* what) {
-    const std::int64_t v = last + in.Signed(what);
-    if (v < -kStickUnits || v > kStickUnits)
+    const std::int64_t change = in.Signed(what);
+    // Checked before the sum, which a change from a damaged file could overflow.
+    const bool far = change < -2 * kStickUnits || change > 2 * kStickUnits;
+    const std::int64_t v = far ? change : last + change;
+    if (far || v < -kStickUnits || v > kStickUnits)
         in.Damaged(std::string(what) + " reads " + std::to_string(v) + " units, past the stick's throw of " +
                    std::to_string(kStickUnits));
     return static_cast<std::int16_t>(v);
@@ -307,8 +311,10 @@ Replay ReadBody(In& in, ReplayHeader header) {
                 if (!haveDt) in.Damaged("the first frame repeats a frame time it has not got");
                 dt = lastDt;
             } else if (op == kFrameMicros) {
-                lastMicros += in.Signed("a frame time");
-                if (lastMicros < 0 || lastMicros > 3600000000LL) in.Damaged("a frame time cannot be");
+                const std::int64_t change = in.Signed("a frame time");
+                if (change < -kMaxMicros || change > kMaxMicros) in.Damaged("a frame time cannot be");
+                lastMicros += change;
+                if (lastMicros < 0 || lastMicros > kMaxMicros) in.Damaged("a frame time cannot be");
                 dt = FromMicros(lastMicros);
             } else {
                 dt = in.F32("a frame time");
@@ -545,17 +551,23 @@ std::string EncodeReplay(const Replay& replay) {
     ReplayWriter writer(replay.header);
     std::size_t next = 0;  // the next checkpoint to write
     std::uint64_t tick = 0;
-    for (const ReplayFrame& frame : replay.frames) {
+    auto checkpointAt = [&](std::uint64_t at) {
+        while (next < replay.checkpoints.size() && replay.checkpoints[next].tick < at) ++next;
+        if (next < replay.checkpoints.size() && replay.checkpoints[next].tick == at)
+            writer.Checkpoint(replay.checkpoints[next++]);
+    };
+    for (std::size_t f = 0; f < replay.frames.size(); ++f) {
+        const ReplayFrame& frame = replay.frames[f];
         writer.Frame(frame.dt);
         for (const ReplayAction& action : frame.before) writer.Action(TapePhase::Input, action);
         for (const ReplayStep& step : frame.steps) {
-            while (next < replay.checkpoints.size() && replay.checkpoints[next].tick < tick) ++next;
-            if (next < replay.checkpoints.size() && replay.checkpoints[next].tick == tick)
-                writer.Checkpoint(replay.checkpoints[next++]);
+            checkpointAt(tick);
             writer.Step(step.readStick, step.x, step.y);
             for (const ReplayAction& action : step.actions) writer.Action(TapePhase::Step, action);
             ++tick;
         }
+        // A replay cut short by a crash may end with the checkpoint of a step it never closed.
+        if (f + 1 == replay.frames.size()) checkpointAt(tick);
         for (const ReplayAction& action : frame.after) writer.Action(TapePhase::Frame, action);
     }
     return writer.Finish(replay.end);

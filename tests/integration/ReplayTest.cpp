@@ -366,7 +366,9 @@ TEST(ReplayCrash, ACrashLeavesTheMatchsReplayBesideTheLog) {
         // Dead by the signal, or (a sanitizer build, whose handler the signal goes on to)
         // by the sanitizer's report.
         ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-        if (WIFSIGNALED(status)) EXPECT_EQ(WTERMSIG(status), c.signal);
+        if (WIFSIGNALED(status)) {
+            EXPECT_EQ(WTERMSIG(status), c.signal);
+        }
         std::vector<std::filesystem::path> crashes;
         for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
             if (entry.path().filename().string().starts_with("crash-")) crashes.push_back(entry.path());

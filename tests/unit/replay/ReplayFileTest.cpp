@@ -55,7 +55,8 @@ Replay Sample() {
     fourth.steps.push_back({true, kStickUnits, -kStickUnits, {}});
     r.frames.push_back(fourth);
     r.frames.push_back(ReplayFrame{0.1234567f, {}, {{true, -kStickUnits, kStickUnits, {}}}, {}});
-    r.checkpoints = {{0, {1, 2}}, {2, {3, 4}}, {4, {5, std::numeric_limits<std::uint64_t>::max()}}};
+    // The last one is of a step never closed, as when a crash cut the match short.
+    r.checkpoints = {{0, {1, 2}}, {2, {3, 4}}, {4, {5, std::numeric_limits<std::uint64_t>::max()}}, {5, {6, 7}}};
     r.end = {ReplayEnd::How::Finished, R"({"result": "quit", "ticks": 5})"};
     return r;
 }
