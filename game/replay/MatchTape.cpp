@@ -292,6 +292,8 @@ void MatchTape::Perform(const std::vector<ReplayAction>& actions) {
 }
 
 void MatchTape::Diverge(const std::string& what) {
+    // The frame a crash cut short was recorded only up to the crash.
+    if (_replay->end.how == ReplayEnd::How::Crashed && _frameIndex == _replay->frames.size()) return;
     PlaybackResult& result = ReplayDesk::Of(runtime()).playbackResult;
     if (!result.divergence) result.divergence = "tick " + std::to_string(_ticks) + ": " + what;
 }

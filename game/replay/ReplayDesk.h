@@ -34,10 +34,11 @@ struct PlaybackResult {
     bool finished = false;  // the match's closing report was taken
     std::string report;     // that report
     std::string recordedReport;
+    bool recordedCrash = false;  // the recording ends where its program crashed: no report to compare
 
+    bool reportMatches() const { return finished && (recordedCrash || report == recordedReport); }
     bool allMatched() const {
-        return finished && checkpoints == matched && !firstDifference && !divergence &&
-               report == recordedReport;
+        return reportMatches() && checkpoints == matched && !firstDifference && !divergence;
     }
 };
 

@@ -67,6 +67,7 @@ std::unique_ptr<ReplayPlayback> ReplayPlayback::Open(Replay replay,
     desk.playback = playback->_replay;
     desk.playbackResult = {};
     desk.playbackResult.recordedReport = playback->_replay->end.report;
+    desk.playbackResult.recordedCrash = playback->_replay->end.how == ReplayEnd::How::Crashed;
 
     // Going back to the menu (by index or by name) ends the match; the replay ends on an
     // empty scene there.
@@ -97,7 +98,8 @@ void ReplayPlayback::Frame() {
     // A recording that ended with its program took its report after its last frame.
     if (MatchTape* still = ReplayDesk::Of(*_runtime).tape(); still && still->exhausted()) still->Finish();
     PlaybackResult& result = ReplayDesk::Of(*_runtime).playbackResult;
-    if (result.finished && _framesPlayed < _replay->frames.size() && !result.divergence)
+    if (result.finished && _framesPlayed < _replay->frames.size() && !result.divergence &&
+        !result.recordedCrash)
         result.divergence = "the match ended after " + std::to_string(_framesPlayed) +
                             " of the recording's " + std::to_string(_replay->frames.size()) + " frames";
 }
@@ -149,7 +151,8 @@ std::string ReplayPlayback::ResultJson() {
     out["divergence"] =
         r.divergence ? nlohmann::ordered_json(*r.divergence) : nlohmann::ordered_json(nullptr);
     out["finished"] = r.finished;
-    out["report_matches"] = r.finished && r.report == r.recordedReport;
+    out["report_matches"] = r.reportMatches();
+    out["recorded_crash"] = r.recordedCrash;
     out["all_matched"] = r.allMatched();
     return out.dump();
 }
@@ -171,7 +174,10 @@ std::string ReplayPlayback::Summary() {
     if (r.divergence)
         return "every checkpoint compared matched, but the inputs stopped fitting at " + *r.divergence;
     if (!r.finished) return "the replay has not played to its end";
-    if (r.report != r.recordedReport)
+    if (r.recordedCrash)
+        return "every checkpoint matched (" + std::to_string(r.matched) + " of " +
+               std::to_string(_replay->checkpoints.size()) + ") up to where the recorded match crashed";
+    if (!r.reportMatches())
         return "every checkpoint matched (" + std::to_string(r.matched) +
                "), but the match ended otherwise than recorded";
     return "every checkpoint matched (" + std::to_string(r.matched) + " of " +

@@ -385,8 +385,10 @@ TEST(ReplayCrash, ACrashLeavesTheMatchsReplayBesideTheLog) {
         auto playback = ReplayPlayback::Open(replay, Content(), Hash(), nullptr, &error);
         ASSERT_TRUE(playback) << error;
         playback->Run(false);
-        EXPECT_FALSE(playback->result().firstDifference);
+        playback->Finish();
+        EXPECT_TRUE(playback->result().allMatched()) << Describe(playback->result());
         EXPECT_EQ(playback->result().matched, static_cast<int>(replay.checkpoints.size()));
+        EXPECT_NE(playback->Summary().find("up to where the recorded match crashed"), std::string::npos);
     }
 }
 

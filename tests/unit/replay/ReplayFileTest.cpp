@@ -56,7 +56,8 @@ Replay Sample() {
     r.frames.push_back(fourth);
     r.frames.push_back(ReplayFrame{0.1234567f, {}, {{true, -kStickUnits, kStickUnits, {}}}, {}});
     // The last one is of a step never closed, as when a crash cut the match short.
-    r.checkpoints = {{0, {1, 2}}, {2, {3, 4}}, {4, {5, std::numeric_limits<std::uint64_t>::max()}}, {5, {6, 7}}};
+    r.checkpoints = {
+        {0, {1, 2}}, {2, {3, 4}}, {4, {5, std::numeric_limits<std::uint64_t>::max()}}, {5, {6, 7}}};
     r.end = {ReplayEnd::How::Finished, R"({"result": "quit", "ticks": 5})"};
     return r;
 }
