@@ -23,6 +23,7 @@ enum Op : std::uint8_t {
     kStepSame = 0x11,     // a step reading what the last reading read
     kStepStick = 0x12,    // a step reading something new, as changes from the last reading
     kNewFrame = 0x40,     // on a step: a frame with the dt of the frame before begins first
+    kFrameNear = 0x80,    // 0x80 | (change + 64): dt a change of -64..63 tenths of a millisecond
     kAction = 0x20,       // 0x20 | kind << 2 | phase
     kCheckpoint = 0x30,
     kEnd = 0x7F,
@@ -56,6 +57,15 @@ std::optional<std::int64_t> WholeMicros(float dt) {
 
 float FromMicros(std::int64_t micros) {
     return static_cast<float>(static_cast<double>(micros) / 1e6);
+}
+
+// The dt in whole tenths of a millisecond when it is exactly such a value, as the
+// window's loop gives.
+std::optional<std::int64_t> WholeTenths(float dt) {
+    if (!std::isfinite(dt) || dt < 0.0f || dt > 3600.0f) return std::nullopt;
+    const auto tenths = static_cast<std::int64_t>(std::llround(static_cast<double>(dt) * 1e4));
+    if (static_cast<float>(static_cast<double>(tenths) / 1e4) != dt) return std::nullopt;
+    return tenths;
 }
 
 class Out {
@@ -305,9 +315,15 @@ Replay ReadBody(In& in, ReplayHeader header) {
             replay.end.report = in.Text("its closing report");
             return replay;
         }
-        if (op == kFrameSame || op == kFrameMicros || op == kFrameFloat) {
+        if (op == kFrameSame || op == kFrameMicros || op == kFrameFloat || (op & kFrameNear)) {
             float dt = 0.0f;
-            if (op == kFrameSame) {
+            if (op & kFrameNear) {
+                const std::optional<std::int64_t> last = haveDt ? WholeTenths(lastDt) : std::nullopt;
+                if (!last) in.Damaged("a frame time changes from one it cannot change from");
+                const std::int64_t tenths = *last + (op & 0x7F) - 64;
+                if (tenths < 0) in.Damaged("a frame time cannot be");
+                dt = static_cast<float>(static_cast<double>(tenths) / 1e4);
+            } else if (op == kFrameSame) {
                 if (!haveDt) in.Damaged("the first frame repeats a frame time it has not got");
                 dt = lastDt;
             } else if (op == kFrameMicros) {
@@ -463,7 +479,11 @@ void ReplayWriter::Frame(float dt) {
         _frameHeld = true;
         return;
     }
-    if (const auto micros = WholeMicros(dt)) {
+    const std::optional<std::int64_t> tenths = WholeTenths(dt);
+    const std::optional<std::int64_t> lastTenths = _haveDt ? WholeTenths(_lastDt) : std::nullopt;
+    if (tenths && lastTenths && *tenths - *lastTenths >= -64 && *tenths - *lastTenths <= 63) {
+        out.Byte(static_cast<std::uint8_t>(kFrameNear | (*tenths - *lastTenths + 64)));
+    } else if (const auto micros = WholeMicros(dt)) {
         out.Byte(kFrameMicros);
         out.Signed(*micros - _lastMicros);
         _lastMicros = *micros;

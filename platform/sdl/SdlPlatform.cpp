@@ -275,11 +275,14 @@ void SdlPlatform::Render(Runtime& runtime) {
 void SdlPlatform::Run(Runtime& runtime, int maxFrames) {
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    double owed = 0.0;  // real time not yet given to a frame, under a tenth of a millisecond
     for (int frame = 0; (maxFrames <= 0 || frame < maxFrames) && !runtime.quitRequested(); ++frame) {
         const Uint64 now = SDL_GetPerformanceCounter();
-        const double seconds = std::clamp(static_cast<double>(now - last) / frequency, 0.001, 0.1);
+        const double seconds = std::clamp(static_cast<double>(now - last) / frequency, 0.001, 0.1) + owed;
         last = now;
-        runtime.Frame(static_cast<float>(std::round(seconds * 1e6) / 1e6));
+        const double tenths = std::floor(seconds * 1e4);
+        owed = seconds - tenths / 1e4;
+        runtime.Frame(static_cast<float>(tenths / 1e4));
     }
 }
 

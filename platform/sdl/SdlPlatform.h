@@ -42,8 +42,8 @@ public:
     void InjectTouch(Touch phase, const glm::vec2& windowPosition);
 
     // Frames until the runtime asks to quit or maxFrames have run (0: no limit); each frame
-    // is given the real time since the last one in whole microseconds (which a replay
-    // stores in a byte or two), clamped so a stall is not a leap.
+    // is given the real time since the last one in whole tenths of a millisecond, the rest
+    // carried to the next (so a replay stores each in a byte), clamped so a stall is not a leap.
     static void Run(Runtime& runtime, int maxFrames);
 
     SdlWindow& window() { return _window; }

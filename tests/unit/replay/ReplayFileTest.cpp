@@ -12,6 +12,10 @@ namespace {
 
 using Kind = ReplayAction::Kind;
 
+float Tenths(int tenths) {
+    return static_cast<float>(static_cast<double>(tenths) / 1e4);
+}
+
 ReplayAction Click(const std::string& button) {
     return {Kind::Click, button};
 }
@@ -55,6 +59,10 @@ Replay Sample() {
     fourth.steps.push_back({true, kStickUnits, -kStickUnits, {}});
     r.frames.push_back(fourth);
     r.frames.push_back(ReplayFrame{0.1234567f, {}, {{true, -kStickUnits, kStickUnits, {}}}, {}});
+    // The window's whole tenths of a millisecond: near the last, then a leap.
+    r.frames.push_back(ReplayFrame{Tenths(167), {}, {}, {}});
+    r.frames.push_back(ReplayFrame{Tenths(161), {}, {}, {}});
+    r.frames.push_back(ReplayFrame{Tenths(990), {}, {}, {}});
     // The last one is of a step never closed, as when a crash cut the match short.
     r.checkpoints = {
         {0, {1, 2}}, {2, {3, 4}}, {4, {5, std::numeric_limits<std::uint64_t>::max()}}, {5, {6, 7}}};
@@ -90,6 +98,11 @@ TEST(ReplayFile, StepsAndFramesAreSmall) {
              {{true, static_cast<std::int16_t>(i % 40), static_cast<std::int16_t>(-i % 40), {}}},
              {}});
     EXPECT_LE(EncodeReplay(moving).size() - empty, 3000u + 16u);
+    // The window's frame times wander by a fraction of a millisecond: a byte a frame.
+    Replay window = base;
+    for (int i = 0; i < 1000; ++i)
+        window.frames.push_back({Tenths(160 + i % 15), {}, {{true, 300, 300, {}}}, {}});
+    EXPECT_LE(EncodeReplay(window).size() - empty, 2000u + 16u);
 }
 
 TEST(ReplayFile, EveryFileCutShortIsRefusedAsTruncated) {
