@@ -1,8 +1,15 @@
 #include "app/AppOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <memory>
 #include <sstream>
+
+#include "engine/core/StdCompat.h"  // from_chars for float
+#include "game/content/GameContent.h"
+#include "game/scenes/BattleSceneData.h"
+#include "game/weapons/WeaponLoadout.h"
 
 namespace wg {
 
@@ -15,14 +22,12 @@ bool ParseInt(const std::string& text, Int& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// A plain decimal number and nothing else: no blanks, no sign "+", no
+// hexadecimal ("0x10"), nothing beyond the range of a float.
 bool ParseFloat(const std::string& text, float& out) {
-    try {
-        std::size_t used = 0;
-        out = std::stof(text, &used);
-        return used == text.size();
-    } catch (...) {
-        return false;
-    }
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out, std::chars_format::general);
+    return ec == std::errc() && ptr == end;
 }
 
 // X,Y or X,Y@FRAME
@@ -36,6 +41,27 @@ bool ParseClick(const std::string& text, InjectedClick& click) {
     const auto comma = pos.find(',');
     if (comma == std::string::npos) return false;
     return ParseFloat(pos.substr(0, comma), click.x) && ParseFloat(pos.substr(comma + 1), click.y);
+}
+
+// NAME or NAME@FRAME, NAME one of the keys the game reads.
+bool ParseKey(const std::string& text, InjectedKey& key) {
+    std::string name = text;
+    const auto at = text.find('@');
+    if (at != std::string::npos) {
+        name = text.substr(0, at);
+        if (!ParseInt(text.substr(at + 1), key.frame) || key.frame < 1) return false;
+    }
+    static const std::pair<const char*, Key> kNames[] = {
+        {"w", Key::W},         {"a", Key::A},           {"s", Key::S},         {"d", Key::D},
+        {"up", Key::Up},       {"down", Key::Down},     {"left", Key::Left},   {"right", Key::Right},
+        {"space", Key::Space}, {"escape", Key::Escape}, {"enter", Key::Enter},
+    };
+    for (const auto& [known, k] : kNames)
+        if (name == known) {
+            key.key = k;
+            return true;
+        }
+    return false;
 }
 
 // X1,Y1:X2,Y2@FIRST[-LAST]
@@ -73,17 +99,27 @@ std::string AppUsage() {
            "  --drag X1,Y1:X2,Y2@FIRST[-LAST]\n"
            "                         a finger touches X1,Y1 on frame FIRST, slides to X2,Y2 by\n"
            "                         frame LAST (default FIRST+30) and lifts on the next one\n"
+           "  --key NAME[@FRAME]     press and release a key on FRAME (default 1): space, escape,\n"
+           "                         enter, w, a, s, d, up, down, left or right\n"
            "  --mute                 no sound output\n"
            "  --data-dir DIR         keep the profile and settings in DIR instead of\n"
            "                         $XDG_DATA_HOME/waveguard (or ~/.local/share/waveguard)\n"
            "  --seed N               seed the match's random source with N, so a run repeats\n"
            "  --autoplay             the autopilot plays: it keeps away from enemies, collects\n"
-           "                         gems, picks cards and starts the next wave\n"
-           "  --max-seconds S        end an autoplayed match after S seconds of game time\n"
-           "  --chapter C            play chapter C (1 or 2; default 1)\n"
-           "  --level L              play level L of the chapter (from 1; default the chosen one)\n"
+           "                         gems, goes at the boss, picks cards and starts the next wave;\n"
+           "                         in a window it plays from the menu, match after match (see below)\n"
+           "  --matches N            with --autoplay from the menu, end there after N matches\n"
+           "  --max-seconds S        end an autoplayed run after S seconds of game time\n"
+           "  --chapter C            go straight into a battle of chapter C (1 or 2; default 1),\n"
+           "                         skipping the menu and spending no energy\n"
+           "  --level L              go straight into level L of the chapter (from 1; default\n"
+           "                         the chosen one), skipping the menu and spending no energy\n"
            "  --screenshot-every N   with --screenshot, also write FILE-NNNNNN.ext every N frames\n"
-           "  --log                  headless too, write the game's diagnostic log to standard error\n"
+           "  --weapons ID[:L],...   for testing: the battle starts with these weapon types owned\n"
+           "                         (the first as the starting weapon; L is its level, 1 to 3,\n"
+           "                         default 1) and the level-up cards offer nothing else\n"
+           "  --log                  write the game's diagnostic log to standard error instead of\n"
+           "                         waveguard.log in the data folder\n"
            "  --replay FILE          play back a recorded match (a .wgr file); in the window\n"
            "                         Space pauses, 1, 2 and 4 set the speed, Right steps a\n"
            "                         paused replay by a frame, Escape closes it\n"
@@ -91,8 +127,14 @@ std::string AppUsage() {
            "\n"
            "With --headless, or on a host without a display, the autopilot plays one match\n"
            "without a window and prints one JSON line: result (win, lose or timeout), chapter,\n"
-           "level, waves_won, kills, coins, gems, hero_level, game_seconds, ticks, state_hash.\n"
+           "level, waves_won, kills, coins, gems, hero_level, skills_used, game_seconds, ticks,\n"
+           "state_hash, saved.\n"
            "A played match changes the profile; from a fresh --data-dir a seed repeats exactly.\n"
+           "\n"
+           "In a window the game opens in the menu. With --autoplay the autopilot answers the\n"
+           "menu as a player would (claims the daily reward, presses the first chapter's start,\n"
+           "waits for energy), plays the match and goes back to the menu; at the end it prints\n"
+           "the JSON line of the match it played last.\n"
            "\n"
            "Every match is recorded: the last ten are kept in replays/ in the data folder, and\n"
            "a match that crashed or hit an uncaught error leaves its replay in the data folder.\n"
@@ -106,7 +148,6 @@ std::string AppUsage() {
 AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
     AppOptionsResult result;
     AppOptions& o = result.options;
-    bool chapterGiven = false;
     auto fail = [&](const std::string& message) {
         result.error = message;
         return result;
@@ -147,6 +188,13 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             if (!value(v) || !ParseClick(v, click))
                 return fail("--click expects X,Y or X,Y@FRAME in window coordinates, such as 270,480@5");
             o.clicks.push_back(click);
+        } else if (arg == "--key") {
+            InjectedKey key;
+            if (!value(v) || !ParseKey(v, key))
+                return fail(
+                    "--key expects NAME or NAME@FRAME, NAME one of space, escape, enter, w, a, s, d, up, "
+                    "down, left, right, such as space@30");
+            o.keys.push_back(key);
         } else if (arg == "--data-dir") {
             if (!value(v) || v.empty()) return fail("--data-dir expects a folder name");
             o.dataDir = v;
@@ -157,6 +205,13 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             o.seed = seed;
         } else if (arg == "--log") {
             o.log = true;
+        } else if (arg == "--weapons") {
+            std::string problem;
+            if (!value(v) || v.empty()) return fail("--weapons expects weapon ids such as meteor:2,aura");
+            WeaponLoadout::Parse(v, problem);
+            if (!problem.empty())
+                return fail("--weapons expects weapon ids such as meteor:2,aura: " + problem);
+            o.weapons = v;
         } else if (arg == "--autoplay") {
             o.autoplay = true;
         } else if (arg == "--max-seconds") {
@@ -166,10 +221,14 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
         } else if (arg == "--chapter") {
             if (!value(v) || !ParseInt(v, o.chapter) || o.chapter < 1 || o.chapter > 2)
                 return fail("--chapter expects 1 or 2");
-            chapterGiven = true;
+            o.battle = true;
         } else if (arg == "--level") {
             if (!value(v) || !ParseInt(v, o.level) || o.level < 1 || o.level > 1000)
-                return fail("--level expects a whole number from 1");
+                return fail("--level expects a whole number from 1 to the chapter's number of levels");
+            o.battle = true;
+        } else if (arg == "--matches") {
+            if (!value(v) || !ParseInt(v, o.matches) || o.matches < 1 || o.matches > 1000)
+                return fail("--matches expects a whole number of matches, from 1 to 1000");
         } else if (arg == "--drag") {
             InjectedDrag drag;
             if (!value(v) || !ParseDrag(v, drag))
@@ -187,7 +246,9 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             return fail("unknown option '" + arg + "' (see --help)");
         }
     }
-    if (!o.replay.empty() && (o.demo || o.autoplay || o.seed || o.level > 0 || chapterGiven))
+    if (o.matches > 0 && !o.autoplay)
+        return fail("--matches counts the autopilot's matches: it needs --autoplay");
+    if (!o.replay.empty() && (o.demo || o.autoplay || o.seed || o.battle))
         return fail(
             "--replay plays the recorded match with its own seed, chapter and level; "
             "it does not go with --demo, --autoplay, --seed, --chapter or --level");
@@ -201,6 +262,31 @@ std::string NumberedShot(const std::string& file, int frame) {
     char number[16];
     std::snprintf(number, sizeof number, "-%06d", frame);
     return file.substr(0, dot) + number + file.substr(dot);
+}
+
+std::string CheckAppOptionsAgainst(const AppOptions& options, const GameContent& content) {
+    std::vector<std::shared_ptr<const BattleSceneData>> battles;
+    for (const std::string& id : content.registry().Ids("battleScene"))
+        battles.push_back(content.Find<BattleSceneData>("battleScene", id));
+    const auto chapter = std::find_if(battles.begin(), battles.end(), [&](const auto& battle) {
+        return battle->buildIndex == options.chapter;
+    });
+    if (chapter == battles.end())
+        return "--chapter expects 1 to " + std::to_string(battles.size()) +
+               ", the battle scenes of the content";
+    const int levels =
+        (*chapter)->charterData ? static_cast<int>((*chapter)->charterData->levelData.size()) : 1;
+    if (options.level > levels)
+        return "--level expects a whole number from 1 to " + std::to_string(levels) +
+               " (the levels of chapter " + std::to_string(options.chapter) + "), got " +
+               std::to_string(options.level);
+    if (!options.weapons.empty()) {
+        std::string problem;
+        const auto loadout = WeaponLoadout::Parse(options.weapons, problem);
+        if (problem.empty()) problem = WeaponLoadout::Check(loadout, content);
+        if (!problem.empty()) return "--weapons: " + problem;
+    }
+    return "";
 }
 
 }  // namespace wg

@@ -5,12 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/InputSystem.h"
+
 namespace wg {
+
+class GameContent;
 
 // A pointer press and release injected into the window's event queue at a frame.
 struct InjectedClick {
     float x = 0.0f;  // window coordinates
     float y = 0.0f;
+    int frame = 1;
+};
+
+// A key press and release injected into the window's event queue at a frame.
+struct InjectedKey {
+    Key key = Key::Space;
     int frame = 1;
 };
 
@@ -34,6 +44,7 @@ struct AppOptions {
     int width = 540;
     int height = 960;
     std::vector<InjectedClick> clicks;
+    std::vector<InjectedKey> keys;
     bool mute = false;
     std::string dataDir;           // the player's data folder instead of the XDG one
     std::optional<uint64_t> seed;  // the match's random seed; a fresh one when absent
@@ -41,8 +52,11 @@ struct AppOptions {
     float maxSeconds = 0.0f;       // autoplay stops after this much game time; 0 for no limit
     int chapter = 1;               // 1 the first chapter's battle, 2 the second's
     int level = 0;                 // 1-based level to play; 0 the profile's chosen level
+    bool battle = false;           // --chapter or --level: straight into that battle, no menu
+    int matches = 0;               // autoplay from the menu: rest there after this many; 0 plays on
     int screenshotEvery = 0;       // also write FILE-NNNNNN.ext every N frames
-    bool log = false;              // the game's diagnostic log on standard error
+    bool log = false;              // the game's diagnostic log on standard error, not in its file
+    std::string weapons;  // a developer's battle: "id[:level],..." owned from the start, nothing else offered
     std::vector<InjectedDrag> drags;
     std::string replay;  // a recorded match to play back instead of playing
 };
@@ -53,6 +67,10 @@ struct AppOptionsResult {
 };
 
 AppOptionsResult ParseAppOptions(const std::vector<std::string>& args);
+// What the content decides: the chapter must have a battle scene and the
+// level must be one of its levels. Empty when the options fit, else the
+// message, in the form of the parser's.
+std::string CheckAppOptionsAgainst(const AppOptions& options, const GameContent& content);
 std::string AppUsage();
 // "shot.png", 120 -> "shot-000120.png": the name of one of the --screenshot-every pictures.
 std::string NumberedShot(const std::string& file, int frame);

@@ -6,17 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "app/AppLog.h"
 #include "app/AppOptions.h"
 #include "app/DemoScene.h"
 #include "app/ReplayRun.h"
 #include "app/WindowedRun.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/SaveHealth.h"
 #include "game/autoplay/AutoPilot.h"
 #include "game/autoplay/AutoplayMatch.h"
 #include "game/content/ContentLoader.h"
+#include "game/match/MatchManager.h"
 #include "game/profile/PrefsManager.h"
 #include "game/profile/ProfileStartup.h"
 #include "game/replay/ContentHash.h"
@@ -24,6 +26,7 @@
 #include "game/replay/ReplayDesk.h"
 #include "game/replay/ReplayFile.h"
 #include "game/scenes/SceneList.h"
+#include "game/weapons/WeaponLoadout.h"
 #ifdef WAVEGUARD_HAS_PLATFORM
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -47,14 +50,67 @@ wg::AutoplaySettings SettingsOf(const wg::AppOptions& o, float defaultMaxSeconds
     return s;
 }
 
+// The exit status of a run whose progress could not all be saved (the
+// reason is on standard error already).
+constexpr int kNotSaved = 3;
+
 int RunHeadless(const wg::AppOptions& o, const std::shared_ptr<const wg::GameContent>& content,
                 std::uint64_t contentHash) {
     wg::AutoplaySettings settings = SettingsOf(o, 1800.0f);
     settings.prepare = [contentHash](wg::Runtime& runtime) { wg::ReplayRun::Record(runtime, contentHash); };
     const wg::AutoplayReport report = wg::AutoplayMatch::Run(content, settings);
     std::printf("%s\n", report.ToJson().c_str());
-    return 0;
+    return report.saved ? 0 : kNotSaved;
 }
+
+[[maybe_unused]] int Finished(int code) {
+    return code == 0 && !wg::SaveHealth::AllSaved() ? kNotSaved : code;
+}
+
+#ifdef WAVEGUARD_HAS_PLATFORM
+// One run of the game in the window's runtime, as the options ask; after a watched replay
+// the game goes on at the menu.
+int PlayOnce(wg::Runtime& runtime, wg::SdlPlatform& host,
+             const std::shared_ptr<const wg::GameContent>& content, const wg::AppOptions& o,
+             bool afterReplay) {
+    if (o.demo) {
+        runtime.AddScene("Demo", wg::DemoScene::Build);
+        runtime.LoadScene(0);
+        return Finished(wg::RunWindowed(runtime, host, o));
+    }
+    wg::AutoplaySettings autoplay = SettingsOf(o, 0.0f);
+    if (o.autoplay && !afterReplay) {
+        // Each screen stays up a moment, so a watcher sees the cards and the results.
+        constexpr float kAnswerDelay = 0.8f;
+        wg::AutoPilot* pilot =
+            o.battle ? wg::AutoplayMatch::Start(runtime, content, autoplay, kAnswerDelay)
+                     : wg::AutoplayMatch::StartFromMenu(runtime, content, autoplay, kAnswerDelay);
+        pilot->quitWhenDone = true;
+        pilot->maxSeconds = o.maxSeconds;
+        pilot->matchesToPlay = o.matches;
+        const int code = wg::RunWindowed(runtime, host, o);
+        if (const auto* still = runtime.FindObjectOfType<wg::AutoPilot>(true)) {
+            // The match under way, or back in the menu the last one played.
+            const bool inMatch = runtime.FindObjectOfType<wg::MatchManager>(true) != nullptr;
+            std::printf("%s\n", !inMatch && !still->lastReport.empty()
+                                    ? still->lastReport.c_str()
+                                    : wg::AutoplayMatch::Report(runtime, *still, autoplay, still->fixedSteps)
+                                          .ToJson()
+                                          .c_str());
+        }
+        return Finished(code);
+    }
+    wg::SceneList::Register(runtime, content);
+    if (o.battle && !afterReplay) {
+        // The developers' and designers' shortcut: the battle at once, for no energy.
+        if (o.level > 0) wg::AutoplayMatch::ChooseLevel(o.chapter, o.level);
+        runtime.LoadScene(std::min(o.chapter, runtime.sceneCount() - 1));
+    } else {
+        runtime.LoadScene(wg::SceneList::kMenuScene);
+    }
+    return Finished(wg::RunWindowed(runtime, host, o));
+}
+#endif
 
 #ifdef WAVEGUARD_HAS_PLATFORM
 // The game in the window. A player who asks from a result screen to watch the match's
@@ -62,7 +118,7 @@ int RunHeadless(const wg::AppOptions& o, const std::shared_ptr<const wg::GameCon
 int PlayInWindow(std::unique_ptr<wg::SdlPlatform> window,
                  const std::shared_ptr<const wg::GameContent>& content, std::uint64_t contentHash,
                  const wg::AppOptions& o) {
-    bool atMenu = false;
+    bool afterReplay = false;
     for (;;) {
         std::optional<std::filesystem::path> watch;
         std::string recorded;  // the closing line of the last match recorded
@@ -77,29 +133,7 @@ int PlayInWindow(std::unique_ptr<wg::SdlPlatform> window,
             wg::ReplayRun::Record(runtime, contentHash);
             wg::ReplayDesk& desk = wg::ReplayDesk::Of(runtime);
             desk.onSaved = [&recorded](const wg::ReplayDesk::Saved& saved) { recorded = saved.report; };
-
-            if (o.demo) {
-                runtime.AddScene("Demo", wg::DemoScene::Build);
-                runtime.LoadScene(0);
-                code = wg::RunWindowed(runtime, host, o);
-            } else if (o.autoplay && !atMenu) {
-                // Each screen stays up a moment, so a watcher sees the cards and the results.
-                wg::AutoPilot* pilot = wg::AutoplayMatch::Start(runtime, content, SettingsOf(o, 0.0f), 0.8f);
-                pilot->quitWhenDone = true;
-                pilot->maxSeconds = o.maxSeconds;
-                code = wg::RunWindowed(runtime, host, o);
-                if (const auto* still = runtime.FindObjectOfType<wg::AutoPilot>(true))
-                    std::printf("%s\n", wg::AutoplayMatch::Report(runtime, *still, SettingsOf(o, 0.0f),
-                                                                  still->fixedSteps)
-                                            .ToJson()
-                                            .c_str());
-            } else {
-                // A player's match: the chapter's battle at the chosen level (or the one asked for).
-                wg::SceneList::Register(runtime, content);
-                if (o.level > 0 && !atMenu) wg::AutoplayMatch::ChooseLevel(o.chapter, o.level);
-                runtime.LoadScene(atMenu ? 0 : std::min(o.chapter, runtime.sceneCount() - 1));
-                code = wg::RunWindowed(runtime, host, o);
-            }
+            code = PlayOnce(runtime, host, content, o, afterReplay);
             watch = desk.watchRequest;
             window.reset(static_cast<wg::SdlPlatform*>(runtime.ReleasePlatform().release()));
         }
@@ -108,7 +142,7 @@ int PlayInWindow(std::unique_ptr<wg::SdlPlatform> window,
         if (!watch) return code;
         if (std::optional<wg::Replay> replay = wg::ReplayRun::Load(watch->string()))
             wg::ReplayRun::InWindow(*window, std::move(*replay), watch->string(), content, contentHash, o);
-        atMenu = true;
+        afterReplay = true;
     }
 }
 #endif
@@ -141,13 +175,12 @@ int main(int argc, char** argv) {
 #endif
 
     if (!o.dataDir.empty()) wg::DataFolder::SetOverride(o.dataDir);
-    // A headless run's output is its JSON line; the log joins it only when asked.
-    wg::Log::SetQuiet(headless && !o.log);
+    wg::RouteDiagnosticLog(o, wg::DataFolder::Path());
+
     const std::filesystem::path contentRoot = wg::ContentLoader::DefaultRoot();
     auto content = wg::ContentLoader::LoadOrReport(contentRoot, std::cerr);
     if (!content) return 1;
     const std::uint64_t contentHash = wg::ContentHash::Of(contentRoot);
-
     // A replay plays on the profile it carries: the player's own is not even loaded.
     if (!o.replay.empty() && headless) return wg::ReplayRun::Headless(o.replay, content, contentHash);
     if (o.replay.empty()) {
@@ -156,6 +189,14 @@ int main(int argc, char** argv) {
         // The profile is loaded (or made) before any scene, so that the owned
         // upgrade levels are in place even for a match started at once.
         wg::ProfileStartup::Run();
+    }
+    if (const std::string error = wg::CheckAppOptionsAgainst(o, *content); !error.empty()) {
+        std::fprintf(stderr, "waveguard: %s\n", error.c_str());
+        return 2;
+    }
+    if (!o.weapons.empty()) {
+        std::string unused;
+        wg::WeaponLoadout::Set(wg::WeaponLoadout::Parse(o.weapons, unused));  // read and checked above
     }
     if (headless) return RunHeadless(o, content, contentHash);
 

@@ -10,11 +10,15 @@ InputRouter::InputRouter(Runtime& runtime)
 
 void InputRouter::Key(wg::Key key, bool down, bool repeat) {
     _input.SetKey(key, down);
-    if (key == Key::Escape && down && !repeat) _input.RequestPause();
+    if (!down || repeat) return;
+    if (key == Key::Escape) _input.RequestPause();
+    if (key == Key::Space) _input.RequestAction();
 }
 
 void InputRouter::PadButton(wg::PadButton button, bool down) {
-    if (button == PadButton::Start && down) _input.RequestPause();
+    if (!down) return;
+    if (button == PadButton::Start) _input.RequestPause();
+    if (button == PadButton::South) _input.RequestAction();
 }
 
 void InputRouter::PadStick(const glm::vec2& leftStick) {

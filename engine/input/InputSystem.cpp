@@ -30,4 +30,8 @@ void InputSystem::RequestPause() {
     onPauseRequested.Invoke();
 }
 
+void InputSystem::RequestAction() {
+    onActionRequested.Invoke();
+}
+
 }  // namespace wg

@@ -43,6 +43,11 @@ public:
     void RequestPause();
     int pauseRequests() const { return _pauseRequests; }
 
+    // Space and the pad's South button press the game's one action button (a hero's
+    // skill); the game decides whether anything may answer now.
+    Event<> onActionRequested;
+    void RequestAction();
+
 private:
     std::array<bool, static_cast<std::size_t>(Key::Count)> _keys{};
     glm::vec2 _pad{0.0f};

@@ -1,6 +1,10 @@
 #include "engine/render/Bitmap.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 
@@ -46,6 +50,41 @@ void Bitmap::FlipVertically() {
     }
 }
 
+namespace {
+
+void AppendBytes(void* context, void* data, int size) {
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                               static_cast<std::size_t>(size));
+}
+
+// Writes the whole picture, or says why not in the system's words
+// ("No such file or directory", "No space left on device").
+bool WriteFile(const std::filesystem::path& path, const std::string& bytes, std::string& why) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        why = "cannot create " + path.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) {
+            why = "cannot write " + path.string() + ": " + std::strerror(errno);
+            ::close(fd);
+            return false;
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    if (::close(fd) != 0) {
+        why = "cannot write " + path.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool Bitmap::Save(const std::filesystem::path& path, std::string* error) const {
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
@@ -55,21 +94,21 @@ bool Bitmap::Save(const std::filesystem::path& path, std::string* error) const {
     std::string ext = path.extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::string bytes;
     if (ext == ".png") {
-        if (!stbi_write_png(path.string().c_str(), _width, _height, 4, _pixels.data(), _width * 4))
-            return fail("cannot write " + path.string());
-        return true;
-    }
-    if (ext == ".ppm") {
-        std::ofstream out(path, std::ios::binary);
-        if (!out) return fail("cannot open " + path.string());
-        out << "P6\n" << _width << ' ' << _height << "\n255\n";
+        if (!stbi_write_png_to_func(AppendBytes, &bytes, _width, _height, 4, _pixels.data(), _width * 4))
+            return fail("cannot encode " + path.string() + " as PNG");
+    } else if (ext == ".ppm") {
+        bytes = "P6\n" + std::to_string(_width) + ' ' + std::to_string(_height) + "\n255\n";
+        bytes.reserve(bytes.size() + _pixels.size() / 4 * 3);
         for (std::size_t i = 0; i < _pixels.size(); i += 4)
-            out.write(reinterpret_cast<const char*>(&_pixels[i]), 3);
-        if (!out.flush()) return fail("cannot write " + path.string());
-        return true;
+            bytes.append(reinterpret_cast<const char*>(&_pixels[i]), 3);
+    } else {
+        return fail("unknown picture format '" + ext + "' (expected .png or .ppm)");
     }
-    return fail("unknown picture format '" + ext + "' (expected .png or .ppm)");
+    std::string why;
+    if (!WriteFile(path, bytes, why)) return fail(why);
+    return true;
 }
 
 bool Bitmap::LoadPpm(const std::filesystem::path& path, Bitmap& out, std::string* error) {

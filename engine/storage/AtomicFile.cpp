@@ -42,6 +42,14 @@ private:
     int _fd;
 };
 
+std::string KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    return "a special file";
+}
+
 std::filesystem::path FolderOf(const std::filesystem::path& path) {
     std::filesystem::path folder = path.parent_path();
     return folder.empty() ? std::filesystem::path(".") : folder;
@@ -189,18 +197,28 @@ StorageResult AtomicFile::Write(const std::filesystem::path& path, std::string_v
 
 ReadResult AtomicFile::Read(const std::filesystem::path& path) {
     ReadResult result;
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    const auto notAFile = [&](mode_t mode) {
+        result.error = "cannot read " + path.string() + ": it is " + KindOf(mode) + ", not a regular file";
+        return result;
+    };
+    // Opening a FIFO waits for a writer that may never come: the kind of file
+    // is checked before it is opened, and the open itself never waits, in
+    // case another file took the name in between.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return notAFile(info.st_mode);
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.Get() < 0) {
         const int error = errno;
         result.missing = error == ENOENT;
         result.error = ErrnoText("cannot open", path, error);
         return result;
     }
-    struct stat info {};
-    if (::fstat(fd.Get(), &info) == 0 && !S_ISREG(info.st_mode)) {
-        result.error = "cannot read " + path.string() + ": not a regular file";
+    if (::fstat(fd.Get(), &info) != 0) {
+        result.error = ErrnoText("cannot read", path, errno);
         return result;
     }
+    if (!S_ISREG(info.st_mode)) return notAFile(info.st_mode);
+    ::fcntl(fd.Get(), F_SETFL, ::fcntl(fd.Get(), F_GETFL) & ~O_NONBLOCK);
     std::string text;
     char buffer[16384];
     while (true) {

@@ -1,9 +1,12 @@
 #include "engine/storage/DataFolder.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <system_error>
@@ -53,12 +56,33 @@ std::filesystem::path DataFolder::Path() {
 }
 
 StorageResult DataFolder::Ensure() {
-    const std::filesystem::path path = Path();
+    return Ensure(Path());
+}
+
+StorageResult DataFolder::Ensure(const std::filesystem::path& folder) {
+    if (std::optional<std::string> problem = Problem(folder)) {
+        return StorageResult::Failure("the data folder cannot be used: " + *problem);
+    }
     std::error_code error;
-    if (std::filesystem::is_directory(path, error)) return StorageResult::Success();
-    std::filesystem::create_directories(path, error);
-    if (error) return StorageResult::Failure("cannot create " + path.string() + ": " + error.message());
+    if (std::filesystem::is_directory(folder, error)) return StorageResult::Success();
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        return StorageResult::Failure("the data folder " + folder.string() +
+                                      " cannot be made: " + error.message());
+    }
     return StorageResult::Success();
+}
+
+std::optional<std::string> DataFolder::Problem(const std::filesystem::path& folder) {
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0) {
+        if (errno == ENOENT) return std::nullopt;  // made at the first write
+        return folder.string() + ": " + std::strerror(errno);
+    }
+    if (!S_ISDIR(info.st_mode)) return folder.string() + " is a file, not a folder";
+    if (::access(folder.c_str(), R_OK | W_OK | X_OK) != 0)
+        return folder.string() + ": " + std::strerror(errno);
+    return std::nullopt;
 }
 
 void DataFolder::SetOverride(const std::filesystem::path& path) {

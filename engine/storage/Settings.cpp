@@ -9,8 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/SaveHealth.h"
 
 namespace wg {
 namespace {
@@ -76,14 +78,19 @@ void KeepFileWithDroppedMembers(Store& store, const std::filesystem::path& path)
     const std::optional<std::filesystem::path> aside = AtomicFile::MoveAside(path, &moveError);
     if (!aside) {
         store.lastError = path.string() + " has members that are not integers or strings; " + moveError;
+        Log::Error("Settings of other types were left out: " + store.lastError);
         return;
     }
+    Log::Warning(
+        "Settings of other types than integers and strings were left out; the file as it was is kept as " +
+        aside->string());
     const StorageResult written = AtomicFile::Write(path, Serialise(store.values));
     if (!written) {
         // Never leave the place empty: that would read as a wiped store.
         std::error_code back;
         std::filesystem::rename(*aside, path, back);
         store.lastError = written.error;
+        Log::Error("Error writing the settings: " + written.error);
     }
 }
 
@@ -106,9 +113,23 @@ void Load(Store& store, const std::filesystem::path& path) {
             return;
         }
     }
-    std::string problem = read ? path.string() + " is damaged" : read.error;
+    std::string problem = read ? path.string() + " is not a JSON object of settings" : read.error;
+    if (std::optional<std::string> folderProblem = DataFolder::Problem(path.parent_path())) {
+        // Nothing here is damaged: the folder cannot be used at all.
+        store.unsaved = true;
+        store.lastError = "the data folder cannot be used: " + *folderProblem;
+        Log::Error("Error reading the settings: " + store.lastError);
+        return;
+    }
+    Log::Error("Error reading the settings: " + problem);
     std::string moveError;
-    const bool movedAside = AtomicFile::MoveAside(path, &moveError).has_value();
+    const std::optional<std::filesystem::path> aside = AtomicFile::MoveAside(path, &moveError);
+    const bool movedAside = aside.has_value();
+    if (aside) {
+        Log::Warning("The damaged settings file was kept as " + aside->string());
+    } else {
+        Log::Error("The damaged settings file could not be kept aside: " + moveError);
+    }
     ReadResult backup = AtomicFile::ReadBackup(path);
     if (backup) {
         if (auto values = ParseSettings(*backup.text)) {
@@ -117,14 +138,18 @@ void Load(Store& store, const std::filesystem::path& path) {
             const StorageResult restored = AtomicFile::Write(
                 path, *backup.text,
                 movedAside ? AtomicFile::Backup::KeepPrevious : AtomicFile::Backup::LeaveAsIs);
-            if (!restored) {
+            if (restored) {
+                Log::Warning("The settings were restored from their last good copy");
+            } else {
                 store.unsaved = true;
                 store.fileTrusted = movedAside;
                 store.lastError = problem + "; " + restored.error;
+                Log::Error("Error writing the settings: " + restored.error);
             }
             return;
         }
     }
+    Log::Warning("The settings start empty: no good copy of them is left");
     store.unsaved = !movedAside;
     store.fileTrusted = movedAside;
     store.lastError = movedAside ? problem : problem + "; " + moveError;
@@ -138,18 +163,19 @@ std::filesystem::path Sync(Store& store) {
     return path;
 }
 
+// Every change writes the whole store, so a change after a failed write
+// carries the earlier ones with it.
 bool Save(Store& store, const std::filesystem::path& path) {
-    if (StorageResult folder = DataFolder::Ensure(); !folder) {
-        store.unsaved = true;
-        store.lastError = folder.error;
-        return false;
+    StorageResult written = DataFolder::Ensure(path.parent_path());
+    if (written) {
+        written = AtomicFile::Write(
+            path, Serialise(store.values),
+            store.fileTrusted ? AtomicFile::Backup::KeepPrevious : AtomicFile::Backup::LeaveAsIs);
     }
-    const StorageResult written = AtomicFile::Write(
-        path, Serialise(store.values),
-        store.fileTrusted ? AtomicFile::Backup::KeepPrevious : AtomicFile::Backup::LeaveAsIs);
     store.unsaved = !written.ok;
     if (written.ok) store.fileTrusted = true;
     store.lastError = written.error;
+    SaveHealth::Report(path, written, "Error writing the settings: " + written.error);
     return written.ok;
 }
 

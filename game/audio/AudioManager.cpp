@@ -146,6 +146,10 @@ void AudioManager::OnTakeXP() {
 void AudioManager::OnSkill() {
     OneShot(_skill);
 }
+void AudioManager::OnSkill(std::string_view sound) {
+    const AudioClipRef clip = sound.empty() ? AudioClipRef{} : SoundRegistry::Get(sound);
+    OneShot(clip ? clip : _skill);
+}
 void AudioManager::OnLevelUp() {
     OneShot(_levelUp);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -60,10 +61,14 @@ public:
     void OnGetHit();
     void OnTakeXP();
     void OnSkill();
+    // A skill with a sound of its own (a registered name); the common one otherwise.
+    void OnSkill(std::string_view sound);
     void OnLevelUp();
     void OnEnemyGetHit();
     void OnTakeSpecial();
     void BaseAttack();
+    // Any effect clip, over the music like the others (a passive item taken).
+    void PlayEffect(const AudioClipRef& clip) { OneShot(clip); }
     void SwitchSound();
 
     // The music last asked for: the clip playing, or the one a fade is on its way to.

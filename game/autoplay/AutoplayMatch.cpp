@@ -8,29 +8,27 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/StateHash.h"
 #include "engine/core/Transform.h"
+#include "engine/storage/SaveHealth.h"
 #include "game/autoplay/AutoPilot.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/hero/PlayerMoveController.h"
 #include "game/match/MatchManager.h"
 #include "game/profile/PrefsManager.h"
 #include "game/scenes/SceneList.h"
+#include "game/skills/SkillController.h"
 
 namespace wg {
 
-namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
-
-}  // namespace
-
 std::string AutoplayReport::ToJson() const {
     char text[512];
-    std::snprintf(text, sizeof text,
-                  "{\"result\": \"%s\", \"chapter\": %d, \"level\": %d, \"waves_won\": %d, \"kills\": %d, "
-                  "\"coins\": %d, \"gems\": %d, \"hero_level\": %d, \"game_seconds\": %.3f, \"ticks\": %llu, "
-                  "\"state_hash\": \"%016llx\"}",
-                  result.c_str(), chapter, level, wavesWon, kills, coins, gems, heroLevel, gameSeconds,
-                  static_cast<unsigned long long>(ticks), static_cast<unsigned long long>(stateHash));
+    std::snprintf(
+        text, sizeof text,
+        "{\"result\": \"%s\", \"chapter\": %d, \"level\": %d, \"waves_won\": %d, \"kills\": %d, "
+        "\"coins\": %d, \"gems\": %d, \"hero_level\": %d, \"skills_used\": %d, \"game_seconds\": %.3f, "
+        "\"ticks\": %llu, \"state_hash\": \"%016llx\", \"saved\": %s}",
+        result.c_str(), chapter, level, wavesWon, kills, coins, gems, heroLevel, skillsUsed, gameSeconds,
+        static_cast<unsigned long long>(ticks), static_cast<unsigned long long>(stateHash),
+        saved ? "true" : "false");
     return text;
 }
 
@@ -64,6 +62,21 @@ AutoPilot* AutoplayMatch::Start(Runtime& runtime, std::shared_ptr<const GameCont
     return pilot;
 }
 
+AutoPilot* AutoplayMatch::StartFromMenu(Runtime& runtime, std::shared_ptr<const GameContent> content,
+                                        const AutoplaySettings& settings, float answerDelay) {
+    SceneList::Register(runtime, std::move(content));
+    runtime.LoadScene(SceneList::kMenuScene);
+    GameObject* object = runtime.CreateObject("AutoPilot");
+    runtime.DontDestroyOnLoad(object);
+    auto* pilot = object->AddComponent<AutoPilot>();
+    pilot->answerDelay = answerDelay;
+    pilot->playsMenu = true;
+    pilot->onMatchOver = [&runtime, settings](AutoPilot& p) {
+        p.lastReport = Report(runtime, p, settings, p.fixedSteps).ToJson();
+    };
+    return pilot;
+}
+
 AutoplayReport AutoplayMatch::Report(Runtime& runtime, const AutoPilot& pilot,
                                      const AutoplaySettings& settings, std::uint64_t ticks) {
     AutoplayReport report;
@@ -73,10 +86,12 @@ AutoplayReport AutoplayMatch::Report(Runtime& runtime, const AutoPilot& pilot,
     report.wavesWon = pilot.wavesWon;
     report.gameSeconds = runtime.clock().gameTime;
     report.ticks = ticks;
+    report.saved = SaveHealth::AllSaved();
 
     StateHash hash;
     hash.Add(runtime.HashState());
     if (const MatchManager* match = runtime.FindObjectOfType<MatchManager>(true)) {
+        report.chapter = match->charter + 1;
         report.level = match->level + 1;
         hash.Add(match->_curWave);
         hash.Add(static_cast<std::int32_t>(match->_stage));
@@ -98,6 +113,10 @@ AutoplayReport AutoplayMatch::Report(Runtime& runtime, const AutoPilot& pilot,
         hash.Add(hero->coins);
         hash.Add(hero->gems);
     }
+    if (const SkillController* skill = runtime.FindObjectOfType<SkillController>(true)) {
+        report.skillsUsed = skill->uses;
+        hash.Add(skill->uses);
+    }
     hash.Add(report.result);
     hash.Add(pilot.cardsChosen);
     hash.Add(report.gameSeconds);
@@ -106,20 +125,27 @@ AutoplayReport AutoplayMatch::Report(Runtime& runtime, const AutoPilot& pilot,
     return report;
 }
 
+long long AutoplayMatch::FrameLimit(const AutoplaySettings& settings) {
+    // Frames, not game time, bound the match too: a screen nobody answers would
+    // otherwise hold game time still for ever.
+    auto frameLimit = static_cast<long long>(std::ceil(settings.maxSeconds / kFrameSeconds)) * 4 + 600;
+    if (settings.maxFrames > 0) frameLimit = std::min<long long>(frameLimit, settings.maxFrames);
+    return frameLimit;
+}
+
+bool AutoplayMatch::Over(const Runtime& runtime, const AutoPilot& pilot, const AutoplaySettings& settings) {
+    return pilot.finished() || runtime.clock().gameTime >= settings.maxSeconds;
+}
+
 AutoplayReport AutoplayMatch::Run(std::shared_ptr<const GameContent> content,
                                   const AutoplaySettings& settings) {
-    HeadlessRunner runner(settings.seed, kFrame);
+    HeadlessRunner runner(settings.seed, kFrameSeconds);
     Runtime& runtime = runner.runtime();
     if (settings.prepare) settings.prepare(runtime);
     AutoPilot* pilot = Start(runtime, std::move(content), settings);
-    // Frames, not game time, bound the loop too: a screen nobody answers would
-    // otherwise hold game time still for ever.
-    auto frameLimit = static_cast<long long>(std::ceil(settings.maxSeconds / kFrame)) * 4 + 600;
-    if (settings.maxFrames > 0) frameLimit = std::min<long long>(frameLimit, settings.maxFrames);
-    for (long long frame = 0; frame < frameLimit; ++frame) {
-        if (pilot->finished() || runtime.clock().gameTime >= settings.maxSeconds) break;
+    const long long frameLimit = FrameLimit(settings);
+    for (long long frame = 0; frame < frameLimit && !Over(runtime, *pilot, settings); ++frame)
         runner.Frames(1);
-    }
     return Report(runtime, *pilot, settings, pilot->fixedSteps);
 }
 

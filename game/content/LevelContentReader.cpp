@@ -11,21 +11,6 @@ namespace wg {
 
 namespace {
 
-glm::vec4 ReadColor(const JsonNode& node) {
-    const std::string expected = "a list of 3 or 4 numbers from 0 to 1 (red, green, blue, alpha)";
-    if (node.missing()) node.Fail("is missing", expected);
-    if (!node.json().is_array() || node.json().size() < 3 || node.json().size() > 4)
-        node.Fail("is " + JsonNode::Describe(node.json()), expected);
-    glm::vec4 color{1.0f};
-    auto items = node.Items(3, "numbers");
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        color[static_cast<int>(i)] = items[i].Float(0.0f);
-        if (color[static_cast<int>(i)] > 1.0f)
-            items[i].Fail("is " + JsonNode::Describe(items[i].json()), expected);
-    }
-    return color;
-}
-
 // The wave at `waveIndex` of level `levelIndex`; stable once the chapter is built.
 WaveData& WaveAt(CharterData& charter, std::size_t levelIndex, std::size_t waveIndex) {
     return (*charter.levelData[levelIndex].waveData)[waveIndex];
@@ -38,7 +23,7 @@ WaveData ReadWave(const JsonNode& node, ContentRegistry& registry,
                        "enemiesSpeedMultiplier", "bossWave", "bossData", "enemyData"},
                       "a wave object");
     WaveData wave;
-    wave.duration = node.Field("duration").Int(1);
+    wave.duration = node.Field("duration").Int(1, WaveData::kMaxDuration);
     wave.maxEnemies = node.Field("maxEnemies").Int(1);
     wave.enemiesHealthMultiplier = node.Field("enemiesHealthMultiplier").PositiveFloat();
     wave.enemiesDamageMultiplier = node.Field("enemiesDamageMultiplier").Float(0.0f);
@@ -75,7 +60,7 @@ void LevelContentReader::ReadMaterials(const JsonNode& document, ContentRegistry
         node.ExpectObject({"id", "color"}, "a material object");
         auto material = std::make_shared<MaterialData>();
         material->id = node.Field("id").Id();
-        material->color = ReadColor(node.Field("color"));
+        material->color = LevelContentReader::ReadColor(node.Field("color"));
         registry.Add<MaterialData>("material", material->id, material, node.Field("id"));
     }
 }
@@ -138,6 +123,21 @@ void LevelContentReader::ReadCharter(const JsonNode& document, ContentRegistry& 
             level.waveData->push_back(ReadWave(waves[w], registry, charter, l, w));
     }
     registry.Add<CharterData>("chapter", charter->id, charter, document.Field("id"));
+}
+
+glm::vec4 LevelContentReader::ReadColor(const JsonNode& node) {
+    const std::string expected = "a list of 3 or 4 numbers from 0 to 1 (red, green, blue, alpha)";
+    if (node.missing()) node.Fail("is missing", expected);
+    if (!node.json().is_array() || node.json().size() < 3 || node.json().size() > 4)
+        node.Fail("is " + JsonNode::Describe(node.json()), expected);
+    glm::vec4 color{1.0f};
+    auto items = node.Items(3, "numbers");
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        color[static_cast<int>(i)] = items[i].Float(0.0f);
+        if (color[static_cast<int>(i)] > 1.0f)
+            items[i].Fail("is " + JsonNode::Describe(items[i].json()), expected);
+    }
+    return color;
 }
 
 }  // namespace wg

@@ -15,6 +15,11 @@ using EnemyList = std::vector<EnemyRef>;
 // held by reference, so copies (and clones) share them.
 class WaveData : public ContentRecord {
 public:
+    // The longest wave the content may ask for, in seconds: the wave timer
+    // counts down in 32-bit seconds, which lose a tick's worth of precision
+    // far beyond it, and shows minutes and seconds.
+    static constexpr std::int32_t kMaxDuration = 3600;
+
     std::int32_t duration = 0;
     std::int32_t maxEnemies = 0;
     float enemiesHealthMultiplier = 0.0f;

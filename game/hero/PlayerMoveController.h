@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -41,11 +43,14 @@ public:
     MatchManager* _matchManager = nullptr;
     StickControl* _joystick = nullptr;
     float _moveSpeed = 0.0f;
+    // Added to _moveSpeed while a skill hurries the hero; kept apart so that stat
+    // changes meanwhile (a passive item) survive its end.
+    float _bonusSpeed = 0.0f;
     float _rotateSpeed = 10.0f;  // radians per second
     glm::vec3 _moveVector{0.0f};
     Animator* _animatorController = nullptr;
     bool _grounded = false;
-    bool damagePause = false;
+    bool damagePause = false;  // the hit pause's own protection; others hold theirs with Protect
     Rigidbody* _rb = nullptr;
     bool _gravityBeforeDeath = false;     // restored by the revive
     std::vector<float> _levelUpsWaiting;  // levels whose choice could not open yet
@@ -117,6 +122,20 @@ public:
     // The scene object on the other side of a contact.
     static GameObject* ContactObject(Collider& other);
 
+    // The speed he walks at now: the stat and any bonus.
+    float MoveSpeed() const { return _moveSpeed + _bonusSpeed; }
+
+    // Protection from damage. Besides his own hit pause (damagePause), each holder (a
+    // shield, a skill) raises and drops its own, so whichever ends first never ends
+    // another's. A holder that is destroyed holding it lets go.
+    void Protect(const Object& holder);
+    void Unprotect(const Object& holder);
+    bool IsProtected() const;
+    bool IsProtectedBy(const Object& holder) const;
+    // Health regained at once, up to the maximum; nothing for a hero who is down.
+    void Heal(float amount);
+    bool IsDown() const { return _curHealth <= 0.0f; }
+
     // Vitals. The enemy's contact form pushes `enemy` back; the skill-area form does not.
     void GetHit(glm::vec3 collision, glm::vec3 weapon, float force, float damage, Rigidbody* enemy);
     void GetHit(glm::vec3 collision, glm::vec3 weapon, float force, float damage);
@@ -161,11 +180,15 @@ private:
 
     Routine Magnit(GameObject* xp);
     void Arrive(GameObject& pickup);
-    void GetXP();
+    // The experience of `gems` gems (a merged gem holds several), each
+    // counted as if it had landed alone.
+    void GetXP(int gems = 1);
     Routine LevelUp();
 
     // Pickups now flying toward the hero, so none gets a second flight.
     std::vector<Ref<GameObject>> _inFlight;
+    // Who protects him besides the hit pause, by life token.
+    std::vector<std::pair<const Object*, std::weak_ptr<const void>>> _protectors;
 };
 
 }  // namespace wg

@@ -3,6 +3,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
+#include "engine/core/StableMath.h"
 #include "engine/core/Time.h"
 #include "engine/render/VirtualCamera.h"
 #include "game/hero/PlayerMoveController.h"
@@ -28,14 +29,14 @@ glm::vec3 RotateTowards(const glm::vec3& current, const glm::vec3& target, float
     glm::vec3 from = current / currentLength;
     glm::vec3 to = target / targetLength;
     float cosAngle = std::clamp(glm::dot(from, to), -1.0f, 1.0f);
-    float angle = std::acos(cosAngle);
+    float angle = stable::Acos(cosAngle);
     if (angle <= maxRadians) return to * currentLength;
     glm::vec3 axisOfTurn = glm::cross(from, to);
     if (glm::length(axisOfTurn) < 1e-6f) {
         // Opposite directions: any perpendicular turn will do; turn about up.
         axisOfTurn = std::abs(from.y) < 0.99f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
     }
-    glm::quat turn = glm::angleAxis(maxRadians, glm::normalize(axisOfTurn));
+    glm::quat turn = stable::AngleAxis(maxRadians, glm::normalize(axisOfTurn));
     return (turn * from) * currentLength;
 }
 
@@ -49,7 +50,8 @@ void PlayerMoveController::Move() {
     const float h = stick.x;
     const float v = stick.y;
     const float dt = Time::deltaTime();
-    _moveVector = glm::vec3(h * _moveSpeed * dt, 0.0f, v * _moveSpeed * dt);
+    const float speed = MoveSpeed();
+    _moveVector = glm::vec3(h * speed * dt, 0.0f, v * speed * dt);
 
     // The dead zone is compared in double precision: 0.1f itself is just above it.
     if (std::abs(static_cast<double>(h)) > 0.1 || std::abs(static_cast<double>(v)) > 0.1) {
@@ -57,7 +59,7 @@ void PlayerMoveController::Move() {
         transform().SetRotation(LookRotation(forward, axis::up));
         transform().SetPosition(transform().position() + _moveVector);
         if (_animatorController) {
-            _animatorController->SetFloat("MoveSpeed", std::max(std::abs(h), std::abs(v)) * _moveSpeed);
+            _animatorController->SetFloat("MoveSpeed", std::max(std::abs(h), std::abs(v)) * speed);
             _animatorController->SetBool("Move", true);
         }
     } else if (h == 0.0f || v == 0.0f) {

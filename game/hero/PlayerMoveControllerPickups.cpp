@@ -44,7 +44,7 @@ bool PlayerMoveController::StartMagnit(GameObject& pickup) {
 void PlayerMoveController::MagnitAllXP() {
     if (!XPSpawner::Instance) return;
     // A copy: arrivals during the pull take gems out of the ground list.
-    std::vector<GameObject*> onGround = XPSpawner::Instance->listXP;
+    const std::vector<GameObject*> onGround = XPSpawner::Instance->listXP.ToVector();
     for (GameObject* xp : onGround)
         if (xp) StartMagnit(*xp);
 }
@@ -79,7 +79,7 @@ Routine PlayerMoveController::Magnit(GameObject* xp) {
 void PlayerMoveController::Arrive(GameObject& pickup) {
     if (pickup.CompareTag("XP")) {
         PlayEffect(_getXPPS);
-        GetXP();
+        GetXP(XPSpawner::Instance ? XPSpawner::Instance->WorthOf(pickup) : 1);
         if (XPSpawner::Instance) XPSpawner::Instance->DespawnXP(&pickup);
     } else if (pickup.CompareTag("Coin")) {
         PlayEffect(_getCoin);
@@ -104,11 +104,13 @@ void PlayerMoveController::Arrive(GameObject& pickup) {
     }
 }
 
-void PlayerMoveController::GetXP() {
-    _curXP += _xpCollectMultiplier * 15.0f;
+void PlayerMoveController::GetXP(int gems) {
     HeroSounds::Play(HeroSound::TakeXP);
-    xpChange.Invoke();
-    if (_curXP >= _maxXP) StartRoutine(LevelUp());
+    for (int i = 0; i < gems; ++i) {
+        _curXP += _xpCollectMultiplier * 15.0f;
+        xpChange.Invoke();
+        if (_curXP >= _maxXP) StartRoutine(LevelUp());
+    }
 }
 
 Routine PlayerMoveController::LevelUp() {

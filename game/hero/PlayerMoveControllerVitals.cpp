@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <charconv>
 #include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/StdCompat.h"  // to_chars for float
 #include "engine/core/Time.h"
 #include "engine/render/ShakeNoise.h"
 #include "game/hero/HPSlider.h"
@@ -40,9 +42,36 @@ void PlayerMoveController::GetHit(glm::vec3 /*collision*/, glm::vec3 /*weapon*/,
     Hit(damage, nullptr, kBarsAfter, kBars);
 }
 
+void PlayerMoveController::Protect(const Object& holder) {
+    for (const auto& [who, life] : _protectors)
+        if (who == &holder && !life.expired()) return;
+    _protectors.emplace_back(&holder, holder.lifeToken());
+}
+
+void PlayerMoveController::Unprotect(const Object& holder) {
+    std::erase_if(_protectors, [&](const auto& p) { return p.first == &holder || p.second.expired(); });
+}
+
+bool PlayerMoveController::IsProtected() const {
+    if (damagePause) return true;
+    return std::any_of(_protectors.begin(), _protectors.end(),
+                       [](const auto& p) { return !p.second.expired(); });
+}
+
+bool PlayerMoveController::IsProtectedBy(const Object& holder) const {
+    return std::any_of(_protectors.begin(), _protectors.end(),
+                       [&](const auto& p) { return p.first == &holder && !p.second.expired(); });
+}
+
+void PlayerMoveController::Heal(float amount) {
+    if (IsDown() || _curHealth >= _maxHealth || amount <= 0.0f) return;
+    _curHealth = std::min(_maxHealth, _curHealth + amount);
+    healthChange.Invoke();
+}
+
 void PlayerMoveController::Hit(float damage, Rigidbody* enemy, const char* openPrefix,
                                const char* closePrefix) {
-    if (!damagePause) {
+    if (!IsProtected()) {
         Log::Info(openPrefix + Num(_curHealth));
         Log::Info(Num(_curHealth) + " " + Num(damage) + " " + Num(_defence));
         allowRegen = false;

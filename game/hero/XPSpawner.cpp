@@ -1,11 +1,21 @@
 #include "game/hero/XPSpawner.h"
 
-#include <algorithm>
+#include <limits>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "game/hero/PlayerMoveController.h"
 
 namespace wg {
+
+namespace {
+
+float Distance2(const glm::vec3& a, const glm::vec3& b) {
+    const glm::vec3 d = a - b;
+    return glm::dot(d, d);
+}
+
+}  // namespace
 
 void XPSpawner::OnFirstActive() {
     Instance = this;
@@ -20,7 +30,7 @@ void XPSpawner::OnFirstActive() {
 
     for (int i = 0; i < kPremade; ++i) {
         _tempXP = _pool->Get();
-        poolXP.push_back(_tempXP);
+        poolXP.PushBack(_tempXP);
     }
 }
 
@@ -31,25 +41,61 @@ void XPSpawner::OnDestroyed() {
 void XPSpawner::SpawnXP(Transform& enemy) {
     GameObject* xp = nullptr;
     if (!poolXP.empty()) {
-        xp = poolXP.front();
-        poolXP.erase(poolXP.begin());
+        xp = poolXP.PopFront();
         xp->SetActive(true);
     } else {
         xp = _pool->Get();
     }
     xp->transform().SetPosition(enemy.position());
     _tempXP = xp;
-    listXP.push_back(xp);
+    listXP.PushBack(xp);
+    if (listXP.size() > kMaxOnGround) MergeFarthest();
 }
 
 void XPSpawner::DespawnXP(GameObject* xp) {
     if (!xp) return;
     xp->transform().SetPosition(parent->transform().position());
     xp->SetActive(false);
-    // A gem already waiting must not wait twice: the free list would then hand
-    // one object out for two places.
-    if (std::find(poolXP.begin(), poolXP.end(), xp) == poolXP.end()) poolXP.push_back(xp);
-    if (auto it = std::find(listXP.begin(), listXP.end(), xp); it != listXP.end()) listXP.erase(it);
+    // The free list holds a gem once, or it would hand one object out for two places.
+    poolXP.PushBack(xp);
+    listXP.Remove(xp);
+    _worth.erase(xp);
+}
+
+int XPSpawner::WorthOf(const GameObject& xp) const {
+    const auto found = _worth.find(&xp);
+    return found == _worth.end() ? 1 : found->second;
+}
+
+void XPSpawner::MergeFarthest() {
+    const PlayerMoveController* hero = PlayerMoveController::Instance;
+    const glm::vec3 centre = hero ? hero->transform().position() : parent->transform().position();
+    // A gem already flying to the hero is credited when it lands: it stays as it is.
+    const auto free = [hero](const GameObject* gem) { return !hero || !hero->IsInFlight(*gem); };
+
+    GameObject* farthest = nullptr;
+    float farthestDistance = -1.0f;
+    for (GameObject* gem : listXP) {
+        const float distance = Distance2(gem->transform().position(), centre);
+        if (free(gem) && distance > farthestDistance) {
+            farthest = gem;
+            farthestDistance = distance;
+        }
+    }
+    if (!farthest) return;
+    const glm::vec3 at = farthest->transform().position();
+    GameObject* nearest = nullptr;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (GameObject* gem : listXP) {
+        const float distance = Distance2(gem->transform().position(), at);
+        if (gem != farthest && free(gem) && distance < nearestDistance) {
+            nearest = gem;
+            nearestDistance = distance;
+        }
+    }
+    if (!nearest) return;
+    _worth[nearest] = WorthOf(*nearest) + WorthOf(*farthest);
+    DespawnXP(farthest);
 }
 
 }  // namespace wg

@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "game/audio/AudioManager.h"
+#include "game/core/GameSceneManager.h"
 #include "game/core/Ticker.h"
 #include "game/enemies/BossController.h"
 #include "game/enemies/EnemySpawner.h"
@@ -96,14 +97,15 @@ void MatchManager::PlaceHero(bool fullPosition) {
     hero->transform().SetPosition(fullPosition ? at : glm::vec3(at.x, 6.0f, at.z));
 }
 
-float MatchManager::RewardPerKill(std::int32_t maxReward, std::int32_t totalDuration, float pause) {
+float MatchManager::RewardPerKill(std::int32_t maxReward, std::int64_t totalDuration, float pause) {
     float expectedKills = static_cast<float>(totalDuration) / pause;
     float perKill = static_cast<float>(maxReward) / expectedKills;
     return perKill > 0.0f ? perKill : 1.0f;  // also catches NaN
 }
 
 void MatchManager::CalculateReward() {
-    std::int32_t total = 0;
+    // In 64 bits: the waves of a level may add up past 32.
+    std::int64_t total = 0;
     for (const WaveData& wave : *_levelData.waveData) total += wave.duration;
     EnemySpawner* spawner = EnemySpawner::Instance;
     spawner->goldPerEnemy = RewardPerKill(_levelData.maxReward, total, spawner->pause);
@@ -255,6 +257,10 @@ void MatchManager::NewWave() {
     Hero* hero = Hero::Instance;
     EnemySpawner* spawner = EnemySpawner::Instance;
     hero->allowRegen = true;
+    // A hero who fell around the win (a last enemy's hit in the win sequence,
+    // or the boss falling just after him) is carried into no wave dead: the
+    // won wave stands, and he rises at full health as the next one opens.
+    if (hero->_curHealth <= 0.0f) RaiseHero();
 
     _waveWon = false;
     _curWave += 1;
@@ -278,13 +284,17 @@ void MatchManager::NewWave() {
     finalWave = _curWave + 1 >= WaveCount();
 }
 
-void MatchManager::Revive() {
+void MatchManager::RaiseHero() {
     Hero* hero = Hero::Instance;
     if (hero->deadFromFall) PlaceHero(true);
     hero->Revive();
-    _stage = _prevStage;
     if (WeaponsManager::Instance) WeaponsManager::Instance->gameObject().SetActive(true);
     hero->OpenWaitingLevelUps();
+}
+
+void MatchManager::Revive() {
+    RaiseHero();
+    _stage = _prevStage;
 
     if (_stage == Stage::Main) {
         EnemySpawner::Instance->AllowSpawn();
@@ -294,7 +304,12 @@ void MatchManager::Revive() {
 }
 
 void MatchManager::GoHome() {
-    runtime().LoadScene(0);
+    // A battle started without the menu (a test, a tool) has no switcher: it loads the
+    // menu scene itself.
+    if (GameSceneManager* scenes = GameSceneManager::Instance)
+        scenes->Menu();
+    else
+        runtime().LoadScene(GameSceneManager::kMenuScene);
 }
 
 }  // namespace wg

@@ -67,6 +67,10 @@ public:
     void KillThemPart();
     void BossPart();
     void GoHome();
+    // Pays the profile what the match earned since the last credit: at a won wave, at a
+    // loss, and once more when the win screen freezes the field (kills and pickups of
+    // the win sequence come after the wave's own credit).
+    void CreditBalances();
 
     // Seconds as "mm:ss", rounded to the millisecond, fractions of a second dropped.
     static std::string ConvertTime(float seconds);
@@ -74,7 +78,7 @@ public:
     // kills the spawner's pace allows in the level's total time.
     void CalculateReward();
     // The rule itself, in 32-bit floats; 1 when it gives nothing usable.
-    static float RewardPerKill(std::int32_t maxReward, std::int32_t totalDuration, float pause);
+    static float RewardPerKill(std::int32_t maxReward, std::int64_t totalDuration, float pause);
 
     int WaveCount() const { return _levelData.WaveCount(); }
     // The current wave has been won (its win sequence or win screen is on).
@@ -82,8 +86,10 @@ public:
 
 private:
     void PlaceHero(bool fullPosition);
+    // The hero up again at full health, with his weapons and any level-up
+    // choice that waited while he was down.
+    void RaiseHero();
     void ShowTime();
-    void CreditBalances();
 
     // Set by the wave's win until the next wave opens: a death in the win
     // sequence (enemies left after a boss fall) does not undo the win.

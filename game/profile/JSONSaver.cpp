@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/SaveHealth.h"
 #include "game/profile/CultureNumber.h"
 #include "game/profile/PrefsManager.h"
 
@@ -18,6 +19,10 @@ bool haveRecord = false;
 // Whether the last load found no file at all (as after a wipe), rather than
 // a damaged one.
 bool lastLoadFoundNoFile = false;
+// Whether gameData holds changes that the last write could not save: the file
+// is then older than the record, and the next change or load writes the
+// record instead of reading the file.
+bool unsaved = false;
 
 bool FileExists(const std::filesystem::path& path) {
     struct stat info {};
@@ -55,10 +60,32 @@ void KeepFileWithWrongMembers(const std::filesystem::path& path, const GameData&
     }
 }
 
+// Balances never go below 0 through the game; a file that holds less (a
+// hand edit) is read as 0, and says which field it was.
+void ClampBalances(GameData& record, const std::filesystem::path& path) {
+    for (std::int32_t GameData::*balance : {&GameData::coins, &GameData::gems}) {
+        if (record.*balance >= 0) continue;
+        for (const GameData::IntField& field : GameData::IntFields()) {
+            if (field.member != balance) continue;
+            Log::Warning("Profile member " + std::string(field.name) + " of " + path.string() + " is " +
+                         std::to_string(record.*balance) + ", below 0; it is read as 0");
+        }
+        record.*balance = 0;
+    }
+}
+
 }  // namespace
 
 void JSONSaver::CheckFile() {
-    filePath = DataFolder::Path() / fileName;
+    const std::filesystem::path path = DataFolder::Path() / fileName;
+    if (unsaved && filePath == path) {
+        // The file lacks what this run has gained since: try to save it again
+        // rather than go back to the file.
+        WriteRecord(gameData);
+        PrefsManager::Init(gameData);
+        return;
+    }
+    filePath = path;
     std::optional<GameData> loaded;
     if (FileExists(*filePath)) loaded = LoadJsonFromFile();
     if (!loaded) CreateJsonFile();
@@ -76,6 +103,7 @@ std::optional<GameData> JSONSaver::LoadJsonFromFile() {
         std::string wrong;
         if (std::optional<GameData> record = GameData::FromJson(*read.text, &problem, &wrong)) {
             if (!wrong.empty()) KeepFileWithWrongMembers(path, *record, wrong);
+            ClampBalances(*record, path);
             gameData = *record;
             haveRecord = true;
             return record;
@@ -84,9 +112,17 @@ std::optional<GameData> JSONSaver::LoadJsonFromFile() {
     } else {
         problem = read.error;
     }
-    Log::Error("Error reading file: " + problem);
     // A missing file is not damage: there is nothing to keep or recover.
-    if (read.missing) return std::nullopt;
+    if (read.missing) {
+        Log::Error("Error reading file: " + problem);
+        return std::nullopt;
+    }
+    if (std::optional<std::string> folderProblem = DataFolder::Problem(path.parent_path())) {
+        // Nothing here is damaged: the folder itself cannot be used.
+        Log::Error("Error reading file: the data folder cannot be used: " + *folderProblem);
+        return std::nullopt;
+    }
+    Log::Error("Error reading file: " + problem);
 
     std::string moveError;
     const std::optional<std::filesystem::path> aside = AtomicFile::MoveAside(path, &moveError);
@@ -97,16 +133,16 @@ std::optional<GameData> JSONSaver::LoadJsonFromFile() {
     }
     std::optional<GameData> recovered = ReadBackup(path);
     if (!recovered) return std::nullopt;
+    ClampBalances(*recovered, AtomicFile::BackupPath(path));
 
     // Put the good copy back in place; a damaged file that is still there
     // must not become the next kept copy.
     const StorageResult restored = AtomicFile::Write(
         path, recovered->ToJson(), aside ? AtomicFile::Backup::KeepPrevious : AtomicFile::Backup::LeaveAsIs);
-    if (restored) {
-        Log::Warning("The profile was restored from its last good copy");
-    } else {
-        Log::Error("Error creating file: " + restored.error);
-    }
+    if (restored) Log::Warning("The profile was restored from its last good copy");
+    // Unsaved, the good copy is kept in memory and written at the next change.
+    unsaved = !restored.ok;
+    SaveHealth::Report(path, restored, "Error creating file: " + restored.error);
     gameData = *recovered;
     haveRecord = true;
     return recovered;
@@ -125,6 +161,7 @@ void JSONSaver::ResetForTesting() {
     gameData = GameData();
     haveRecord = false;
     lastLoadFoundNoFile = false;
+    unsaved = false;
 }
 
 void JSONSaver::CreateJsonFile() {
@@ -134,7 +171,12 @@ void JSONSaver::CreateJsonFile() {
 }
 
 void JSONSaver::UpdateJsonFile(int dataType, int newValue) {
-    std::optional<GameData> record = LoadJsonFromFile();
+    std::optional<GameData> record;
+    if (unsaved && filePath) {
+        record = gameData;  // the file is older than the record: this write carries the earlier changes too
+    } else {
+        record = LoadJsonFromFile();
+    }
     if (!record) {
         // Never write a record made without values over the profile: start
         // from the last good record of this run, or a new profile when the
@@ -155,15 +197,10 @@ bool JSONSaver::WriteRecord(const GameData& record) {
         Log::Error("Error creating file: the profile file has no path yet (CheckFile has not run)");
         return false;
     }
-    std::error_code folderError;
-    std::filesystem::create_directories(filePath->parent_path(), folderError);
-    if (folderError) {
-        Log::Error("Error creating file: cannot create " + filePath->parent_path().string() + ": " +
-                   folderError.message());
-        return false;
-    }
-    const StorageResult written = AtomicFile::Write(*filePath, record.ToJson());
-    if (!written) Log::Error("Error creating file: " + written.error);
+    StorageResult written = DataFolder::Ensure(filePath->parent_path());
+    if (written) written = AtomicFile::Write(*filePath, record.ToJson());
+    unsaved = !written.ok;
+    SaveHealth::Report(*filePath, written, "Error creating file: " + written.error);
     return written.ok;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Settings.h"
@@ -45,6 +46,10 @@ void PrefsManager::Init(const GameData& gameData) {
     if (!Settings::HasKey(Keys::coins)) {
         Settings::SetInt(Keys::energy, kMaxEnergy);
         Settings::SetInt(Keys::soundOn, 1);
+    } else if (const int energy = GetEnergy(); energy < 0) {
+        // Energy, a balance the file does not hold, never goes below 0 through the game.
+        Log::Warning("Stored setting energy is " + std::to_string(energy) + ", below 0; it is read as 0");
+        Settings::SetInt(Keys::energy, 0);
     }
     Settings::SetInt(Keys::coins, gameData.coins);
     Settings::SetInt(Keys::gems, gameData.gems);
@@ -54,6 +59,11 @@ void PrefsManager::Init(const GameData& gameData) {
     Settings::SetInt(Keys::charter2UnlockedLevel, gameData.charter2UnlockedLevel);
     Settings::SetInt(Keys::charter2ChosenLevel, gameData.charter2UnlockedLevel);
     Settings::SetInt(Keys::firstPlay, gameData.firstPlay);
+    // The file holds the truth for the account level too: a settings file that
+    // lost these keys (damaged, emptied, a hand edit) must not restart the
+    // account at level 0 and write that over the file at the next gain.
+    Settings::SetInt(Keys::playerLevel, gameData.playerLevel);
+    Settings::SetInt(Keys::playerXP, gameData.playerXP);
     Settings::SetString(Keys::regDate, gameData.regDate.value_or(""));
 }
 

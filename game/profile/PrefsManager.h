@@ -41,8 +41,9 @@ public:
     // "hero" and the id in decimal: 1 when that hero is owned.
     static std::string HeroOwnedKey(int heroId) { return Keys::hero + std::to_string(heroId); }
 
-    // Copies the profile record into the stored settings; on a first run
-    // (no "coins" key) also stores full energy and sound on.
+    // Copies the profile record into the stored settings (every field the
+    // file holds but the upgrade levels, which the shop reads from the file);
+    // on a first run (no "coins" key) also stores full energy and sound on.
     static void Init(const GameData& gameData);
 
     static int GetCoins();

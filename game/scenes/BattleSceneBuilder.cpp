@@ -18,6 +18,8 @@
 #include "game/match/MatchManager.h"
 #include "game/replay/MatchTape.h"
 #include "game/scenes/MatchHudBuilder.h"
+#include "game/skills/SkillsSceneBuilder.h"
+#include "game/ui/SaveNotice.h"
 #include "game/ui/UIManager.h"
 #include "game/weapons/StartingWeapon.h"
 #include "game/weapons/WeaponCatalog.h"
@@ -87,6 +89,7 @@ void BattleSceneBuilder::Build(Runtime& runtime, const BattleSceneData& scene,
     GameObject* canvas = UiFactory::MakeCanvas(runtime, "Canvas");
     HeroSceneBuilder::BuildHud(*canvas, *hero);
     MatchHudBuilder::Build(*canvas, *ui);
+    SkillsSceneBuilder::Build(*canvas, *hero, *matchManager, *ui, *content);
 
     WeaponCatalog& catalog = WeaponCatalog::For(content);
     StartingWeapon::Choose(*hero, catalog);
@@ -94,6 +97,7 @@ void BattleSceneBuilder::Build(Runtime& runtime, const BattleSceneData& scene,
     weapons->_matchManager = matchManager;
     weapons->_uiManager = ui;
     ui->_updateScreen = weapons->chooseScreen;
+    SaveNotice::Build(*canvas);  // last, over every screen
 }
 
 }  // namespace wg

@@ -46,7 +46,12 @@ public:
 
     bool isOpen() const;
     void Open();
+    // Opens on top as a part of the screen that is on top now (a notice about it):
+    // it closes when that screen closes, wherever it lies in the stack by then.
+    void OpenOverTop();
     void Close();
+    // The screen this one was opened over as a part of, while it is open.
+    const Screen* partOf() const { return _partOf.get(); }
 
     virtual ScreenAction DefaultAction() { return {}; }
     bool holdsTime() const { return timeScale >= 0.0f; }
@@ -61,6 +66,7 @@ private:
     static void Prepare(GameObject& root);
 
     Ref<ScreenStack> _stack;
+    Ref<Screen> _partOf;
 };
 
 template <class T>

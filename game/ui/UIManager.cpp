@@ -190,6 +190,7 @@ void UIManager::WinEnd() {
     Show(_finWaveObj, finished);
     Show(_nextWaveObj, !finished);
     if (_finTime != nullptr) _finTime->text = MatchManager::ConvertTime(_matchManager->_spentTimeTotal);
+    _matchManager->CreditBalances();
     Open(_winScreen);
 }
 

@@ -1,5 +1,7 @@
 #include "game/weapons/WeaponParent.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -83,7 +85,7 @@ void WeaponParent::InitChars(int row) {
 }
 
 float WeaponParent::EffectivePeriod() const {
-    return frequency * Modifiers::multiplAttackSpeed / weapAttackSpeedModif;
+    return std::max(kShortestPeriod, frequency * Modifiers::multiplAttackSpeed / weapAttackSpeedModif);
 }
 
 WeaponHit WeaponParent::HitValues() const {
@@ -115,15 +117,11 @@ void WeaponParent::HitEnemyOn(GameObject& target) {
     enemy->GetHit(hit.force, hit.upForce, hit.damage);
 }
 
-namespace {
-// The object that was hit: the collider's own, or the object of the body it belongs to
-// when the shape sits on a child of the enemy.
-GameObject& HitObject(Collider& other) {
+GameObject& WeaponParent::HitObject(Collider& other) {
     if (other.GetComponent<EnemyController>()) return other.gameObject();
     Rigidbody* body = other.attachedRigidbody();
     return body ? body->gameObject() : other.gameObject();
 }
-}  // namespace
 
 void WeaponParent::OnTriggerEnter(Collider& other) {
     HitEnemyOn(HitObject(other));

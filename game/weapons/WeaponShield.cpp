@@ -40,7 +40,7 @@ void WeaponShield::UpdateLogic() {
     if (elapsedTime > EffectivePeriod() && _mainCollider && !_mainCollider->enabled()) {
         elapsedTime = 0.0f;
         Shoot();
-        if (player) player->damagePause = true;
+        if (player) player->Protect(*this);
     }
     elapsedTime += Time::deltaTime();
 }
@@ -53,16 +53,16 @@ void WeaponShield::Shoot() {
 
 void WeaponShield::OnDisabled() {
     WeaponParent::OnDisabled();
-    // The hero's immunity is left as it is: his own hit pause uses the same flag.
     if (_mainCollider) _mainCollider->SetEnabled(false);
     if (_particle) _particle->SetActive(false);
+    if (player) player->Unprotect(*this);
 }
 
 Routine WeaponShield::Stop() {
     co_await WaitForSeconds{flySpeed};
     if (_mainCollider) _mainCollider->SetEnabled(false);
     if (_particle) _particle->SetActive(false);
-    if (player) player->damagePause = false;
+    if (player) player->Unprotect(*this);
 }
 
 }  // namespace wg

@@ -14,45 +14,21 @@ namespace wg {
 
 namespace {
 
+// The keys the game reads, and the scancodes that give them.
+constexpr std::pair<SDL_Scancode, Key> kKeys[] = {
+    {SDL_SCANCODE_W, Key::W},         {SDL_SCANCODE_A, Key::A},          {SDL_SCANCODE_S, Key::S},
+    {SDL_SCANCODE_D, Key::D},         {SDL_SCANCODE_UP, Key::Up},        {SDL_SCANCODE_DOWN, Key::Down},
+    {SDL_SCANCODE_LEFT, Key::Left},   {SDL_SCANCODE_RIGHT, Key::Right},  {SDL_SCANCODE_ESCAPE, Key::Escape},
+    {SDL_SCANCODE_SPACE, Key::Space}, {SDL_SCANCODE_RETURN, Key::Enter}, {SDL_SCANCODE_KP_ENTER, Key::Enter},
+};
+
 bool MapKey(SDL_Scancode code, Key& key) {
-    switch (code) {
-        case SDL_SCANCODE_W:
-            key = Key::W;
+    for (const auto& [scancode, k] : kKeys)
+        if (scancode == code) {
+            key = k;
             return true;
-        case SDL_SCANCODE_A:
-            key = Key::A;
-            return true;
-        case SDL_SCANCODE_S:
-            key = Key::S;
-            return true;
-        case SDL_SCANCODE_D:
-            key = Key::D;
-            return true;
-        case SDL_SCANCODE_UP:
-            key = Key::Up;
-            return true;
-        case SDL_SCANCODE_DOWN:
-            key = Key::Down;
-            return true;
-        case SDL_SCANCODE_LEFT:
-            key = Key::Left;
-            return true;
-        case SDL_SCANCODE_RIGHT:
-            key = Key::Right;
-            return true;
-        case SDL_SCANCODE_ESCAPE:
-            key = Key::Escape;
-            return true;
-        case SDL_SCANCODE_SPACE:
-            key = Key::Space;
-            return true;
-        case SDL_SCANCODE_RETURN:
-        case SDL_SCANCODE_KP_ENTER:
-            key = Key::Enter;
-            return true;
-        default:
-            return false;
-    }
+        }
+    return false;
 }
 
 PadButton MapPadButton(Uint8 button) {
@@ -142,9 +118,34 @@ void SdlPlatform::InjectTouch(Touch phase, const glm::vec2& windowPosition) {
     SDL_PushEvent(&e);
 }
 
+void SdlPlatform::InjectKey(Key key) {
+    for (const auto& [scancode, k] : kKeys) {
+        if (k != key) continue;
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = SDL_GetWindowID(_window.Handle());
+        e.key.state = SDL_PRESSED;
+        e.key.keysym.scancode = scancode;
+        e.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
+        SDL_PushEvent(&e);
+        _pendingKeyReleases.push_back(scancode);
+        return;
+    }
+}
+
 void SdlPlatform::PollEvents(Runtime& runtime) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(runtime, e);
+    for (SDL_Scancode scancode : _pendingKeyReleases) {
+        SDL_Event up{};
+        up.type = SDL_KEYUP;
+        up.key.windowID = SDL_GetWindowID(_window.Handle());
+        up.key.state = SDL_RELEASED;
+        up.key.keysym.scancode = scancode;
+        up.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
+        SDL_PushEvent(&up);
+    }
+    _pendingKeyReleases.clear();
     // Releases of injected clicks go out after their presses were handled, so a press
     // and its release never land in the same poll.
     for (const glm::vec2& p : _pendingReleases) {

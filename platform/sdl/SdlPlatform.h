@@ -8,7 +8,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Platform.h"
-#include "platform/sdl/GlRenderDevice.h"
+#include "engine/input/InputSystem.h"
+#include "platform/gl/GlRenderDevice.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace wg {
@@ -36,6 +37,8 @@ public:
     // A left-button press at window coordinates pushed into SDL's own queue, released
     // at the next poll, so it takes the same path as a real click.
     void InjectClick(const glm::vec2& windowPosition);
+    // The same for a key: pressed now, released at the next poll.
+    void InjectKey(Key key);
     // One finger's touch at window coordinates pushed into SDL's queue (down, a move, up),
     // handled as a real touch is. There is one injected finger.
     enum class Touch { Down, Move, Up };
@@ -63,6 +66,7 @@ private:
     bool _mouseDown = false;
     std::vector<SDL_FingerID> _fingers;  // index + 1 is the pointer id
     std::vector<glm::vec2> _pendingReleases;
+    std::vector<SDL_Scancode> _pendingKeyReleases;
     RenderFrame _frame;  // kept so the interface's buffers keep their capacity
     std::string _screenshotPath;
     std::string _screenshotError;

@@ -9,6 +9,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Time.h"
+#include "engine/storage/SaveHealth.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -21,6 +22,7 @@
 #include "game/hero/PlayerMoveController.h"
 #include "game/match/MatchManager.h"
 #include "game/profile/JSONSaver.h"
+#include "game/profile/PrefsManager.h"
 #include "game/scenes/SceneList.h"
 #include "game/ui/UIManager.h"
 #include "game/weapons/WeaponsManager.h"
@@ -43,20 +45,29 @@ protected:
 
     MatchScene() {
         Ticker::OnTick.Clear();
+        SaveHealth::ResetForTesting();
         JSONSaver::CheckFile();  // a fresh profile file in the temporary folder
+        // A player past his first match: a return to the menu opens it instead of
+        // starting the first-play match at once.
+        PrefsManager::ChangeFirstPlay(0);
         // The match's flow is followed with an unbeatable hero and harmless
         // weapons: deaths, kills and level-up screens would move its timing.
         // Matches with real stakes are played by the autoplay test.
         files.Edit("heroes.json", [](nlohmann::json& d) { d["heroData"]["heroMaxHealth"] = 1.0e6; });
         files.Edit("weapons.json", [](nlohmann::json& d) {
             for (auto& weapon : d["weapons"]) {
+                if (weapon["kind"] == "passive") continue;  // no weapon values to take
                 for (auto& level : weapon["levels"])
                     level["damage"] = level["hitForce"] = level["upForce"] = 0.0;
                 for (auto& row : weapon["levelTable"]) row["damage"] = 0.0;
             }
         });
     }
-    ~MatchScene() override { Ticker::OnTick.Clear(); }
+    ~MatchScene() override {
+        Ticker::OnTick.Clear();
+        JSONSaver::ResetForTesting();
+        SaveHealth::ResetForTesting();
+    }
 
     // Loads the scene from the content copy as it stands now.
     void Start(const std::string& scene = MatchManager::kForestScene) {

@@ -8,10 +8,11 @@ namespace wg {
 
 // A first-play tutorial panel: a line of help over the frozen game. Its OK button
 // dismisses it; a panel without one (the skill panel) is dismissed by what it
-// teaches, from outside.
+// teaches, from outside: such a panel lets presses through to it.
 class TutorialScreen : public Screen {
 public:
     Button* ok = nullptr;
+    Button* dismissedBy = nullptr;  // the control outside the panel whose use closes it
 
     TutorialScreen() { timeScale = 0.0f; }
 

@@ -108,13 +108,13 @@ INSTANTIATE_TEST_SUITE_P(
     EveryKind, ContentFaultTest,
     ::testing::Values(
         Fault{"missing field", kForest, [](json& d) { Wave(d, 1, 2).erase("duration"); },
-              "levelData[1].waveData[2].duration", "an integer of at least 1"},
+              "levelData[1].waveData[2].duration", "an integer from 1 to 3600"},
         Fault{"missing reference field", kForest, [](json& d) { d["levelData"][0].erase("weapUnlocked"); },
               "levelData[0].weapUnlocked", "a weapon id, or null for none"},
         Fault{"missing top-level list", kForest, [](json& d) { d.erase("levelData"); }, "levelData",
               "a non-empty list of levels"},
         Fault{"string for an integer", kForest, [](json& d) { Wave(d, 0, 0)["duration"] = "60"; },
-              "levelData[0].waveData[0].duration", "an integer of at least 1"},
+              "levelData[0].waveData[0].duration", "an integer from 1 to 3600"},
         Fault{"fraction for an integer", kForest, [](json& d) { Wave(d, 2, 1)["maxEnemies"] = 30.5; },
               "levelData[2].waveData[1].maxEnemies", "an integer of at least 1"},
         Fault{"integer for a boolean", kForest, [](json& d) { Wave(d, 1, 0)["bossWave"] = 1; },
@@ -129,7 +129,14 @@ INSTANTIATE_TEST_SUITE_P(
               [](json& d) { d["levelData"][3]["maxReward"] = 3000000000LL; }, "levelData[3].maxReward",
               "an integer of at least 0"},
         Fault{"zero duration", kForest, [](json& d) { Wave(d, 3, 6)["duration"] = 0; },
-              "levelData[3].waveData[6].duration", "an integer of at least 1"},
+              "levelData[3].waveData[6].duration", "an integer from 1 to 3600"},
+        Fault{"duration past an hour", kForest, [](json& d) { Wave(d, 3, 6)["duration"] = 3601; },
+              "levelData[3].waveData[6].duration", "an integer from 1 to 3600"},
+        Fault{"durations adding up past 32 bits", kForest,
+              [](json& d) {
+                  for (json& wave : d["levelData"][3]["waveData"]) wave["duration"] = 2147483647;
+              },
+              "levelData[3].waveData[0].duration", "an integer from 1 to 3600"},
         Fault{"zero speed factor", kForest, [](json& d) { Wave(d, 1, 1)["enemiesSpeedMultiplier"] = 0; },
               "levelData[1].waveData[1].enemiesSpeedMultiplier", "a number greater than 0"},
         Fault{"misspelt field", kForest, [](json& d) { Wave(d, 1, 1)["maxEnemy"] = 3; },
@@ -141,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"dangling material", "enemies.json", [](json& d) { d["enemies"][0]["mainMat"] = "slime_pink"; },
               "enemies[0].mainMat", "the id of a material record (one of: slime_green"},
         Fault{"dangling weapon", kForest, [](json& d) { d["levelData"][1]["weapUnlocked"] = "bow"; },
-              "levelData[1].weapUnlocked", "the id of a weapon record (one of: sword, axe, shield)"},
+              "levelData[1].weapUnlocked", "the id of a weapon record (one of: sword, axe, shield, meteor"},
         Fault{"dangling scene boss", "scenes/battle_forest.json", [](json& d) { d["bosses"][0] = "dragon"; },
               "bosses[0]", "the id of an enemy record (one of: forest_slime, "},
         Fault{"repeated build index", "scenes/battle_ice.json", [](json& d) { d["buildIndex"] = 1; },
@@ -188,6 +195,45 @@ TEST(ContentFileFaultTest, MalformedJsonNamesTheLineAndColumn) {
         EXPECT_EQ(std::string(error.what()),
                   (content / "enemies.json").string() +
                       ": not valid JSON at line 3, column 16; expected a JSON document");
+    }
+}
+
+// A number the JSON reader cannot hold in a double stops the parse itself;
+// the message still names the file, the line and the field.
+TEST(ContentFileFaultTest, NumbersBeyondTheRangeOfDoublesNameFileLineAndField) {
+    struct Case {
+        const char* file;
+        const char* text;  // written over the whole file
+        std::string field;
+        const char* at;
+    };
+    const Case cases[] = {
+        {"enemies.json", "{\"enemies\": [\n  {\"id\": \"a\", \"maxSpeed\": 1e400}\n]}", "enemies[0].maxSpeed",
+         "line 2, column 27"},
+        {"heroes.json", "{\"heroData\": {\"heroSpeed\": 4e381}}", "heroData.heroSpeed", "line 1, column 28"},
+        {"materials.json", "{\"materials\": [1, [2, -1e400]]}", "materials[1][1]", "line 1, column 23"},
+        {"upgrades.json", "1e999", "", "line 1, column 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ContentCopy content;
+        content.WriteText(c.file, c.text);
+        try {
+            ContentLoader::Load(content.root());
+            FAIL();
+        } catch (const ContentError& error) {
+            const std::string message = error.what();
+            const std::string where = c.field.empty() ? "the document" : "field \"" + c.field + "\"";
+            EXPECT_EQ(error.file(), (content / c.file).string());
+            EXPECT_EQ(error.field(), c.field);
+            EXPECT_EQ(message.rfind(
+                          (content / c.file).string() + ": " + where + " at " + c.at + " is the number ", 0),
+                      0u)
+                << message;
+            EXPECT_NE(message.find("beyond the range of numbers; expected a number from -3.4e38 to 3.4e38"),
+                      std::string::npos)
+                << message;
+        }
     }
 }
 

@@ -33,7 +33,7 @@ namespace wg {
 
 // Reaches the hero's private steps.
 struct PlayerMoveControllerAccess {
-    static void GetXP(PlayerMoveController& h) { h.GetXP(); }
+    static void GetXP(PlayerMoveController& h, int gems = 1) { h.GetXP(gems); }
     static void Regenerate(PlayerMoveController& h) { h.Regenerate(); }
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Random.h"
 #include "game/hero/PropDestroy.h"
 #include "unit/hero/HeroField.h"
 
@@ -16,7 +17,7 @@ struct GemPool : ::testing::Test {
 
     void SetUp() override {
         field.Make();
-        premade = field.spawner->poolXP;
+        premade = field.spawner->poolXP.ToVector();
     }
     bool IsPremade(GameObject* gem) const {
         return std::find(premade.begin(), premade.end(), gem) != premade.end();
@@ -66,7 +67,7 @@ TEST_F(GemPool, ReturnedGemsComeBackFirstInFirstOut) {
 TEST_F(GemPool, ReturningAGemThatIsNotOnTheGroundStillParksIt) {
     GameObject* stray = premade[3];
     stray->transform().SetPosition({9, 9, 9});
-    field.spawner->poolXP.erase(field.spawner->poolXP.begin() + 3);
+    field.spawner->poolXP.Remove(stray);
     field.spawner->DespawnXP(stray);
     EXPECT_FALSE(stray->activeSelf());
     EXPECT_EQ(stray->transform().position(), field.holder->transform().position());
@@ -80,6 +81,51 @@ TEST_F(GemPool, AGemReturnedTwiceWaitsOnce) {
     field.spawner->DespawnXP(gem);
     EXPECT_EQ(std::count(field.spawner->poolXP.begin(), field.spawner->poolXP.end(), gem), 1);
     EXPECT_EQ(field.spawner->poolXP.size(), 20u);
+}
+
+// A long match must not pile gems up without end; past the cap, the gem
+// farthest from the hero merges into its nearest neighbour.
+TEST_F(GemPool, PastTheCapTheFarthestGemMergesIntoItsNeighbourAndKeepsItsWorth) {
+    constexpr int kCap = static_cast<int>(XPSpawner::kMaxOnGround);
+    std::vector<GameObject*> row;  // x = 10, 11, ..., cap + 9: the last is the farthest
+    for (int i = 0; i < kCap; ++i) row.push_back(field.DropGem({10.0f + static_cast<float>(i), 0, 0}));
+    EXPECT_EQ(field.spawner->listXP.size(), XPSpawner::kMaxOnGround);
+
+    GameObject* beyond = field.DropGem({10.0f + kCap, 0, 0});
+    EXPECT_EQ(field.spawner->listXP.size(), XPSpawner::kMaxOnGround);
+    EXPECT_FALSE(field.spawner->listXP.Contains(beyond)) << "the farthest merged";
+    EXPECT_FALSE(beyond->activeSelf());
+    EXPECT_EQ(field.spawner->WorthOf(*row.back()), 2) << "into its nearest neighbour";
+
+    field.DropGem({1, 0, 0});  // near the hero: the farthest, now worth 2, merges again
+    EXPECT_FALSE(field.spawner->listXP.Contains(row.back()));
+    EXPECT_EQ(field.spawner->WorthOf(*row[kCap - 2]), 3);
+    EXPECT_EQ(field.spawner->WorthOf(*row.front()), 1);
+    int worth = 0;
+    for (GameObject* gem : field.spawner->listXP) worth += field.spawner->WorthOf(*gem);
+    EXPECT_EQ(worth, kCap + 2);
+}
+
+TEST_F(GemPool, ManyKillsMakeNoMoreGemsThanTheCapAndLoseNoExperience) {
+    constexpr int kKills = 2000;
+    RandomSource random(7);
+    for (int i = 0; i < kKills; ++i)
+        field.DropGem({random.Range(-80.0f, 80.0f), 0, random.Range(4.0f, 80.0f)});
+    int worth = 0;
+    for (GameObject* gem : field.spawner->listXP) worth += field.spawner->WorthOf(*gem);
+    EXPECT_EQ(worth, kKills);
+    EXPECT_EQ(field.spawner->listXP.size(), XPSpawner::kMaxOnGround);
+    EXPECT_LE(field.holder->childCount(), static_cast<int>(XPSpawner::kMaxOnGround) + 1) << "gems ever made";
+
+    // Pulled in, they count as the kills' gems would have one by one.
+    field.hero->MagnitAllXP();
+    field.runner.GameSeconds(0.6f);
+    EXPECT_TRUE(field.spawner->listXP.empty());
+    HeroField alone;
+    PlayerMoveController& other = alone.Make();
+    PlayerMoveControllerAccess::GetXP(other, kKills);
+    EXPECT_EQ(field.hero->_level, other._level);
+    EXPECT_FLOAT_EQ(field.hero->_curXP, other._curXP);
 }
 
 TEST(PropDestroyTest, OnlyADespawnVolumeRemovesTheProp) {

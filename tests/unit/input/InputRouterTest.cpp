@@ -38,6 +38,24 @@ TEST_F(RouterFixture, PauseComesFromEscapeStartAndFocusButNotFromKeyRepeat) {
     EXPECT_EQ(input.pauseRequests(), 3);
 }
 
+TEST_F(RouterFixture, TheActionButtonIsSpaceOrThePadsSouthButtonPressedNotHeldOrReleased) {
+    int actions = 0;
+    input.onActionRequested.AddListener([&] { ++actions; });
+    router.Key(Key::Space, true);
+    router.Key(Key::Space, true, /*repeat=*/true);
+    router.Key(Key::Space, false);
+    EXPECT_EQ(actions, 1);
+    router.PadButton(PadButton::South, true);
+    router.PadButton(PadButton::South, false);
+    EXPECT_EQ(actions, 2);
+    router.Key(Key::Enter, true);
+    router.Key(Key::Escape, true);
+    router.PadButton(PadButton::Start, true);
+    router.PadButton(PadButton::East, true);
+    EXPECT_EQ(actions, 2) << "no other key or button presses it";
+    EXPECT_EQ(pauses, 2);
+}
+
 TEST_F(RouterFixture, LosingFocusLetsGoOfKeysPadAndThumbs) {
     router.Key(Key::Left, true);
     EXPECT_NEAR(stick->Horizontal(), -1.0f, 1e-6f);

@@ -110,6 +110,19 @@ TEST_F(MatchSetupTest, CoinsPerKillSpreadTheRewardOverTheLevel) {
     EXPECT_EQ(MatchManager::RewardPerKill(-50, 100, 1.0f), 1.0f);
 }
 
+// Records made in code are not checked like the content files: the sum of
+// their durations may pass 32 bits and must not wrap round.
+TEST_F(MatchSetupTest, CoinsPerKillOfDurationsAddingUpPast32Bits) {
+    Start();
+    WaveData wave = match()._levelData.waveData->front();
+    wave.duration = 2'000'000'000;
+    match()._levelData.waveData = std::make_shared<WaveList>(WaveList{wave, wave});
+    match()._levelData.maxReward = 2'000'000'000;
+    spawner().pause = 1.0f;
+    match().CalculateReward();
+    EXPECT_EQ(spawner().goldPerEnemy, 0.5f);  // 2e9 / (4e9 / 1)
+}
+
 TEST(ConvertTimeTest, MinutesAndSecondsOfTheRoundedSpan) {
     struct Case {
         float seconds;

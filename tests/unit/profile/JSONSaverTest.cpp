@@ -4,11 +4,17 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/FileStore.h"
+#include "engine/storage/SaveHealth.h"
 #include "game/profile/PrefsManager.h"
+#include "support/FifoFeeder.h"
 #include "support/FileSizeLimit.h"
 #include "unit/profile/ProfileFixture.h"
 
@@ -100,6 +106,33 @@ TEST_F(JSONSaverTest, AFileLackingMembersLoadsAsZerosWithoutDate) {
     PrefsManager::ChangeGems(1);
     EXPECT_FALSE(FileRecord().regDate);
     EXPECT_EQ(FileRecord().coins, 40);
+}
+
+// Readers of the file count on every member: a record without a date is
+// written with an empty one (which reads back as no date), not without it.
+TEST_F(JSONSaverTest, ARecordWithoutADateIsWrittenWithAllNineteenMembers) {
+    const auto names = [](const std::string& text) {
+        const nlohmann::ordered_json document = nlohmann::ordered_json::parse(text);
+        std::vector<std::string> found;
+        for (const auto& [name, value] : document.items()) found.push_back(name);
+        return found;
+    };
+    std::vector<std::string> expected;
+    for (const GameData::IntField& field : GameData::IntFields()) expected.emplace_back(field.name);
+    expected.emplace_back("regDate");
+
+    GameData undated;
+    undated.coins = 3;
+    EXPECT_EQ(names(undated.ToJson()), expected);
+    EXPECT_EQ(nlohmann::json::parse(undated.ToJson())["regDate"], "");
+    EXPECT_EQ(GameData::FromJson(undated.ToJson()), undated);
+
+    // The same through the file: a mirrored change of a profile read without a date.
+    WriteFile(R"({"coins": 40, "firstPlay": 0})");
+    JSONSaver::CheckFile();
+    PrefsManager::ChangeGems(1);
+    EXPECT_EQ(names(FileText()), expected);
+    EXPECT_FALSE(FileRecord().regDate);
 }
 
 TEST_F(JSONSaverTest, MembersOfTheWrongTypeAreKeptAsideBeforeAnyWriteDropsThem) {
@@ -225,6 +258,22 @@ TEST_F(JSONSaverTest, AnUnreadableFileIsKeptAsideToo) {
     EXPECT_TRUE(std::filesystem::is_regular_file(ProfilePath()));
 }
 
+TEST_F(JSONSaverTest, AFifoInThePlaceOfTheFileIsKeptAsideWithoutWaitingOnIt) {
+    JSONSaver::CheckFile();
+    PrefsManager::ChangeGems(8);
+    PrefsManager::ChangeGems(1);  // the kept copy holds 8
+    std::filesystem::remove(ProfilePath());
+    test::FifoFeeder fifo(ProfilePath(), R"({"gems": 500})");
+    ASSERT_TRUE(fifo.made());
+    LogCapture log;
+    JSONSaver::CheckFile();
+    EXPECT_FALSE(fifo.readerCame());
+    EXPECT_EQ(PrefsManager::GetGems(), 8);
+    EXPECT_EQ(DamagedCopies(), 1);
+    EXPECT_TRUE(std::filesystem::is_regular_file(ProfilePath()));
+    EXPECT_TRUE(log.Contains("it is a FIFO, not a regular file")) << "the log says what was wrong";
+}
+
 TEST_F(JSONSaverTest, AChangeWhenTheFileIsDamagedKeepsTheOtherFields) {
     JSONSaver::CheckFile();
     PrefsManager::ChangeCoins(70);
@@ -281,9 +330,63 @@ TEST_F(JSONSaverTest, AWriteCutShortLeavesTheLastProfileWhole) {
     EXPECT_EQ(FileText(), before);
     EXPECT_EQ(JSONSaver::gameData.coins, 25) << "the record in memory keeps the new value";
     // The next start reads the last written profile, with nothing damaged.
+    JSONSaver::ResetForTesting();
     JSONSaver::CheckFile();
     EXPECT_EQ(PrefsManager::GetCoins(), 40);
     EXPECT_EQ(DamagedCopies(), 0);
+}
+
+TEST_F(JSONSaverTest, AFailedSaveIsReportedAndCarriedByTheNextChange) {
+    JSONSaver::CheckFile();
+    PrefsManager::ChangeCoins(40);
+    const auto settingsSize = std::filesystem::file_size(_data / Settings::kFileName);
+    LogCapture log;
+    {
+        test::FileSizeLimit limit(settingsSize + 8);  // the settings fit, the profile does not
+        PrefsManager::ChangeCoins(200);
+    }
+    EXPECT_EQ(FileRecord().coins, 40);
+    ASSERT_FALSE(SaveHealth::AllSaved());
+    EXPECT_EQ(SaveHealth::Failures().front().file, ProfilePath());
+    EXPECT_TRUE(log.Contains("progress could not be saved"));
+
+    PrefsManager::ChangeGems(3);
+    EXPECT_EQ(FileRecord().coins, 240) << "the change that failed is saved with the next one";
+    EXPECT_EQ(FileRecord().gems, 3);
+    EXPECT_TRUE(SaveHealth::AllSaved());
+    EXPECT_TRUE(log.Contains("Progress is saved again in " + ProfilePath().string()));
+}
+
+TEST_F(JSONSaverTest, AnUnusableDataFolderIsNamedAsTheProblemNotTheFile) {
+    const auto plainFile = _data / "not-a-folder";
+    std::ofstream(plainFile) << "x";
+    LogCapture log;
+    JSONSaver::filePath = plainFile / "data.json";
+    EXPECT_FALSE(JSONSaver::LoadJsonFromFile());
+    JSONSaver::UpdateJsonFile(JSONSaver::DataTypes::coins, 5);
+    EXPECT_TRUE(
+        log.Contains("the data folder cannot be used: " + plainFile.string() + " is a file, not a folder"));
+    EXPECT_FALSE(log.Contains("damaged"));
+    EXPECT_EQ(DamagedCopies(), 0);
+    EXPECT_EQ(*AtomicFile::Read(plainFile).text, "x");
+}
+
+TEST_F(JSONSaverTest, NegativeBalancesReadAsZeroAndSayWhichField) {
+    WriteFile(R"({"coins": -50, "gems": -1, "charter1UnlockedLevel": 2, "firstPlay": 0})");
+    Settings::SetInt("coins", 1);  // not a first run
+    Settings::SetInt("energy", -7);
+    LogCapture log;
+    JSONSaver::CheckFile();
+    EXPECT_EQ(PrefsManager::GetCoins(), 0);
+    EXPECT_EQ(PrefsManager::GetGems(), 0);
+    EXPECT_EQ(PrefsManager::GetEnergy(), 0);
+    EXPECT_EQ(PrefsManager::GetUnlockedLevelCharter1(), 2);
+    EXPECT_TRUE(log.Contains("Profile member coins of " + ProfilePath().string() + " is -50, below 0"));
+    EXPECT_TRUE(log.Contains("Profile member gems of " + ProfilePath().string() + " is -1, below 0"));
+    EXPECT_TRUE(log.Contains("Stored setting energy is -7, below 0"));
+    PrefsManager::ChangeCoins(10);
+    EXPECT_EQ(FileRecord().coins, 10);
+    EXPECT_EQ(FileRecord().gems, 0);
 }
 
 TEST_F(JSONSaverTest, ParseTriesRussianNumbersThenAmerican) {

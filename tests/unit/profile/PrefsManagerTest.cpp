@@ -36,12 +36,13 @@ TEST_F(PrefsManagerTest, FreshInstallCreatesTheFileAndFillsTheStore) {
     EXPECT_EQ(PrefsManager::GetFirstPlay(), 1);
     EXPECT_EQ(PrefsManager::GetUnlockedLevelCharter1(), 0);
     EXPECT_EQ(PrefsManager::GetChosenLevelCharter2(), 0);
-    // The account level lives in the store only: the file's 1 is not copied.
-    EXPECT_EQ(PrefsManager::GetPlayerLevel(), 0);
+    // The account level comes from the file like everything else it holds.
+    EXPECT_EQ(PrefsManager::GetPlayerLevel(), 1);
+    EXPECT_EQ(PrefsManager::GetPlayerXP(), 0);
     EXPECT_EQ(Settings::GetString("regDate"), "2024-05-01 10:00:00");
 
-    // Init writes these keys and no others (the account level, the hero and
-    // the daily reward keys stay absent until their writers run).
+    // Init writes these keys and no others (the hero and the daily reward
+    // keys stay absent until their writers run).
     const ReadResult stored = AtomicFile::Read(_data / Settings::kFileName);
     ASSERT_TRUE(stored);
     std::set<std::string> keys;
@@ -58,6 +59,8 @@ TEST_F(PrefsManagerTest, FreshInstallCreatesTheFileAndFillsTheStore) {
                                                 K::charter2UnlockedLevel,
                                                 K::charter2ChosenLevel,
                                                 K::firstPlay,
+                                                K::playerLevel,
+                                                K::playerXP,
                                                 K::regDate};
     EXPECT_EQ(keys, expectedKeys);
 }
@@ -88,8 +91,8 @@ TEST_F(PrefsManagerTest, InitCopiesTheFileAndSetsChosenLevelsToUnlocked) {
     EXPECT_EQ(PrefsManager::GetChosenLevelCharter2(), 1);
     EXPECT_EQ(PrefsManager::GetFirstPlay(), 0);
     EXPECT_EQ(PrefsManager::GetEnergy(), 12);  // not a first run: energy kept
-    EXPECT_FALSE(Settings::HasKey("playerLevel"));
-    EXPECT_FALSE(Settings::HasKey("playerXP"));
+    EXPECT_EQ(PrefsManager::GetPlayerLevel(), 9);
+    EXPECT_EQ(PrefsManager::GetPlayerXP(), 40);
     ASSERT_TRUE(PrefsManager::GetRegDate());
     EXPECT_EQ(PrefsManager::GetRegDate()->ToString(), "2023-01-02 03:04:05");
     EXPECT_EQ(FileRecord(), record);  // loading never rewrites the file
@@ -163,7 +166,7 @@ TEST_F(PrefsManagerTest, MirroredChangesReachTheFileAndOthersDoNot) {
     expected.charter1UnlockedLevel = 4;
     expected.charter2UnlockedLevel = 2;
     expected.firstPlay = 2;
-    expected.playerLevel = 1;  // the store's 0 + 1, written over the file's 1
+    expected.playerLevel = 2;  // the file's 1, taken into the store, + 1
     EXPECT_EQ(FileRecord(), expected);
 
     const std::string before = FileText();
@@ -190,6 +193,53 @@ TEST_F(PrefsManagerTest, SixGainsOfSixtyExperience) {
     PrefsManager::ChangePlayerXP(100000);
     EXPECT_EQ(PrefsManager::GetPlayerLevel(), 4);
     EXPECT_EQ(PrefsManager::GetPlayerXP(), 60 + 100000 - 300);
+}
+
+// The account level and experience are kept in data.json; a settings file
+// that lost them (a hand edit, an empty or damaged file) must not restart the
+// account at level 0 and write that over the file at the next gain.
+TEST_F(PrefsManagerTest, ALostSettingsFileNeverOverwritesTheAccountLevelInTheProfile) {
+    struct Case {
+        const char* what;
+        const char* settings;
+        const char* backup;  // nullptr: no kept copy
+    };
+    const Case cases[] = {
+        {"level written as a string", nullptr, nullptr},
+        {"empty file", "", nullptr},
+        {"empty object", "{}", nullptr},
+        {"damaged with its copy", "{\"coins\": 3,", "not json either"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Settings::DeleteAll();
+        ASSERT_TRUE(FileStore::Delete("data.json"));
+        JSONSaver::ResetForTesting();
+        JSONSaver::CheckFile();
+        for (int match = 0; match < 3; ++match) PrefsManager::ChangePlayerXP(60);  // three levels won: 2 / 80
+        ASSERT_EQ(FileRecord().playerLevel, 2);
+        ASSERT_EQ(FileRecord().playerXP, 80);
+
+        const std::filesystem::path settings = _data / Settings::kFileName;
+        if (c.settings) {
+            std::ofstream(settings, std::ios::trunc) << c.settings;
+        } else {
+            nlohmann::json edited = nlohmann::json::parse(*AtomicFile::Read(settings).text);
+            edited["playerLevel"] = "2";
+            std::ofstream(settings, std::ios::trunc) << edited.dump();
+        }
+        if (c.backup) std::ofstream(AtomicFile::BackupPath(settings), std::ios::trunc) << c.backup;
+
+        // The next start, then the next level won.
+        Settings::Reload();
+        JSONSaver::ResetForTesting();
+        JSONSaver::CheckFile();
+        EXPECT_EQ(PrefsManager::GetPlayerLevel(), 2);
+        EXPECT_EQ(PrefsManager::GetPlayerXP(), 80);
+        PrefsManager::ChangePlayerXP(60);
+        EXPECT_EQ(FileRecord().playerLevel, 2);
+        EXPECT_EQ(FileRecord().playerXP, 140);
+    }
 }
 
 TEST_F(PrefsManagerTest, DaysFromRegistrationAreRegistrationMinusNow) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/DateTime.h"
+#include "engine/storage/SaveHealth.h"
 #include "engine/storage/Settings.h"
 #include "game/profile/GameData.h"
 #include "game/profile/JSONSaver.h"
@@ -22,10 +23,12 @@ protected:
     ProfileFixture() {
         DateTime::SetClockForTesting(Start(), TimeSpan::FromHours(3));
         JSONSaver::ResetForTesting();
+        SaveHealth::ResetForTesting();
         Settings::Reload();
     }
     ~ProfileFixture() override {
         JSONSaver::ResetForTesting();
+        SaveHealth::ResetForTesting();
         DateTime::ResetClock();
     }
 

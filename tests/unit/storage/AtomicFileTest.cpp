@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "support/FifoFeeder.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 
@@ -78,6 +79,19 @@ TEST(AtomicFileTest, ReadTellsMissingFromFailedAndReadsWholeLargeFiles) {
     const ReadResult read = AtomicFile::Read(folder / "big");
     ASSERT_TRUE(read);
     EXPECT_EQ(*read.text, big);
+}
+
+// Opening a FIFO for reading waits for a writer that may never come.
+TEST(AtomicFileTest, AFifoIsReportedWithoutWaitingOnIt) {
+    test::TempFolder folder;
+    const auto path = folder / "data.json";
+    test::FifoFeeder fifo(path, "{}");
+    ASSERT_TRUE(fifo.made());
+    const ReadResult read = AtomicFile::Read(path);
+    EXPECT_FALSE(fifo.readerCame());
+    EXPECT_FALSE(read);
+    EXPECT_FALSE(read.missing);
+    EXPECT_NE(read.error.find("it is a FIFO, not a regular file"), std::string::npos) << read.error;
 }
 
 TEST(AtomicFileTest, FailuresAreReportedAndLeaveTheOldFile) {

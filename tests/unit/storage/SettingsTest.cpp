@@ -7,9 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/SaveHealth.h"
 #include "support/DataFolderScope.h"
+#include "support/FifoFeeder.h"
 
 namespace wg {
 namespace {
@@ -164,6 +167,25 @@ TEST_F(SettingsTest, AFailedWriteIsReportedAndRetried) {
     DataFolder::SetOverride(_data.Path());
 }
 
+TEST_F(SettingsTest, ProblemsOfTheFileAreLogged) {
+    ASSERT_TRUE(Settings::SetInt("coins", 8));
+    std::ofstream(File(), std::ios::trunc) << "{\"coins\": ";
+    LogCapture log;
+    Settings::Reload();
+    EXPECT_TRUE(log.Contains("Error reading the settings: " + File().string())) << "what is wrong";
+    EXPECT_TRUE(log.Contains("The damaged settings file was kept as " + File().string() + ".damaged-"));
+
+    const auto blocker = _data / "blocker";
+    std::ofstream(blocker) << "x";
+    DataFolder::SetOverride(blocker);
+    EXPECT_FALSE(Settings::SetInt("coins", 9));
+    EXPECT_TRUE(log.Contains("Error writing the settings: the data folder cannot be used: " +
+                             blocker.string() + " is a file, not a folder"));
+    EXPECT_FALSE(SaveHealth::AllSaved());
+    DataFolder::SetOverride(_data.Path());
+    SaveHealth::ResetForTesting();
+}
+
 TEST_F(SettingsTest, AFolderInThePlaceOfTheFileIsMovedAside) {
     std::filesystem::create_directory(File());
     Settings::Reload();
@@ -171,6 +193,19 @@ TEST_F(SettingsTest, AFolderInThePlaceOfTheFileIsMovedAside) {
     EXPECT_EQ(DamagedCopies(_data.Path()), 1);
     Settings::Reload();
     EXPECT_EQ(Settings::GetInt("coins"), 8);
+}
+
+TEST_F(SettingsTest, AFifoInThePlaceOfTheFileIsMovedAsideWithoutWaitingOnIt) {
+    ASSERT_TRUE(Settings::SetInt("coins", 8));
+    ASSERT_TRUE(Settings::SetInt("coins", 9));  // the kept copy holds 8
+    std::filesystem::remove(File());
+    test::FifoFeeder fifo(File(), R"({"coins": 500})");
+    ASSERT_TRUE(fifo.made());
+    Settings::Reload();
+    EXPECT_FALSE(fifo.readerCame());
+    EXPECT_EQ(Settings::GetInt("coins"), 8);
+    EXPECT_EQ(DamagedCopies(_data.Path()), 1);
+    EXPECT_TRUE(std::filesystem::is_regular_file(File()));
 }
 
 // The whole store copies out and back in one write: a replay carries a profile this way.

@@ -136,10 +136,10 @@ TEST_F(WeaponContactTest, ShieldKeepsTheHeroSafeWhileUpAndPushesWhatTouchesIt) {
     auto* shield = type->level1->GetComponent<WeaponShield>();
 
     runner.GameSeconds(2.9f);
-    EXPECT_FALSE(hero->damagePause);
+    EXPECT_FALSE(hero->IsProtected());
     runner.GameSeconds(0.2f);  // raised on the first step past 3 s
     ASSERT_TRUE(shield->_mainCollider->enabled());
-    EXPECT_TRUE(hero->damagePause);
+    EXPECT_TRUE(hero->IsProtected());
     const float before = hero->_curHealth;
     hero->GetHit({1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, 1.0f, 30.0f);
     EXPECT_EQ(hero->_curHealth, before);
@@ -147,7 +147,7 @@ TEST_F(WeaponContactTest, ShieldKeepsTheHeroSafeWhileUpAndPushesWhatTouchesIt) {
     EXPECT_EQ(close->hits.size(), 1u);
     runner.GameSeconds(0.5f);  // up for 1.5 s
     EXPECT_FALSE(shield->_mainCollider->enabled());
-    EXPECT_FALSE(hero->damagePause);
+    EXPECT_FALSE(hero->IsProtected());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "platform/sdl/GlRenderDevice.h"
+#include "platform/gl/GlRenderDevice.h"
 
 #include <cstddef>
 #include <vector>
@@ -6,7 +6,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/anim/AnimationClip.h"
-#include "platform/sdl/GlShaderSources.h"
+#include "platform/gl/GlShaderSources.h"
 
 namespace wg {
 

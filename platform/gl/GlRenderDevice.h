@@ -4,10 +4,10 @@
 #include <string>
 #include <unordered_map>
 
-#include <epoxy/gl.h>
+#include "platform/gl/GlApi.h"
 
 #include "engine/render/RenderDevice.h"
-#include "platform/sdl/GlProgram.h"
+#include "platform/gl/GlProgram.h"
 
 namespace wg {
 
