@@ -6,6 +6,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/StableMath.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
@@ -95,8 +96,8 @@ GameObject* WeaponPrefabs::Ring(GameObject& parent, const char* name, float radi
         const float degrees = 360.0f * static_cast<float>(i) / static_cast<float>(dashes);
         const float a = glm::radians(degrees);
         GameObject* dash =
-            Part(*ring, "Dash", PrimitiveShape::Box, {radius * std::sin(a), height, radius * std::cos(a)},
-                 {length, 0.06f, 0.14f}, glow);
+            Part(*ring, "Dash", PrimitiveShape::Box,
+                 {radius * stable::Sin(a), height, radius * stable::Cos(a)}, {length, 0.06f, 0.14f}, glow);
         dash->transform().SetLocalEulerAngles({0.0f, degrees, 0.0f});
     }
     return ring;

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/StableMath.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Color.h"
@@ -58,7 +59,8 @@ void WeaponRotate::BuildOrbit(GameObject& levelObject, WeaponRotate& weapon, con
         const float degrees = 360.0f * static_cast<float>(i) / static_cast<float>(orbit.blades);
         const float a = glm::radians(degrees);
         GameObject* part = levelObject.runtime().CreateObject("Blade " + std::to_string(i + 1), &levelObject);
-        part->transform().SetLocalPosition({orbit.orbit * std::sin(a), 0.9f, orbit.orbit * std::cos(a)});
+        part->transform().SetLocalPosition(
+            {orbit.orbit * stable::Sin(a), 0.9f, orbit.orbit * stable::Cos(a)});
         part->transform().SetLocalEulerAngles({0.0f, degrees, 0.0f});
         part->AddComponent<SphereCollider>(values.reach)->SetTrigger(true);
         part->AddComponent<TriggerEnter>()->wp = &weapon;
