@@ -248,10 +248,10 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
     }
     if (o.matches > 0 && !o.autoplay)
         return fail("--matches counts the autopilot's matches: it needs --autoplay");
-    if (!o.replay.empty() && (o.demo || o.autoplay || o.seed || o.battle))
+    if (!o.replay.empty() && (o.demo || o.autoplay || o.seed || o.battle || !o.weapons.empty()))
         return fail(
-            "--replay plays the recorded match with its own seed, chapter and level; "
-            "it does not go with --demo, --autoplay, --seed, --chapter or --level");
+            "--replay plays the recorded match with its own seed, chapter, level and weapons; "
+            "it does not go with --demo, --autoplay, --seed, --chapter, --level or --weapons");
     if (o.screenshotEvery > 0 && o.screenshot.empty())
         return fail("--screenshot-every needs --screenshot FILE to name the pictures");
     return result;

@@ -20,6 +20,7 @@
 #include "game/replay/ReplayProfile.h"
 #include "game/replay/SimulationHash.h"
 #include "game/replay/WatchReplayButton.h"
+#include "game/skills/SkillController.h"
 
 namespace wg {
 
@@ -101,6 +102,9 @@ void MatchTape::OnEnabled() {
     runtime().system<InputSystem>().onPauseRequested.AddListener(*this, [this] {
         if (!playing()) Note({ReplayAction::Kind::Pause, {}});
     });
+    runtime().system<InputSystem>().onActionRequested.AddListener(*this, [this] {
+        if (!playing()) Note({ReplayAction::Kind::Action, {}});
+    });
     UncaughtError::onReported.AddListener(*this, [this](const std::string&) { ++_uncaughtErrors; });
 }
 
@@ -110,6 +114,7 @@ void MatchTape::OnDisabled() {
     Finish();
     runtime().system<UiSystem>().onButtonClicked.RemoveListeners(*this);
     runtime().system<InputSystem>().onPauseRequested.RemoveListeners(*this);
+    runtime().system<InputSystem>().onActionRequested.RemoveListeners(*this);
     UncaughtError::onReported.RemoveListeners(*this);
     ReplayDesk& desk = ReplayDesk::Of(runtime());
     if (desk._tape.get() == this) desk._tape = Ref<MatchTape>();
@@ -281,6 +286,10 @@ void MatchTape::Perform(const std::vector<ReplayAction>& actions) {
             runtime().system<InputSystem>().RequestPause();
             continue;
         }
+        if (action.kind == ReplayAction::Kind::Action) {
+            runtime().system<InputSystem>().RequestAction();
+            continue;
+        }
         GameObject* object = FindPath(runtime(), action.button);
         Button* button = object ? object->GetComponent<Button>() : nullptr;
         if (!button || !button->isActiveAndEnabled() || !button->interactable) {
@@ -327,6 +336,7 @@ std::string MatchTape::Report() const {
     }
     if (const EnemySpawner* spawner = EnemySpawner::Instance)
         report.kills = static_cast<int>(spawner->killedEnemy);
+    if (const auto* skill = rt.FindObjectOfType<SkillController>(true)) report.skillsUsed = skill->uses;
     if (const PlayerMoveController* hero = PlayerMoveController::Instance) {
         report.coins = static_cast<int>(hero->coins);
         report.gems = hero->gems;

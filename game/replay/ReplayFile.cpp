@@ -24,7 +24,7 @@ enum Op : std::uint8_t {
     kStepStick = 0x12,    // a step reading something new, as changes from the last reading
     kNewFrame = 0x40,     // on a step: a frame with the dt of the frame before begins first
     kFrameNear = 0x80,    // 0x80 | (change + 64): dt a change of -64..63 tenths of a millisecond
-    kAction = 0x20,       // 0x20 | kind << 2 | phase
+    kAction = 0x20,       // 0x20 | kind << 2 | phase (0x20..0x2F)
     kCheckpoint = 0x30,
     kEnd = 0x7F,
 };
@@ -136,6 +136,11 @@ std::string HeaderBytes(const ReplayHeader& h) {
     }
     out.Varint(h.upgradeLevels.size());
     for (std::int32_t level : h.upgradeLevels) out.Signed(level);
+    out.Varint(h.weapons.size());
+    for (const ReplayWeapon& weapon : h.weapons) {
+        out.Text(weapon.id);
+        out.Signed(weapon.level);
+    }
     out.Text(h.recordedAt);
     out.Varint(h.checkpointTicks);
     out.Varint(h.parts.size());
@@ -274,6 +279,13 @@ ReplayHeader ReadHeader(In& in) {
     const std::uint64_t upgrades = in.Count("the number of upgrade levels", 64);
     for (std::uint64_t i = 0; i < upgrades; ++i)
         h.upgradeLevels.push_back(in.Int32("an upgrade level", INT32_MIN, INT32_MAX));
+    const std::uint64_t weapons = in.Count("the number of weapons given", 64);
+    for (std::uint64_t i = 0; i < weapons; ++i) {
+        ReplayWeapon weapon;
+        weapon.id = in.Text("a given weapon");
+        weapon.level = in.Int32("a given weapon's level", 1, 3);
+        h.weapons.push_back(std::move(weapon));
+    }
     h.recordedAt = in.Text("the recording time");
     h.checkpointTicks = static_cast<std::uint32_t>(in.Varint("the checkpoint interval"));
     if (h.checkpointTicks == 0 || h.checkpointTicks > 1000000)
@@ -373,9 +385,10 @@ Replay ReadBody(In& in, ReplayHeader header) {
             phase = TapePhase::Step;
             continue;
         }
-        if ((op & 0xF8) == kAction) {
+        if ((op & 0xF0) == kAction) {
             ReplayAction action;
-            const auto kind = static_cast<std::uint8_t>((op >> 2) & 1);
+            const auto kind = static_cast<std::uint8_t>((op >> 2) & 3);
+            if (kind > 2) in.Damaged("a press is of kind " + std::to_string(kind));
             const auto when = static_cast<std::uint8_t>(op & 3);
             if (when > 2) in.Damaged("a press has no such moment");
             action.kind = static_cast<ReplayAction::Kind>(kind);

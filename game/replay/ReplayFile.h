@@ -23,7 +23,9 @@ constexpr int kStickUnits = 2048;
 enum class TapePhase : std::uint8_t { Input = 0, Step = 1, Frame = 2 };
 
 struct ReplayAction {
-    enum class Kind : std::uint8_t { Click = 0, Pause = 1 };
+    // A button clicked, a pause asked for (Escape, the pad's Start, a lost focus), or the
+    // game's action button asked for (Space, the pad's South: the hero's skill).
+    enum class Kind : std::uint8_t { Click = 0, Pause = 1, Action = 2 };
     Kind kind = Kind::Click;
     // For a click: the button's object as a path of names from its scene root
     // ("Canvas/WinScreen/NextWave/NextWaveButton"); "#n" after a name picks the n-th
@@ -86,6 +88,14 @@ struct ReplaySetting {
     bool operator==(const ReplaySetting&) const = default;
 };
 
+// A weapon the battle was given from its start (a developer's --weapons), at its level.
+struct ReplayWeapon {
+    std::string id;
+    std::int32_t level = 1;
+
+    bool operator==(const ReplayWeapon&) const = default;
+};
+
 struct ReplayHeader {
     std::uint64_t contentHash = 0;  // of the content files the match ran on
     std::uint64_t seed = 0;         // the runtime's seed
@@ -97,6 +107,7 @@ struct ReplayHeader {
     std::int32_t level = 1;                   // 1-based
     std::vector<ReplaySetting> settings;      // the stored profile as the match found it
     std::vector<std::int32_t> upgradeLevels;  // the owned upgrade levels, in the shop's order
+    std::vector<ReplayWeapon> weapons;        // the battle's given weapons; none for a player's battle
     std::string recordedAt;                   // UTC, "yyyy-MM-dd HH:mm:ss"
     std::uint32_t checkpointTicks = 250;      // steps between checkpoints
     std::vector<std::string> parts;           // names of the state hash's parts

@@ -9,6 +9,7 @@
 #include "engine/storage/Settings.h"
 #include "game/profile/JSONSaver.h"
 #include "game/replay/ReplayFile.h"
+#include "game/weapons/WeaponLoadout.h"
 
 namespace wg {
 
@@ -77,13 +78,17 @@ void ReplayProfile::Take(ReplayHeader& header) {
         header.settings.push_back({entry.key, entry.isText, entry.number, entry.text});
     header.upgradeLevels.clear();
     for (auto level : kLevels) header.upgradeLevels.push_back(ShopData::Shared().*level);
+    header.weapons.clear();
+    for (const WeaponLoadout::Entry& entry : WeaponLoadout::entries())
+        header.weapons.push_back({entry.id, entry.level});
 }
 
 ReplayProfile::ReplayProfile(const ReplayHeader& header)
     : _override(DataFolder::Override()),
       _profileFile(JSONSaver::filePath),
       _gameData(JSONSaver::gameData),
-      _shop(ShopData::Shared()) {
+      _shop(ShopData::Shared()),
+      _weapons(WeaponLoadout::entries()) {
     _folder = MakeFolder(_error);
     if (_folder.empty()) return;
     DataFolder::SetOverride(_folder);
@@ -102,10 +107,14 @@ ReplayProfile::ReplayProfile(const ReplayHeader& header)
     ShopData& shop = ShopData::Shared();
     for (std::size_t i = 0; i < kLevels.size(); ++i)
         shop.*kLevels[i] = i < header.upgradeLevels.size() ? header.upgradeLevels[i] : 0;
+    std::vector<WeaponLoadout::Entry> weapons;
+    for (const ReplayWeapon& weapon : header.weapons) weapons.push_back({weapon.id, weapon.level});
+    WeaponLoadout::Set(std::move(weapons));
 }
 
 ReplayProfile::~ReplayProfile() {
     ShopData::Shared() = _shop;
+    WeaponLoadout::Set(_weapons);
     JSONSaver::filePath = _profileFile;
     JSONSaver::gameData = _gameData;
     if (_override) {

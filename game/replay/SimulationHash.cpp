@@ -12,6 +12,7 @@
 #include "game/hero/PlayerMoveController.h"
 #include "game/match/MatchManager.h"
 #include "game/replay/ReplayFile.h"
+#include "game/skills/SkillController.h"
 #include "game/ui/Screen.h"
 #include "game/ui/ScreenStack.h"
 #include "game/weapons/Modifiers.h"
@@ -23,7 +24,7 @@ namespace wg {
 
 namespace {
 
-enum Part { kHero, kEnemies, kWeapons, kPickups, kWorld, kMatch, kRandom, kPartCount };
+enum Part { kHero, kSkills, kEnemies, kWeapons, kPickups, kWorld, kMatch, kRandom, kPartCount };
 
 void AddPlace(StateHash& hash, const GameObject& object) {
     hash.Add(std::string_view(object.name));
@@ -127,8 +128,8 @@ bool IsPickup(const GameObject& o) {
 }  // namespace
 
 const std::vector<std::string>& SimulationHash::PartNames() {
-    static const std::vector<std::string> names = {"hero",  "enemies", "weapons", "pickups",
-                                                   "world", "match",   "random"};
+    static const std::vector<std::string> names = {"hero",    "skills", "enemies", "weapons",
+                                                   "pickups", "world",  "match",   "random"};
     return names;
 }
 
@@ -154,6 +155,11 @@ std::vector<std::uint64_t> SimulationHash::Parts(const Runtime& runtime) {
             AddWeapon(parts[kWeapons], *weapon);
         if (const auto* spawner = o.GetComponent<EnemySpawner>()) AddSpawner(parts[kEnemies], *spawner);
         if (const auto* manager = o.GetComponent<WeaponsManager>()) AddArsenal(parts[kWeapons], *manager);
+        if (const auto* skill = o.GetComponent<SkillController>()) {
+            parts[kSkills].Add(skill->ready());
+            parts[kSkills].Add(skill->uses);
+            parts[kSkills].Add(skill->loaderFill());  // the reload under way
+        }
     });
     AddMatch(parts[kMatch], runtime, match, screens);
     const RandomSource& random = runtime.random();

@@ -29,6 +29,7 @@
 #include "game/scenes/SceneList.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/screens/PauseScreen.h"
+#include "game/weapons/WeaponLoadout.h"
 #include "support/ChildProcess.h"
 #include "support/DataFolderScope.h"
 #include "support/TempFolder.h"
@@ -80,7 +81,10 @@ std::string Describe(const PlaybackResult& r) {
 class Replays : public ::testing::Test {
 protected:
     Replays() { JSONSaver::CheckFile(); }
-    ~Replays() override { ShopData::Shared() = _shop; }
+    ~Replays() override {
+        ShopData::Shared() = _shop;
+        WeaponLoadout::Clear();
+    }
 
     // An autoplayed match, recorded; its replay as read back from the data folder.
     Replay RecordAutoplay(std::uint64_t seed, float maxSeconds, AutoplayReport* report = nullptr,
@@ -181,6 +185,11 @@ TEST_F(Replays, WhatTheMatchStartedFromIsTheReplaysOwn) {
         {"the random source", [](Replay& r) { r.header.randomState ^= 1; }, "random"},
         {"the hero's bought speed", [](Replay& r) { r.header.upgradeLevels.at(2) += 3; }, "hero"},
         {"the clock", [](Replay& r) { r.header.clock.gameTime += 0.5; }, "match"},
+        {"the weapons given",
+         [](Replay& r) {
+             r.header.weapons = {{"aura", 2}};
+         },
+         "weapons"},
     };
     for (const Change& c : changes) {
         Replay changed = recorded;
@@ -202,9 +211,12 @@ TEST_F(Replays, APlaybackUsesTheRecordedProfileAndLeavesThePlayersAlone) {
     ShopData::Shared().heroSpeedLevel = 4;
     ShopData::Shared().weapDamageLevel = 6;
     Settings::SetInt("gems", 30);
+    WeaponLoadout::Set({{"meteor", 2}, {"aura", 1}});
     const Replay recorded = RecordAutoplay(9, 30.0f);
+    EXPECT_EQ(recorded.header.weapons, (std::vector<ReplayWeapon>{{"meteor", 2}, {"aura", 1}}));
 
     ShopData::Shared() = ShopData{};
+    WeaponLoadout::Clear();
     Settings::SetInt("gems", 2);
     Settings::SetString("note", "the player's own");
     const auto before = Files(data.Path());
@@ -212,6 +224,7 @@ TEST_F(Replays, APlaybackUsesTheRecordedProfileAndLeavesThePlayersAlone) {
     const PlaybackResult result = Play(recorded);
     EXPECT_TRUE(result.allMatched()) << Describe(result);
     EXPECT_EQ(ShopData::Shared(), ShopData{});
+    EXPECT_FALSE(WeaponLoadout::active());
     EXPECT_EQ(Settings::GetInt("gems"), 2);
     EXPECT_EQ(Settings::GetString("note"), "the player's own");
     EXPECT_EQ(DataFolder::Path(), data.Path());
@@ -261,8 +274,9 @@ public:
     }
 };
 
-// A player's match, not the pilot's: keys held, a pause from a lost focus, the resume
-// pressed. The presses are recorded as the platform's, before the frame's steps.
+// A player's match, not the pilot's: keys held, the action key (the skill) now and then,
+// a pause from a lost focus, the resume pressed. The presses are recorded as the
+// platform's, before the frame's steps.
 TEST_F(Replays, APlayersKeysPauseAndResumePlayBack) {
     {
         HeadlessRunner runner(11);
@@ -273,24 +287,31 @@ TEST_F(Replays, APlayersKeysPauseAndResumePlayBack) {
         input->at[200] = [](Runtime& rt) { InputRouter(rt).FocusLost(); };
         input->at[260] = [](Runtime& rt) { rt.FindObjectOfType<PauseScreen>()->resume->Click(); };
         input->at[270] = [](Runtime& rt) { rt.system<InputSystem>().SetKey(Key::A, true); };
+        for (std::uint64_t frame : {100u, 320u, 600u, 900u})
+            input->at[frame] = [](Runtime& rt) { InputRouter(rt).Key(Key::Space, true); };
         runtime.SetPlatform(std::move(input));
         Record(runtime);
         SceneList::Register(runtime, Content());
         runtime.LoadScene(1);
-        runner.Frames(400);
+        runner.Frames(1000);
     }
     const Replay replay = Read(ReplayLibrary::Kept().back());
     std::vector<std::string> before;
     for (const ReplayFrame& frame : replay.frames)
         for (const ReplayAction& action : frame.before)
-            before.push_back(action.kind == ReplayAction::Kind::Pause ? "pause" : action.button);
-    ASSERT_EQ(before.size(), 2u);
-    EXPECT_EQ(before[0], "pause");
-    EXPECT_TRUE(before[1].ends_with("PauseScreen/Resume")) << before[1];
+            before.push_back(action.kind == ReplayAction::Kind::Pause    ? "pause"
+                             : action.kind == ReplayAction::Kind::Action ? "action"
+                                                                         : action.button);
+    ASSERT_EQ(before.size(), 6u);
+    EXPECT_EQ(before[0], "action");
+    EXPECT_EQ(before[1], "pause");
+    EXPECT_TRUE(before[2].ends_with("PauseScreen/Resume")) << before[2];
+    EXPECT_EQ(before[3], "action");
 
     const PlaybackResult result = Play(replay);
     EXPECT_TRUE(result.allMatched()) << Describe(result);
     EXPECT_NE(result.report.find("\"result\": \"quit\""), std::string::npos) << result.report;
+    EXPECT_EQ(result.report.find("\"skills_used\": 0"), std::string::npos) << "the action key used the skill";
 }
 
 // The lose screen offers the replay of a recorded match; a press saves it and asks for it.

@@ -30,7 +30,9 @@ int main(int argc, char** argv) {
     nlohmann::ordered_json presses = nlohmann::ordered_json::array();
     auto add = [&](const std::vector<wg::ReplayAction>& actions, const char* moment) {
         for (const wg::ReplayAction& a : actions)
-            presses.push_back({{"press", a.kind == wg::ReplayAction::Kind::Pause ? "pause" : a.button},
+            presses.push_back({{"press", a.kind == wg::ReplayAction::Kind::Pause    ? "pause"
+                                         : a.kind == wg::ReplayAction::Kind::Action ? "action"
+                                                                                    : a.button},
                                {"moment", moment}});
     };
     int moving = 0;

@@ -153,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgs{{"--drag", "1,2:3,4"}, "--drag expects"}, BadArgs{{"--replay"}, "--replay expects"},
         BadArgs{{"--replay", "a.wgr", "--seed", "3"}, "does not go with --demo, --autoplay, --seed"},
         BadArgs{{"--replay", "a.wgr", "--chapter", "1"}, "does not go with"},
-        BadArgs{{"--autoplay", "--replay", "a.wgr"}, "does not go with"}));
+        BadArgs{{"--autoplay", "--replay", "a.wgr"}, "does not go with"},
+        BadArgs{{"--replay", "a.wgr", "--weapons", "aura"}, "does not go with"}));
 
 // The number of levels is the content's: a level past the chapter's last is
 // refused with the range, never played as the last one.

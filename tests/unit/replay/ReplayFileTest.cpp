@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/core/StateHash.h"
 #include "game/replay/ReplayDesk.h"
 #include "game/replay/ReplayFile.h"
 
@@ -40,6 +41,7 @@ Replay Sample() {
     h.settings = {
         {"coins", false, -5, {}}, {"regDate", true, 0, "2025-03-01 10:00:00"}, {"hero", false, 2, {}}};
     h.upgradeLevels = {1, 2, 3, 0, 0, 0, 4, 0, 0, 9};
+    h.weapons = {{"meteor", 2}, {"aura", 1}};
     h.recordedAt = "2025-03-01 14:22:33";
     h.checkpointTicks = 2;
     h.parts = {"hero", "enemies"};
@@ -50,9 +52,10 @@ Replay Sample() {
     // The same frame time again, the stick held, a press inside the step.
     ReplayFrame second{1.0f / 60.0f, {}, {{true, 100, -200, {Click("Canvas/PauseButton")}}}, {}};
     r.frames.push_back(second);
-    // Whole microseconds, no steps (time frozen), presses after the updates.
-    r.frames.push_back(
-        ReplayFrame{0.016667f, {}, {}, {{Kind::Pause, {}}, Click("Canvas/Win#1/Next\\/Wave")}});
+    // Whole microseconds, no steps (time frozen), presses before (the action key) and after
+    // the updates.
+    r.frames.push_back(ReplayFrame{
+        0.016667f, {{Kind::Action, {}}}, {}, {{Kind::Pause, {}}, Click("Canvas/Win#1/Next\\/Wave")}});
     // An odd frame time, the hero not reading, then the stick at both ends of its throw.
     ReplayFrame fourth{0.1234567f, {}, {}, {}};
     fourth.steps.push_back({false, 0, 0, {}});
@@ -172,6 +175,33 @@ TEST(ReplayFile, RefusesValuesOutOfTheirRange) {
               std::string::npos);
     EXPECT_NE(with([](Replay& r) { r.header.scene.clear(); }).error.find("scene name is empty"),
               std::string::npos);
+}
+
+// Records a writer never makes, under a checksum that fits: changes so large that adding
+// them up would overflow are refused before they are added.
+TEST(ReplayFile, RefusesChangesTooLargeToAddUp) {
+    const std::string largest =
+        "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x01";  // zigzag of the lowest 64-bit number
+    struct Case {
+        const char* what;
+        std::string records;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a stick reading", std::string("\x03\x00\x00\x80\x3c\x12", 6) + largest + std::string(1, '\0'),
+         "past the stick's throw"},
+        {"a frame time", "\x02" + largest, "a frame time cannot be"},
+    };
+    for (const Case& c : cases) {
+        std::string bytes =
+            ReplayWriter(Sample().header).Bytes() + c.records + std::string("\x7f\x00\x00", 3);
+        StateHash hash;
+        hash.AddBytes(bytes.data(), bytes.size());
+        for (int i = 0; i < 8; ++i) bytes.push_back(static_cast<char>(hash.value() >> (8 * i)));
+        const ReplayReadResult read = ReadReplay(bytes);
+        EXPECT_FALSE(read.replay) << c.what;
+        EXPECT_NE(read.error.find(c.says), std::string::npos) << c.what << ": " << read.error;
+    }
 }
 
 TEST(ReplayFile, WhatIsWrittenSoFarClosesAsACrashedReplay) {
