@@ -348,11 +348,13 @@ void Runtime::Frame(float realDeltaSeconds) {
     _clock.deltaTime = scaled;
     _clock.gameTime += scaled;
 
+    _framePhase = FramePhase::Events;
     _platform->PollEvents(*this);
     RunPendingStarts();
 
     // Fixed steps: a time scale of 0 runs none, and a change of the scale
     // inside a step holds back the rest of this frame's steps.
+    _framePhase = FramePhase::Steps;
     if (_clock.timeScale > 0.0f) {
         _clock.accumulator += scaled;
         int steps = 0;
@@ -368,6 +370,7 @@ void Runtime::Frame(float realDeltaSeconds) {
         if (_clock.accumulator < 0.0) _clock.accumulator = 0.0;
     }
 
+    _framePhase = FramePhase::Updates;
     RunPendingStarts();
     size_t count = _live.size();
     for (size_t i = 0; i < count; ++i)
@@ -382,6 +385,7 @@ void Runtime::Frame(float realDeltaSeconds) {
     ProcessDestroys();
     CompactLive();
     _inFrame = false;
+    _framePhase = FramePhase::Idle;
 
     if (_asyncArmed) {
         _asyncArmed = false;

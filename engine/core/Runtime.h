@@ -55,6 +55,11 @@ public:
     // render, end-of-frame routines and deferred destruction.
     void Frame(float realDeltaSeconds);
     bool inFrame() const { return _inFrame; }
+    // Where the frame under way stands: the platform's events (and the first-active calls
+    // after them), the fixed steps, or the updates after them (frame updates, routines,
+    // timers, drawing, the end of the frame). A replay notes which a press came in.
+    enum class FramePhase { Idle, Events, Steps, Updates };
+    FramePhase framePhase() const { return _framePhase; }
 
     // Objects --------------------------------------------------------------
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
@@ -177,6 +182,7 @@ private:
     std::vector<Ref<Component>> _componentDestroyQueue;
     int _building = 0;
     bool _inFrame = false;
+    FramePhase _framePhase = FramePhase::Idle;
     bool _quitRequested = false;
 
     std::vector<SceneEntry> _buildList;

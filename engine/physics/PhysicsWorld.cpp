@@ -88,6 +88,7 @@ PhysicsWorld::~PhysicsWorld() {
 
 void PhysicsWorld::AddBody(Rigidbody& rb) {
     if (rb._world) return;
+    StartOverIfEmpty();
     const Transform& t = rb.transform();
     const glm::vec3 p = t.position();
     const glm::quat q = t.rotation();
@@ -129,6 +130,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
 
 void PhysicsWorld::AddCollider(Collider& c) {
     if (c._world) return;
+    StartOverIfEmpty();
     c._scale = c.transform().lossyScale();
     const ColliderId id = _space.CreateCollider(Scaled(c.LocalShape(), c._scale));
     _space.SetTrigger(id, c._trigger);
@@ -241,10 +243,26 @@ void PhysicsWorld::SyncOut() {
 }
 
 void PhysicsWorld::Step(float dt) {
+    _stepping = true;
     SyncIn();
     _space.Step(dt);
     SyncOut();
     Deliver();
+    _stepping = false;
+}
+
+void PhysicsWorld::StartOverIfEmpty() {
+    if (_bodyCount != 0 || _colliderCount != 0 || _stepping) return;
+    if (_bodies.empty() && _colliders.empty()) return;  // fresh already
+    const PhysicsSpace::Settings settings = _space.settings();
+    _space = PhysicsSpace();
+    _space.settings() = settings;
+    _bodies.clear();
+    _colliders.clear();
+    _serials.clear();
+    _nextSerial = 1;
+    _deliveries.clear();
+    _found.clear();
 }
 
 void PhysicsWorld::Deliver() {

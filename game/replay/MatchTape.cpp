@@ -168,11 +168,13 @@ void MatchTape::Note(ReplayAction action) {
     EnsureFrame();
     if (clock.inFixedStep && _stepOpen) {
         _stepActions.push_back(std::move(action));
-    } else if (_stepOpen || _updatesSeen == clock.frameCount) {
+    } else if (runtime().framePhase() == Runtime::FramePhase::Events) {
+        _writer->Action(TapePhase::Input, action);
+    } else {
+        // After the steps: in a frame update (this tape's or an earlier one's, such as an
+        // autopilot's that outlives the scenes), a routine, or between frames.
         if (_stepOpen) CloseStep();
         _writer->Action(TapePhase::Frame, action);
-    } else {
-        _writer->Action(TapePhase::Input, action);
     }
     if (CrashKeeper::installed()) CrashKeeper::Publish(_writer->Bytes().data(), _writer->Bytes().size());
 }

@@ -314,6 +314,30 @@ TEST_F(Replays, APlayersKeysPauseAndResumePlayBack) {
     EXPECT_EQ(result.report.find("\"skills_used\": 0"), std::string::npos) << "the action key used the skill";
 }
 
+// The autopilot from the menu, as a windowed --autoplay plays: it outlives the scenes and
+// presses from its own frame update, before the match's first object has had its own.
+// Each match it plays is recorded on its own and plays back.
+TEST_F(Replays, MatchesPlayedFromTheMenuPlayBackEachOnItsOwn) {
+    {
+        HeadlessRunner runner(4);
+        Record(runner.runtime());
+        AutoplaySettings settings;
+        settings.seed = 4;
+        AutoPilot* pilot = AutoplayMatch::StartFromMenu(runner.runtime(), Content(), settings);
+        pilot->matchesToPlay = 2;
+        runner.Until([&] { return ReplayLibrary::Kept().size() >= 2; }, 60 * 60 * 8);
+    }
+    const auto kept = ReplayLibrary::Kept();
+    ASSERT_GE(kept.size(), 2u);
+    for (const auto& file : kept) {
+        SCOPED_TRACE(file.filename().string());
+        const Replay replay = Read(file);
+        EXPECT_GT(replay.ticks(), 500u);
+        const PlaybackResult result = Play(replay);
+        EXPECT_TRUE(result.allMatched()) << Describe(result);
+    }
+}
+
 // The lose screen offers the replay of a recorded match; a press saves it and asks for it.
 TEST_F(Replays, TheLoseScreenOffersToWatchTheRecordedMatch) {
     for (const bool recording : {true, false}) {

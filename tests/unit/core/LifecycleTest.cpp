@@ -230,6 +230,29 @@ TEST_F(LifecycleTest, CaughtFailuresAreLoggedAndAnnounced) {
     EXPECT_EQ(after->steps, 1);
 }
 
+// A press can tell where in the frame it came: the platform's events, the steps, or the
+// updates after them.
+TEST_F(LifecycleTest, TheFrameSaysWhereItStands) {
+    using Phase = Runtime::FramePhase;
+    struct Events : Platform {
+        std::vector<Phase>* seen;
+        explicit Events(std::vector<Phase>* s) : seen(s) {}
+        void PollEvents(Runtime& r) override { seen->push_back(r.framePhase()); }
+    };
+    struct Watcher : Component {
+        std::vector<Phase>* seen = nullptr;
+        void OnFixedStep() override { seen->push_back(runtime().framePhase()); }
+        void OnFrame() override { seen->push_back(runtime().framePhase()); }
+    };
+    std::vector<Phase> seen;
+    rt.SetPlatform(std::make_unique<Events>(&seen));
+    rt.CreateObject("watcher")->AddComponent<Watcher>()->seen = &seen;
+    EXPECT_EQ(rt.framePhase(), Phase::Idle);
+    rt.Frame(rt.clock().fixedDeltaTime);
+    EXPECT_EQ(seen, (std::vector<Phase>{Phase::Events, Phase::Steps, Phase::Updates}));
+    EXPECT_EQ(rt.framePhase(), Phase::Idle);
+}
+
 // A window handed on leaves the runtime with a platform that does nothing.
 TEST_F(LifecycleTest, APlatformHandedOnLeavesANullOne) {
     struct Counting : Platform {
