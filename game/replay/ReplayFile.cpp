@@ -1,7 +1,6 @@
 #include "game/replay/ReplayFile.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +10,16 @@
 namespace wg {
 
 namespace {
+
+// Bits of a number as they lie in memory, and back (std::bit_cast, which the web's
+// library lacks).
+template <class To, class From>
+To BitsAs(const From& from) {
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
+}
 
 constexpr char kMagic[8] = {'W', 'G', 'R', 'E', 'P', 'L', 'A', 'Y'};
 
@@ -88,10 +97,10 @@ public:
         for (int i = 0; i < 8; ++i) Byte(static_cast<std::uint8_t>(v >> (8 * i)));
     }
     void F32(float v) {
-        const auto bits = std::bit_cast<std::uint32_t>(v);
+        const auto bits = BitsAs<std::uint32_t>(v);
         for (int i = 0; i < 4; ++i) Byte(static_cast<std::uint8_t>(bits >> (8 * i)));
     }
-    void F64(double v) { U64(std::bit_cast<std::uint64_t>(v)); }
+    void F64(double v) { U64(BitsAs<std::uint64_t>(v)); }
     void Text(std::string_view s) {
         Varint(s.size());
         _bytes.append(s);
@@ -213,9 +222,9 @@ public:
         if (left() < 4) CutShort(what);
         std::uint32_t bits = 0;
         for (int i = 0; i < 4; ++i) bits |= static_cast<std::uint32_t>(Byte(what)) << (8 * i);
-        return std::bit_cast<float>(bits);
+        return BitsAs<float>(bits);
     }
-    double F64(const char* what) { return std::bit_cast<double>(U64(what)); }
+    double F64(const char* what) { return BitsAs<double>(U64(what)); }
     float Finite(float v, const char* what) {
         if (!std::isfinite(v)) Damaged(std::string(what) + " is not a finite number");
         return v;
@@ -487,7 +496,7 @@ void ReplayWriter::PutByte(std::uint8_t byte) {
 void ReplayWriter::Frame(float dt) {
     std::string record;
     Out out(record);
-    if (_haveDt && std::bit_cast<std::uint32_t>(dt) == std::bit_cast<std::uint32_t>(_lastDt)) {
+    if (_haveDt && BitsAs<std::uint32_t>(dt) == BitsAs<std::uint32_t>(_lastDt)) {
         FlushHeldFrame();
         _frameHeld = true;
         return;
