@@ -83,7 +83,7 @@ MatchTape* MatchTape::AddTo(Runtime& runtime) {
         tape->_stamp = ReplayLibrary::Stamp(now);
     }
     tape->_startGameTime = tape->_header.clock.gameTime;
-    tape->_frameSeen = tape->_updatesSeen = tape->_header.clock.frameCount;
+    tape->_frameSeen = tape->_header.clock.frameCount;
     return tape;
 }
 
@@ -230,7 +230,6 @@ void MatchTape::OnFrame() {
     if (!_writer) return;
     EnsureFrame();
     if (_stepOpen) CloseStep();
-    _updatesSeen = runtime().clock().frameCount;
 }
 
 // Playing ----------------------------------------------------------------------------

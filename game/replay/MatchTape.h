@@ -81,7 +81,6 @@ private:
 
     std::unique_ptr<ReplayWriter> _writer;
     std::uint64_t _frameSeen = 0;
-    std::uint64_t _updatesSeen = 0;
     bool _stepOpen = false;
     bool _stepRead = false;
     std::int16_t _stepX = 0;
