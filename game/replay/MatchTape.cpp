@@ -14,6 +14,7 @@
 #include "game/enemies/EnemySpawner.h"
 #include "game/hero/PlayerMoveController.h"
 #include "game/match/MatchManager.h"
+#include "game/replay/ButtonPath.h"
 #include "game/replay/CrashKeeper.h"
 #include "game/replay/ReplayDesk.h"
 #include "game/replay/ReplayLibrary.h"
@@ -45,14 +46,6 @@ void SetClock(Clock& c, const ReplayClock& r) {
     c.maxStepsPerFrame = r.maxStepsPerFrame;
     c.accumulator = r.accumulator;
     c.inFixedStep = false;
-}
-
-std::vector<GameObject*> Roots(const Runtime& runtime) {
-    std::vector<GameObject*> roots;
-    runtime.ForEachObject([&](GameObject& o) {
-        if (!o.parent()) roots.push_back(&o);
-    });
-    return roots;
 }
 
 }  // namespace
@@ -97,7 +90,7 @@ void MatchTape::OnEnabled() {
     ReplayDesk& desk = ReplayDesk::Of(runtime());
     desk._tape = Ref<MatchTape>(this);
     runtime().system<UiSystem>().onButtonClicked.AddListener(*this, [this](Button& button) {
-        if (!playing()) Note({ReplayAction::Kind::Click, PathOf(button.gameObject())});
+        if (!playing()) Note({ReplayAction::Kind::Click, ButtonPath::Of(button.gameObject())});
     });
     runtime().system<InputSystem>().onPauseRequested.AddListener(*this, [this] {
         if (!playing()) Note({ReplayAction::Kind::Pause, {}});
@@ -291,7 +284,7 @@ void MatchTape::Perform(const std::vector<ReplayAction>& actions) {
             runtime().system<InputSystem>().RequestAction();
             continue;
         }
-        GameObject* object = FindPath(runtime(), action.button);
+        GameObject* object = ButtonPath::Find(runtime(), action.button);
         Button* button = object ? object->GetComponent<Button>() : nullptr;
         if (!button || !button->isActiveAndEnabled() || !button->interactable) {
             Diverge("the button " + action.button + " is not there to press");
@@ -382,71 +375,6 @@ void MatchTape::Finish() {
     }
     desk.lastSaved = saved;
     if (desk.onSaved) desk.onSaved(saved);
-}
-
-// Paths ------------------------------------------------------------------------------
-
-std::string MatchTape::PathOf(const GameObject& object) {
-    std::string path;
-    for (const GameObject* o = &object; o; o = o->parent()) {
-        std::vector<GameObject*> siblings;
-        if (const GameObject* parent = o->parent()) {
-            for (int i = 0; i < parent->childCount(); ++i) siblings.push_back(parent->GetChild(i));
-        } else {
-            siblings = Roots(o->runtime());
-        }
-        int same = 0;
-        for (const GameObject* sibling : siblings) {
-            if (sibling == o) break;
-            if (sibling->name == o->name) ++same;
-        }
-        std::string part;
-        for (char c : o->name) {
-            if (c == '/' || c == '#' || c == '\\') part += '\\';
-            part += c;
-        }
-        if (same > 0) {
-            part += '#';
-            part += std::to_string(same);
-        }
-        path = path.empty() ? part : part + "/" + path;
-    }
-    return path;
-}
-
-GameObject* MatchTape::FindPath(const Runtime& runtime, const std::string& path) {
-    // The path's parts: each name unescaped, with the index of its "#n" (0 without one).
-    std::vector<std::pair<std::string, int>> parts(1);
-    for (std::size_t i = 0; i < path.size(); ++i) {
-        const char c = path[i];
-        if (c == '\\' && i + 1 < path.size()) {
-            parts.back().first += path[++i];
-        } else if (c == '/') {
-            parts.emplace_back();
-        } else if (c == '#') {
-            int index = 0;
-            while (i + 1 < path.size() && path[i + 1] >= '0' && path[i + 1] <= '9' && index < 1000000)
-                index = index * 10 + (path[++i] - '0');
-            parts.back().second = index;
-        } else {
-            parts.back().first += c;
-        }
-    }
-    std::vector<GameObject*> candidates = Roots(runtime);
-    GameObject* found = nullptr;
-    for (const auto& [name, index] : parts) {
-        found = nullptr;
-        int skip = index;
-        for (GameObject* candidate : candidates)
-            if (candidate->name == name && skip-- == 0) {
-                found = candidate;
-                break;
-            }
-        if (!found) return nullptr;
-        candidates.clear();
-        for (int i = 0; i < found->childCount(); ++i) candidates.push_back(found->GetChild(i));
-    }
-    return found;
 }
 
 }  // namespace wg

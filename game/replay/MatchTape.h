@@ -19,8 +19,9 @@ class GameObject;
 // fixed step and frame reaches it before the match's own components.
 //
 // Recording, it notes the runtime and the profile as the match finds them, then every
-// frame's time, the stick as the hero read it each step, every button press and pause
-// request with the moment it came, and the state hash every few seconds of game time;
+// frame's time, the stick as the hero read it each step, every button press, pause
+// request and action request with the moment it came, and the state hash every few
+// seconds of game time;
 // when the match ends (its scene goes, the program ends) the replay is saved in the data
 // folder, and a match that hit an uncaught error leaves a copy beside the log.
 //
@@ -48,11 +49,6 @@ public:
     float nextFrameTime() const;
     // The match is over: its closing report is taken; recording, the replay is saved.
     void Finish();
-
-    // The object path of a button from its scene root, and the way back ("#n" after a name
-    // picks the n-th of several siblings so named).
-    static std::string PathOf(const GameObject& object);
-    static GameObject* FindPath(const Runtime& runtime, const std::string& path);
 
     void OnFirstActive() override;
     void OnEnabled() override;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/HeadlessRunner.h"
-#include "game/replay/MatchTape.h"
+#include "game/replay/ButtonPath.h"
 
 namespace wg {
 namespace {
@@ -33,11 +33,11 @@ TEST(ButtonPath, FindsTheSameObjectAgain) {
         {root, "Card"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(MatchTape::PathOf(*c.object), c.path);
-        EXPECT_EQ(MatchTape::FindPath(rt, c.path), c.object) << c.path;
+        EXPECT_EQ(ButtonPath::Of(*c.object), c.path);
+        EXPECT_EQ(ButtonPath::Find(rt, c.path), c.object) << c.path;
     }
     for (const char* missing : {"Canvas/WinScreen/Card#2", "Canvas/LoseScreen", "", "Canvas/", "Canvas#9"})
-        EXPECT_EQ(MatchTape::FindPath(rt, missing), nullptr) << missing;
+        EXPECT_EQ(ButtonPath::Find(rt, missing), nullptr) << missing;
 }
 
 }  // namespace
