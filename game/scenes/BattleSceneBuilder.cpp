@@ -21,7 +21,6 @@
 #include "game/skills/SkillsSceneBuilder.h"
 #include "game/ui/SaveNotice.h"
 #include "game/ui/UIManager.h"
-#include "game/weapons/StartingWeapon.h"
 #include "game/weapons/WeaponCatalog.h"
 #include "game/weapons/WeaponsManager.h"
 #include "game/weapons/WeaponsSceneBuilder.h"
@@ -65,7 +64,8 @@ void BattleSceneBuilder::Build(Runtime& runtime, const BattleSceneData& scene,
     MatchTape::AddTo(runtime);  // first, to note the match's start before anything of it wakes
     runtime.CreateObject("Ticker")->AddComponent<Ticker>();
 
-    PlayerMoveController* hero = HeroSceneBuilder::Build(runtime, *content);
+    WeaponCatalog& catalog = WeaponCatalog::For(content);
+    PlayerMoveController* hero = HeroSceneBuilder::Build(runtime, *content, &catalog);
     TerrainSceneBuilder::Build(runtime, scene.charter, &hero->gameObject());
     EnemySpawner* spawner = BuildSpawner(runtime, scene, hero->gameObject());
     HeroSceneBuilder::BuildBonuses(runtime, *spawner);
@@ -91,8 +91,6 @@ void BattleSceneBuilder::Build(Runtime& runtime, const BattleSceneData& scene,
     MatchHudBuilder::Build(*canvas, *ui);
     SkillsSceneBuilder::Build(*canvas, *hero, *matchManager, *ui, *content);
 
-    WeaponCatalog& catalog = WeaponCatalog::For(content);
-    StartingWeapon::Choose(*hero, catalog);
     WeaponsManager* weapons = WeaponsSceneBuilder::Build(runtime, canvas, &catalog.weaponsList());
     weapons->_matchManager = matchManager;
     weapons->_uiManager = ui;
