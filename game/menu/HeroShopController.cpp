@@ -118,12 +118,16 @@ void HeroShopController::Select() {
 void HeroShopController::Buy() {
     if (!choosenCard || choosenCard->Owned()) return;
     const int price = choosenCard->price;
+    // The hero is the player's before the price leaves his balance: a process that dies between
+    // the two writes leaves him a hero he did not pay for, never a price paid for nothing.
+    const std::string ownedKey = PrefsManager::HeroOwnedKey(choosenCard->id);
+    Settings::SetInt(ownedKey, 1);
     const bool paid = choosenCard->priceType == PriceType::Gems && _instGemsAdd
                           ? _instGemsAdd->SpendGems(price)
                           : PrefsManager::Pay(choosenCard->priceType, price);
+    if (!paid) Settings::DeleteKey(ownedKey);
     if (paid) {
         ShowChild(buyButtonParent, 1);
-        Settings::SetInt(PrefsManager::HeroOwnedKey(choosenCard->id), 1);
         choosenCard->RemovePrice();
         if (wpl && choosenCard->weaponParent) {
             auto& available = wpl->availableWeapons;

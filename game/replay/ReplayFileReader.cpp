@@ -102,7 +102,7 @@ ReplayHeader ReadHeader(In& in) {
     h.contentHash = in.U64("the content hash");
     h.seed = in.U64("the seed");
     h.randomState = in.U64("the random state");
-    h.randomIncrement = in.U64("the random state");
+    h.randomIncrement = in.U64("the random increment");
     if ((h.randomIncrement & 1u) == 0) in.Damaged("the random generator's increment is even");
     ReplayClock& c = h.clock;
     c.gameTime = in.Finite(in.F64("the clock"), "the clock's game time");

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
@@ -92,6 +93,10 @@ protected:
         AutoplaySettings settings;
         settings.seed = seed;
         settings.maxSeconds = maxSeconds;
+        return RecordAutoplay(settings, report, std::move(more));
+    }
+    Replay RecordAutoplay(AutoplaySettings settings, AutoplayReport* report = nullptr,
+                          std::function<void(Runtime&)> more = {}) {
         settings.prepare = [&](Runtime& runtime) {
             Record(runtime);
             if (more) more(runtime);
@@ -144,6 +149,57 @@ TEST_F(Replays, AnAutoplayedMatchPlaysBackBitForBit) {
     EXPECT_EQ(result.checkpoints, static_cast<int>(replay.checkpoints.size()));
     EXPECT_EQ(result.ticks, report.ticks);
     EXPECT_EQ(result.report, replay.end.report);
+}
+
+// Every hero (his own model, starting weapon and skill), levels of both chapters, and the
+// arsenal's weapons given at once: each match plays back bit for bit, on a player who has
+// since chosen another hero and given up the loadout.
+TEST_F(Replays, MatchesOfEveryHeroLevelAndWeaponPlayBackBitForBit) {
+    struct Case {
+        int hero;
+        int chapter;
+        int level;
+        std::vector<WeaponLoadout::Entry> weapons;
+    };
+    const Case cases[] = {
+        {0, 1, 2, {}},
+        {1, 1, 3, {}},
+        {2, 2, 1, {}},
+        {3, 2, 2, {}},
+        {1, 1, 1, {{"blades", 2}, {"swords", 1}, {"arrows", 2}, {"chakram", 1}, {"aura", 1}, {"meteor", 1}}},
+        {3, 2, 1, {{"chakram", 3}, {"arrows", 1}, {"spin", 1}, {"impact", 1}, {"vampire", 1}}},
+    };
+    LogCapture quiet;  // the weapons' diagnostic contact lines
+    std::set<std::string> reports;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("hero " + std::to_string(c.hero) + ", chapter " + std::to_string(c.chapter) + " level " +
+                     std::to_string(c.level) + ", " + std::to_string(c.weapons.size()) + " weapons given");
+        Settings::SetInt("hero", c.hero);
+        WeaponLoadout::Set(c.weapons);
+        AutoplaySettings settings;
+        settings.seed = 20 + static_cast<std::uint64_t>(c.hero);
+        settings.chapter = c.chapter;
+        settings.level = c.level;
+        settings.maxSeconds = 45.0f;
+        AutoplayReport report;
+        const Replay replay = RecordAutoplay(settings, &report);
+        ASSERT_EQ(replay.header.chapter, c.chapter);
+        ASSERT_EQ(replay.header.level, c.level);
+        const auto hero = std::find_if(replay.header.settings.begin(), replay.header.settings.end(),
+                                       [](const ReplaySetting& s) { return s.key == "hero"; });
+        ASSERT_NE(hero, replay.header.settings.end());
+        EXPECT_EQ(hero->number, c.hero);
+        EXPECT_EQ(replay.header.weapons.size(), c.weapons.size());
+        EXPECT_GT(report.kills, 0) << report.ToJson();
+
+        Settings::SetInt("hero", (c.hero + 1) % 4);
+        WeaponLoadout::Clear();
+        const PlaybackResult result = Play(replay);
+        EXPECT_TRUE(result.allMatched()) << Describe(result);
+        EXPECT_EQ(result.report, replay.end.report);
+        reports.insert(replay.end.report);
+    }
+    EXPECT_EQ(reports.size(), std::size(cases)) << "two cases played the same match";
 }
 
 // One stick reading changed: every checkpoint before it still matches, and the first one
