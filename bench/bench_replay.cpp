@@ -81,7 +81,7 @@ int main() {
     double plain = 1e9, recorded = 1e9, played = 1e9;
     std::size_t bytes = 0;
     bool matched = true;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 5; ++round) {
         {
             FreshProfile profile;
             plain = std::min(plain, Seconds([&] { AutoplayMatch::Run(content, settings); }));

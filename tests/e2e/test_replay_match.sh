@@ -3,7 +3,8 @@
 # pause and resume buttons, is recorded; played back headless, every checkpoint matches
 # and its closing line is the one the window printed. The same replay with one stick
 # reading changed differs first at the checkpoint after that reading; damaged files are
-# refused with a message; and the window plays the replay too, through its speed bar.
+# refused with a message; the window plays the replay too, through its speed bar; and a match of
+# another hero with given weapons plays back the same on a player who has since chosen hero 0.
 set -euo pipefail
 exe="$1"
 tools="$(dirname "$exe")/tests"
@@ -78,3 +79,22 @@ assert outcome["all_matched"], outcome
 PY
 # The bar's strip across the top, its summary in green.
 python3 "$here/ppm_check.py" "$out/viewer.ppm" 540 960 0.02,0.075=120F24
+
+# Another hero (the profile's choice) with the arsenal's weapons given: the replay carries both, and
+# plays back the same on a player who has since chosen hero 0 and gives no weapons.
+mkdir -p "$out/hero"
+printf '{"hero": 3, "hero3": 1, "firstPlay": 0}\n' >"$out/hero/settings.json"
+"$exe" --mute --chapter 2 --seed 8 --data-dir "$out/hero" --frames 760 --weapons blades:2,arrows,chakram,aura \
+  --drag 270,700:150,560@60-400 --key space@700 >"$out/hero.txt"
+hero_recorded="$(grep '^{' "$out/hero.txt" | tail -n 1)"
+hero_replays=("$out"/hero/replays/match-*.wgr)
+printf '{"hero": 0, "firstPlay": 0}\n' >"$out/hero/settings.json"
+"$exe" --headless --data-dir "$out/hero" --replay "${hero_replays[0]}" >"$out/hero_played.txt"
+python3 - "$out/hero_played.txt" "$hero_recorded" <<'PY'
+import json, sys
+lines = open(sys.argv[1]).read().splitlines()
+outcome = json.loads(lines[0])
+assert outcome["all_matched"] and outcome["checkpoints"] >= 2, outcome
+assert lines[1] == sys.argv[2], (lines[1], sys.argv[2])
+assert json.loads(lines[1])["skills_used"] >= 1, lines[1]
+PY
