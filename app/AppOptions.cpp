@@ -91,6 +91,28 @@ bool ParseInsets(const std::string& text, SafeInsets& insets) {
     return true;
 }
 
+// X1,Y1:X2,Y2@FIRST[-LAST]
+bool ParseDrag(const std::string& text, InjectedDrag& drag) {
+    const auto at = text.find('@');
+    const auto colon = text.find(':');
+    if (at == std::string::npos || colon == std::string::npos || colon > at) return false;
+    InjectedClick from, to;
+    if (!ParseClick(text.substr(0, colon), from) || !ParseClick(text.substr(colon + 1, at - colon - 1), to))
+        return false;
+    const std::string frames = text.substr(at + 1);
+    const auto dash = frames.find('-');
+    if (!ParseInt(frames.substr(0, dash), drag.first) || drag.first < 1) return false;
+    drag.last = drag.first + 30;
+    if (dash != std::string::npos &&
+        (!ParseInt(frames.substr(dash + 1), drag.last) || drag.last <= drag.first))
+        return false;
+    drag.fromX = from.x;
+    drag.fromY = from.y;
+    drag.toX = to.x;
+    drag.toY = to.y;
+    return true;
+}
+
 }  // namespace
 
 std::string AppUsage() {
@@ -101,6 +123,9 @@ std::string AppUsage() {
            "  --screenshot FILE      write the last frame to FILE (.png or .ppm)\n"
            "  --size WxH             window size in screen coordinates (default 540x960)\n"
            "  --click X,Y[@FRAME]    press and release the pointer at X,Y on FRAME (default 1)\n"
+           "  --drag X1,Y1:X2,Y2@FIRST[-LAST]\n"
+           "                         a finger touches X1,Y1 on frame FIRST, slides to X2,Y2 by\n"
+           "                         frame LAST (default FIRST+30) and lifts on the next one\n"
            "  --key NAME[@FRAME]     press and release a key on FRAME (default 1): space, escape,\n"
            "                         enter, w, a, s, d, up, down, left or right\n"
            "  --mute                 no sound output\n"
@@ -129,6 +154,9 @@ std::string AppUsage() {
            "                         (widgets, texts and their colours, open screens) to FILE as JSON\n"
            "  --safe-area L,T,R,B    keep the interface clear of a notch or rounded corners: the\n"
            "                         insets in window pixels\n"
+           "  --replay FILE          play back a recorded match (a .wgr file); in the window\n"
+           "                         Space pauses, 1, 2 and 4 set the speed, Right steps a\n"
+           "                         paused replay by a frame, Escape closes it\n"
            "  --help                 this text\n"
            "\n"
            "With --headless, or on a host without a display, the autopilot plays one match\n"
@@ -140,7 +168,15 @@ std::string AppUsage() {
            "In a window the game opens in the menu. With --autoplay the autopilot answers the\n"
            "menu as a player would (claims the daily reward, presses the first chapter's start,\n"
            "waits for energy), plays the match and goes back to the menu; at the end it prints\n"
-           "the JSON line of the match it played last.\n";
+           "the JSON line of the match it played last.\n"
+           "\n"
+           "Every match is recorded: the last ten are kept in replays/ in the data folder, and\n"
+           "a match that crashed or hit an uncaught error leaves its replay in the data folder.\n"
+           "--replay FILE --headless plays one at full speed and prints two JSON lines: the\n"
+           "checkpoints compared and matched with the first that differs (its tick and the\n"
+           "state's parts), then the replayed match's own line; the exit status is 0 when\n"
+           "every checkpoint and the closing line matched, 4 when not, 1 for a replay that\n"
+           "cannot be played (another format version, other content, a damaged file).\n";
 }
 
 AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
@@ -227,6 +263,16 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
         } else if (arg == "--matches") {
             if (!value(v) || !ParseInt(v, o.matches) || o.matches < 1 || o.matches > 1000)
                 return fail("--matches expects a whole number of matches, from 1 to 1000");
+        } else if (arg == "--drag") {
+            InjectedDrag drag;
+            if (!value(v) || !ParseDrag(v, drag))
+                return fail(
+                    "--drag expects X1,Y1:X2,Y2@FIRST or X1,Y1:X2,Y2@FIRST-LAST in window coordinates, "
+                    "such as 270,700:370,600@10-70");
+            o.drags.push_back(drag);
+        } else if (arg == "--replay") {
+            if (!value(v) || v.empty()) return fail("--replay expects the file of a recorded match");
+            o.replay = v;
         } else if (arg == "--screenshot-every") {
             if (!value(v) || !ParseInt(v, o.screenshotEvery) || o.screenshotEvery < 1)
                 return fail("--screenshot-every expects a whole number of frames, at least 1");
@@ -262,6 +308,10 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
                     " frames end before it does");
     if (o.matches > 0 && !o.autoplay)
         return fail("--matches counts the autopilot's matches: it needs --autoplay");
+    if (!o.replay.empty() && (o.demo || o.autoplay || o.seed || o.battle || !o.weapons.empty()))
+        return fail(
+            "--replay plays the recorded match with its own seed, chapter, level and weapons; "
+            "it does not go with --demo, --autoplay, --seed, --chapter, --level or --weapons");
     if (o.screenshotEvery > 0 && o.screenshot.empty())
         return fail("--screenshot-every needs --screenshot FILE to name the pictures");
     return result;

@@ -35,6 +35,17 @@ struct SafeInsets {
     float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
 };
 
+// A finger on the window: down at `from` on frame `first`, sliding evenly to reach `to`
+// on frame `last`, lifted on the frame after.
+struct InjectedDrag {
+    float fromX = 0.0f;  // window coordinates
+    float fromY = 0.0f;
+    float toX = 0.0f;
+    float toY = 0.0f;
+    int first = 1;
+    int last = 31;
+};
+
 struct AppOptions {
     bool help = false;
     bool headless = false;   // no window: null renderer and audio
@@ -61,6 +72,8 @@ struct AppOptions {
     std::vector<ScreenToOpen> open;
     std::string hudRects;  // the last frame's interface rectangles go here, as JSON
     SafeInsets safeArea;
+    std::vector<InjectedDrag> drags;
+    std::string replay;  // a recorded match to play back instead of playing
 };
 
 struct AppOptionsResult {

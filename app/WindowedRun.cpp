@@ -2,6 +2,7 @@
 
 #include "app/WindowedRun.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -38,11 +39,22 @@ bool WriteHudRects(Runtime& runtime, const std::string& path) {
     return false;
 }
 
+void InjectDrag(SdlPlatform& platform, const InjectedDrag& drag, int frame) {
+    if (frame < drag.first || frame > drag.last + 1) return;
+    const float t = static_cast<float>(std::min(frame, drag.last) - drag.first) /
+                    static_cast<float>(drag.last - drag.first);
+    const glm::vec2 at{drag.fromX + (drag.toX - drag.fromX) * t, drag.fromY + (drag.toY - drag.fromY) * t};
+    platform.InjectTouch(frame == drag.first ? SdlPlatform::Touch::Down
+                         : frame > drag.last ? SdlPlatform::Touch::Up
+                                             : SdlPlatform::Touch::Move,
+                         at);
+}
+
 }  // namespace
 
 int RunWindowed(Runtime& runtime, SdlPlatform& platform, const AppOptions& options) {
-    if (options.frames <= 0 && options.clicks.empty() && options.keys.empty() && options.screenshot.empty() &&
-        options.open.empty()) {
+    if (options.frames <= 0 && options.clicks.empty() && options.keys.empty() && options.drags.empty() &&
+        options.screenshot.empty() && options.open.empty()) {
         SdlPlatform::Run(runtime, 0);
         return 0;
     }
@@ -55,6 +67,7 @@ int RunWindowed(Runtime& runtime, SdlPlatform& platform, const AppOptions& optio
             if (click.frame == frame) platform.InjectClick({click.x, click.y});
         for (const InjectedKey& key : options.keys)
             if (key.frame == frame) platform.InjectKey(key.key);
+        for (const InjectedDrag& drag : options.drags) InjectDrag(platform, drag, frame);
         for (const ScreenToOpen& open : options.open)
             if (FrameAt(open.at) == frame) {
                 std::string why;

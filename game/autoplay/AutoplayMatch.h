@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,8 @@ struct AutoplaySettings {
     int level = 0;              // 1-based level of the chapter; 0 plays the profile's chosen level
     float maxSeconds = 600.0f;  // game time before the run is called a timeout
     int maxFrames = 0;          // frames before the run is called a timeout; 0 for no limit
+    // Run calls it with its runtime before the match starts (the program has it record).
+    std::function<void(Runtime&)> prepare;
 };
 
 // How an autoplayed match ended.

@@ -16,6 +16,7 @@
 #include "game/hero/HeroSceneBuilder.h"
 #include "game/hero/PlayerMoveController.h"
 #include "game/match/MatchManager.h"
+#include "game/replay/MatchTape.h"
 #include "game/scenes/MatchHudBuilder.h"
 #include "game/skills/SkillsSceneBuilder.h"
 #include "game/ui/SaveNotice.h"
@@ -60,6 +61,7 @@ EnemySpawner* BuildSpawner(Runtime& runtime, const BattleSceneData& scene, GameO
 
 void BattleSceneBuilder::Build(Runtime& runtime, const BattleSceneData& scene,
                                const std::shared_ptr<const GameContent>& content) {
+    MatchTape::AddTo(runtime);  // first, to note the match's start before anything of it wakes
     runtime.CreateObject("Ticker")->AddComponent<Ticker>();
 
     WeaponCatalog& catalog = WeaponCatalog::For(content);

@@ -1,5 +1,6 @@
 #include "game/ui/screens/LoseScreen.h"
 
+#include "game/replay/WatchReplayButton.h"
 #include "game/ui/screens/ScreenWidgets.h"
 
 namespace wg {
@@ -19,6 +20,8 @@ LoseScreen* LoseScreen::Build(GameObject& parent, ScreenStack& stack) {
     screen->backToMenu = ButtonOf(
         UiFactory::MakeButton(*root, "BackToMenu", AnchoredBox({0.5f, 0.0f}, {600.0f, 160.0f}, {0.0f, 60.0f}),
                               "MENU", UiStyle::kBlue, Icon::Named("home")));
+    // Between the counters and the way back.
+    WatchReplayButton::AddTo(*root, AnchoredBox({0.5f, 0.0f}, {600.0f, 80.0f}, {0.0f, 236.0f}));
     return screen;
 }
 

@@ -1,5 +1,6 @@
 #include "game/ui/screens/WinScreen.h"
 
+#include "game/replay/WatchReplayButton.h"
 #include "game/ui/screens/ScreenWidgets.h"
 
 namespace wg {
@@ -26,6 +27,8 @@ WinScreen* WinScreen::Build(GameObject& parent, ScreenStack& stack) {
     screen->finWaveObj = UiFactory::MakeRect(*root, "FinWave", group);
     screen->finLevelButton = ButtonOf(
         UiFactory::MakeButton(*screen->finWaveObj, "FinLevelButton", FillParent(), "FINISH", UiStyle::kBlue));
+    WatchReplayButton::AddTo(*screen->finWaveObj,
+                             AnchoredBox({0.5f, 1.0f}, {600.0f, 130.0f}, {0.0f, 150.0f}));
     return screen;
 }
 
