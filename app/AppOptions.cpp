@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <memory>
@@ -28,13 +29,23 @@ bool ParseFloat(const std::string& text, float& out) {
     return ec == std::errc() && ptr == end;
 }
 
-// X,Y or X,Y@FRAME
+bool IsScreenName(const std::string& text) {
+    return !text.empty() && std::isalpha(static_cast<unsigned char>(text.front())) &&
+           std::all_of(text.begin(), text.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+// X,Y or X,Y@FRAME or X,Y@SCREEN
 bool ParseClick(const std::string& text, InjectedClick& click) {
     std::string pos = text;
     const auto at = text.find('@');
     if (at != std::string::npos) {
         pos = text.substr(0, at);
-        if (!ParseInt(text.substr(at + 1), click.frame) || click.frame < 1) return false;
+        const std::string when = text.substr(at + 1);
+        if (IsScreenName(when))
+            click.screen = when;
+        else if (!ParseInt(when, click.frame) || click.frame < 1)
+            return false;
     }
     const auto comma = pos.find(',');
     if (comma == std::string::npos) return false;
@@ -71,7 +82,9 @@ std::string AppUsage() {
            "  --frames N             exit after N frames\n"
            "  --screenshot FILE      write the last frame to FILE (.png or .ppm)\n"
            "  --size WxH             window size in screen coordinates (default 540x960)\n"
-           "  --click X,Y[@FRAME]    press and release the pointer at X,Y on FRAME (default 1)\n"
+           "  --click X,Y[@FRAME]    press and release the pointer at X,Y on FRAME (default 1);\n"
+           "                         X,Y@SCREEN with --autoplay: once the autopilot has the\n"
+           "                         screen of that name (LoseScreen, WinScreen...) up and ready\n"
            "  --key NAME[@FRAME]     press and release a key on FRAME (default 1): space, escape,\n"
            "                         enter, w, a, s, d, up, down, left or right\n"
            "  --mute                 no sound output\n"
@@ -81,6 +94,11 @@ std::string AppUsage() {
            "  --autoplay             the autopilot plays: it keeps away from enemies, collects\n"
            "                         gems, picks cards and starts the next wave\n"
            "  --max-seconds S        end an autoplayed match after S seconds of game time\n"
+           "  --revive MODE          what the autopilot does with the lose screen's revive for\n"
+           "                         gems: decline (default), accept (pays when it can) or\n"
+           "                         player (waits on the lose screen for the player to choose)\n"
+           "  --shots DIR            with --autoplay in a window: a picture of each screen the\n"
+           "                         autopilot answers, DIR/FRAME-NAME.ppm\n"
            "  --chapter C            play chapter C (1 or 2; default 1)\n"
            "  --level L              play level L of the chapter (from 1; default the chosen one)\n"
            "  --screenshot-every N   with --screenshot, also write FILE-NNNNNN.ext every N frames\n"
@@ -89,8 +107,8 @@ std::string AppUsage() {
            "\n"
            "With --headless, or on a host without a display, the autopilot plays one match\n"
            "without a window and prints one JSON line: result (win, lose or timeout), chapter,\n"
-           "level, waves_won, kills, coins, gems, hero_level, skills_used, game_seconds, ticks,\n"
-           "state_hash, saved.\n"
+           "level, waves_won, kills, coins, gems, hero_level, skills_used, revives, game_seconds,\n"
+           "ticks, state_hash, saved, damage_by_weapon.\n"
            "A played match changes the profile; from a fresh --data-dir a seed repeats exactly.\n";
 }
 
@@ -135,7 +153,10 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
         } else if (arg == "--click") {
             InjectedClick click;
             if (!value(v) || !ParseClick(v, click))
-                return fail("--click expects X,Y or X,Y@FRAME in window coordinates, such as 270,480@5");
+                return fail(
+                    "--click expects X,Y, X,Y@FRAME or X,Y@SCREEN in window coordinates, such as 270,480@5 "
+                    "or "
+                    "270,700@LoseScreen");
             o.clicks.push_back(click);
         } else if (arg == "--key") {
             InjectedKey key;
@@ -166,6 +187,19 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
         } else if (arg == "--level") {
             if (!value(v) || !ParseInt(v, o.level) || o.level < 1 || o.level > 1000)
                 return fail("--level expects a whole number from 1 to the chapter's number of levels");
+        } else if (arg == "--revive") {
+            if (!value(v)) v.clear();
+            if (v == "decline")
+                o.revive = AutoPilot::Offers::Decline;
+            else if (v == "accept")
+                o.revive = AutoPilot::Offers::Accept;
+            else if (v == "player")
+                o.revive = AutoPilot::Offers::Player;
+            else
+                return fail("--revive expects decline, accept or player");
+        } else if (arg == "--shots") {
+            if (!value(v) || v.empty()) return fail("--shots expects a folder name");
+            o.shots = v;
         } else if (arg == "--screenshot-every") {
             if (!value(v) || !ParseInt(v, o.screenshotEvery) || o.screenshotEvery < 1)
                 return fail("--screenshot-every expects a whole number of frames, at least 1");
@@ -175,6 +209,11 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
     }
     if (o.screenshotEvery > 0 && o.screenshot.empty())
         return fail("--screenshot-every needs --screenshot FILE to name the pictures");
+    const bool screenClick = std::any_of(o.clicks.begin(), o.clicks.end(),
+                                         [](const InjectedClick& c) { return !c.screen.empty(); });
+    if ((screenClick || !o.shots.empty()) && !o.autoplay)
+        return fail(std::string(screenClick ? "--click X,Y@SCREEN" : "--shots") +
+                    " needs --autoplay: the autopilot says when a screen is up");
     return result;
 }
 

@@ -17,7 +17,7 @@ int RunWindowed(Runtime& runtime, SdlPlatform& platform, const AppOptions& optio
     const int frames = options.frames > 0 ? options.frames : 1;
     for (int frame = 1; frame <= frames && !runtime.quitRequested(); ++frame) {
         for (const InjectedClick& click : options.clicks)
-            if (click.frame == frame) platform.InjectClick({click.x, click.y});
+            if (click.screen.empty() && click.frame == frame) platform.InjectClick({click.x, click.y});
         for (const InjectedKey& key : options.keys)
             if (key.frame == frame) platform.InjectKey(key.key);
         const bool last = frame == frames;

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "game/profile/PrefsManager.h"
 #include "game/profile/ProfileStartup.h"
 #include "game/scenes/SceneList.h"
+#include "game/ui/Screen.h"
 #ifdef WAVEGUARD_HAS_PLATFORM
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -38,6 +40,7 @@ wg::AutoplaySettings SettingsOf(const wg::AppOptions& o, float defaultMaxSeconds
     s.level = o.level;
     s.maxSeconds = o.maxSeconds > 0.0f ? o.maxSeconds : defaultMaxSeconds;
     s.maxFrames = o.frames;
+    s.offers = o.revive;
     return s;
 }
 
@@ -123,6 +126,32 @@ int main(int argc, char** argv) {
         wg::AutoPilot* pilot = wg::AutoplayMatch::Start(runtime, content, SettingsOf(o, 0.0f), 0.8f);
         pilot->quitWhenDone = true;
         pilot->maxSeconds = o.maxSeconds;
+        if (!o.shots.empty()) {
+            std::error_code ignored;
+            std::filesystem::create_directories(o.shots, ignored);
+        }
+        std::vector<wg::InjectedClick> onScreens;
+        for (const wg::InjectedClick& click : o.clicks)
+            if (!click.screen.empty()) onScreens.push_back(click);
+        // Each screen the pilot is about to answer: a line in the log, its picture when
+        // asked for, and the clicks that wait for it.
+        pilot->onScreenReady = [&host, &runtime, &o, onScreens](const wg::Screen& screen) mutable {
+            const std::string& name = screen.gameObject().name;
+            const auto frame = static_cast<unsigned long long>(runtime.clock().frameCount);
+            wg::Log::Info("autoplay: frame " + std::to_string(frame) + ": " + name + " is up");
+            if (!o.shots.empty()) {
+                char file[32];
+                std::snprintf(file, sizeof file, "/%06llu-", frame);
+                host.RequestScreenshot(o.shots + file + name + ".ppm");
+            }
+            for (auto it = onScreens.begin(); it != onScreens.end();)
+                if (it->screen == name) {
+                    host.InjectClick({it->x, it->y});
+                    it = onScreens.erase(it);
+                } else {
+                    ++it;
+                }
+        };
         const int code = wg::RunWindowed(runtime, host, o);
         if (const auto* still = runtime.FindObjectOfType<wg::AutoPilot>(true))
             std::printf("%s\n",

@@ -3,10 +3,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "game/autoplay/AutoPilot.h"
 
 namespace wg {
 
-class AutoPilot;
 class GameContent;
 class Runtime;
 
@@ -16,6 +19,7 @@ struct AutoplaySettings {
     int level = 0;              // 1-based level of the chapter; 0 plays the profile's chosen level
     float maxSeconds = 600.0f;  // game time before the run is called a timeout
     int maxFrames = 0;          // frames before the run is called a timeout; 0 for no limit
+    AutoPilot::Offers offers = AutoPilot::Offers::Decline;  // what the pilot does with a revive offer
 };
 
 // How an autoplayed match ended.
@@ -29,6 +33,9 @@ struct AutoplayReport {
     int gems = 0;
     int heroLevel = 1;
     int skillsUsed = 0;
+    int revives = 0;  // revives the pilot paid for
+    // Damage dealt by each weapon owned or that struck, by weapon id in alphabetical order.
+    std::vector<std::pair<std::string, double>> damageByWeapon;
     double gameSeconds = 0.0;
     std::uint64_t ticks = 0;
     std::uint64_t stateHash = 0;

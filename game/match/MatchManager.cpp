@@ -204,6 +204,8 @@ void MatchManager::Win() {
         int chosen = first ? Profile::GetChosenLevelCharter1() : Profile::GetChosenLevelCharter2();
         int unlocked = first ? Profile::GetUnlockedLevelCharter1() : Profile::GetUnlockedLevelCharter2();
         int next;
+        const int levels = static_cast<int>(_charterData->levelData.size());
+        charterCompleted = level + 1 >= levels && unlocked <= level;
         if (chosen == unlocked) {
             first ? Profile::ChangeUnlockedLevel1(1) : Profile::ChangeUnlockedLevel2(1);
             next = first ? Profile::GetUnlockedLevelCharter1() : Profile::GetUnlockedLevelCharter2();
@@ -283,6 +285,7 @@ void MatchManager::Revive() {
     Hero* hero = Hero::Instance;
     if (hero->deadFromFall) PlaceHero(true);
     hero->Revive();
+    ++revives;
     _stage = _prevStage;
     if (WeaponsManager::Instance) WeaponsManager::Instance->gameObject().SetActive(true);
     hero->OpenWaitingLevelUps();

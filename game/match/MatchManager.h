@@ -49,6 +49,9 @@ public:
     Stage _prevStage = Stage::Start;
     End _end = End::Win;
     std::int32_t level = 0;
+    // The last win finished the chapter's last level for the first time.
+    bool charterCompleted = false;
+    int revives = 0;  // how often the hero was brought back in this match
 
     void OnCreated() override;
     void OnFirstActive() override;

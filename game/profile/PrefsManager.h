@@ -79,6 +79,12 @@ public:
     static void ChangeSound(int change);
     static void ChangePlayerLevelIncrease();
     static void ChangePlayerXP(int increase);
+
+    // Weapons that finished levels have unlocked, kept among the stored settings
+    // as "unlockedWeapon" followed by the weapon id, 1 once unlocked.
+    static std::string WeaponUnlockedKey(const std::string& weaponId) { return "unlockedWeapon" + weaponId; }
+    static void UnlockWeapon(const std::string& weaponId);
+    static bool IsWeaponUnlocked(const std::string& weaponId);
 };
 
 }  // namespace wg

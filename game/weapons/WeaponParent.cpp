@@ -1,5 +1,7 @@
 #include "game/weapons/WeaponParent.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -10,6 +12,7 @@
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/hero/PlayerMoveController.h"
+#include "game/match/MatchStats.h"
 #include "game/profile/HeroData.h"
 #include "game/profile/ShopData.h"
 #include "game/profile/StatFormula.h"
@@ -112,7 +115,11 @@ void WeaponParent::HitEnemyOn(GameObject& target) {
     auto* enemy = target.GetComponent<EnemyController>();
     if (!enemy) return;
     const WeaponHit hit = HitValues();
+    const float before = enemy->_curHealth;
     enemy->GetHit(hit.force, hit.upForce, hit.damage);
+    // What the hit took off, for the match's statistics: never more than the enemy had.
+    if (MatchStats* stats = MatchStats::Instance; stats && typeParent)
+        stats->AddDamage(*typeParent, std::clamp(before - enemy->_curHealth, 0.0f, std::max(before, 0.0f)));
 }
 
 namespace {

@@ -210,6 +210,8 @@ TEST_F(MatchScreensTest, MenuButtonsLeaveTheMatchWithTimeFlowing) {
              WinWave();  // the first level has one wave
              ReachWinScreen();
              EXPECT_TRUE(ui()._finWaveObj->activeSelf());
+             Click(ui()._finishButton);
+             EXPECT_TRUE(ui()._finLevelScreen->activeSelf());
              return ui()._finLevelButton;
          }},
     };
@@ -260,6 +262,7 @@ TEST_F(MatchScreensTest, ButtonsTakeTapsOnPortraitAndLandscapeScreens) {
         EXPECT_EQ(Time::timeScale(), 1.0f);
         WinWave();
         ReachWinScreen();
+        PassGrace();
         Tap(ui()._nextWaveButton);
         EXPECT_EQ(match()._curWave, 1);
     }
