@@ -93,6 +93,7 @@ void BattleSceneBuilder::Build(Runtime& runtime, const BattleSceneData& scene,
     matchManager->_charterData = scene.charterData;
     matchManager->level = scene.level;
     matchManager->charter = scene.charter;
+    ui->_charters = static_cast<int>(content->registry().Ids("battleScene").size());
     GameObject* heroPoints = runtime.CreateObject("HeroSpawnPoints");
     for (std::size_t i = 0; i < scene.heroSpawnPoints.size(); ++i) {
         GameObject* point = runtime.CreateObject("HeroSpawnPoint " + std::to_string(i), heroPoints);

@@ -388,8 +388,7 @@ WeaponTypeParent* UIManager::WeaponToUnlock() const {
 int UIManager::CharterOpened() const {
     // Only the chapter after the one played, and only when there is one.
     const int next = _matchManager->charter + 2;
-    const int charters = runtime().sceneCount() - 1;
-    return _matchManager->charterCompleted && next <= charters ? next : 0;
+    return _matchManager->charterCompleted && next <= _charters ? next : 0;
 }
 
 void UIManager::OpenFinScreen() {

@@ -98,6 +98,7 @@ public:
     Transform* _musicCheck = nullptr;  // child 0 the look for sound off, child 1 for sound on
     GameObject* unlockCharter = nullptr;
     ScreenStack* _screenStack = nullptr;  // where the screens above open
+    int _charters = 1;                    // chapters the game has (one battle scene each)
 
     // Taken when first active.
     MatchManager* _matchManager = nullptr;

@@ -1,10 +1,16 @@
+#include <fstream>
+
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/HeadlessRunner.h"
 #include "engine/input/InputSystem.h"
+#include "engine/storage/DataFolder.h"
 #include "game/autoplay/AutoplayMatch.h"
 #include "game/content/ContentLoader.h"
 #include "game/match/MatchManager.h"
+#include "game/profile/JSONSaver.h"
+#include "game/profile/PrefsManager.h"
 #include "game/ui/UIManager.h"
 #include "support/DataFolderScope.h"
 
@@ -36,6 +42,13 @@ TEST(AutoplayMatch, PlaysAWholeMatchSanelyAndTheSameSeedRepeatsIt) {
     // One tick per 0.02 s physics step of game time; frozen screens add neither.
     EXPECT_NEAR(static_cast<double>(first.ticks) * 0.02, first.gameSeconds, 0.03);
 
+    // Every weapon's damage, by id in alphabetical order; the starting sword struck.
+    ASSERT_FALSE(first.damageByWeapon.empty());
+    for (std::size_t i = 1; i < first.damageByWeapon.size(); ++i)
+        EXPECT_LT(first.damageByWeapon[i - 1].first, first.damageByWeapon[i].first);
+    EXPECT_NE(first.ToJson().find("\"damage_by_weapon\": {\""), std::string::npos);
+    EXPECT_EQ(first.revives, 0) << "the pilot declines the revive unless told otherwise";
+
     const AutoplayReport again = Play(7);
     EXPECT_EQ(again.ToJson(), first.ToJson());
     const AutoplayReport other = Play(8);
@@ -66,6 +79,42 @@ TEST(AutoplayMatch, ThePilotResumesAPauseAtOnce) {
     const double before = runner.runtime().clock().gameTime;
     runner.Frames(10);
     EXPECT_GT(runner.runtime().clock().gameTime, before);
+}
+
+// The revive offer: declined by default, so a match's line does not hang on the
+// gems in the profile; taken when asked, once, with the price in the file at once;
+// left to a player, who never comes headless, until the time limit.
+TEST(AutoplayMatch, ThePilotDeclinesTheReviveUnlessToldOtherwise) {
+    struct Case {
+        const char* name;
+        AutoPilot::Offers offers;
+        int revives;
+        int gemsSpent;
+        const char* result;  // empty: either way
+    };
+    const Case cases[] = {{"declined", AutoPilot::Offers::Decline, 0, 0, "lose"},
+                          {"accepted", AutoPilot::Offers::Accept, 1, 10, ""},
+                          {"left to the player", AutoPilot::Offers::Player, 0, 0, "timeout"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::DataFolderScope data;
+        JSONSaver::CheckFile();
+        PrefsManager::ChangeGems(30);
+        AutoplaySettings settings;
+        settings.seed = 11;  // the hero falls in the first level of chapter 2
+        settings.chapter = 2;
+        settings.level = 1;
+        settings.maxSeconds = 100.0f;
+        settings.offers = c.offers;
+        const AutoplayReport report =
+            AutoplayMatch::Run(ContentLoader::Load(ContentLoader::DefaultRoot()), settings);
+        SCOPED_TRACE(report.ToJson());
+        EXPECT_EQ(report.revives, c.revives);
+        if (*c.result) EXPECT_EQ(report.result, c.result);
+        std::ifstream file(DataFolder::Path() / "data.json");
+        EXPECT_EQ(nlohmann::json::parse(file).at("gems").get<int>(), 30 + report.gems - c.gemsSpent);
+        JSONSaver::ResetForTesting();
+    }
 }
 
 }  // namespace
