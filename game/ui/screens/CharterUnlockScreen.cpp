@@ -12,7 +12,7 @@ CharterUnlockScreen* CharterUnlockScreen::Build(GameObject& parent, ScreenStack&
     auto* screen = Screen::Make<CharterUnlockScreen>(*root, stack);
     screen->title = Title(*root, 820.0f, "", UiStyle::kYellow);
     UiFactory::MakeImage(*root, "Lock", AnchoredBox({0.5f, 1.0f}, {220.0f, 220.0f}, {0.0f, -200.0f}),
-                         Picture{Icon::Named("lock"), UiStyle::kYellow});
+                         Picture::Named("lock"));
     screen->text = Text(*root, "Text", AnchoredBox({0.5f, 1.0f}, {780.0f, 200.0f}, {0.0f, -450.0f}), "",
                         UiStyle::kFontBody, TextAlign::UpperCenter);
     screen->backToMenu = ButtonOf(

@@ -16,7 +16,7 @@ GameObject* Card(GameObject& root, const char* name, const char* icon, glm::vec4
     GameObject* card = Hidden(UiFactory::MakePanel(
         root, name, AnchoredBox({0.5f, 1.0f}, {300.0f, 300.0f}, {x, -520.0f}), UiStyle::kPanelLight));
     UiFactory::MakeImage(*card, "Icon", AnchoredBox({0.5f, 1.0f}, {150.0f, 150.0f}, {0.0f, -30.0f}),
-                         Picture{Icon::Named(icon), tint});
+                         Picture::Named(icon));
     count = Text(*card, "Count", AnchoredBox({0.5f, 0.0f}, {280.0f, 100.0f}, {0.0f, 20.0f}), "0",
                  UiStyle::kFontTitle, TextAlign::MiddleCenter, tint);
     return card;
@@ -31,7 +31,7 @@ ChestScreen* ChestScreen::Build(GameObject& parent, ScreenStack& stack) {
     Title(*root, 820.0f, "LOOT", UiStyle::kYellow);
     screen->chest =
         UiFactory::MakeImage(*root, "Chest", AnchoredBox({0.5f, 1.0f}, {260.0f, 260.0f}, {0.0f, -200.0f}),
-                             Picture{Icon::Named("chest"), UiStyle::kYellow});
+                             Picture::Named("chest"));
     screen->coinsCard = Card(*root, "CoinsCard", "coin", UiStyle::kYellow, -170.0f, screen->coins);
     screen->gemsCard = Card(*root, "GemsCard", "gem", UiStyle::kBlue, 170.0f, screen->gems);
     screen->collect = ButtonOf(

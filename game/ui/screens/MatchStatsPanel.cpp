@@ -15,10 +15,9 @@ using namespace ScreenWidgets;
 
 namespace {
 
-Label* Stat(GameObject& parent, const std::string& name, const char* icon, glm::vec4 tint, glm::vec2 at) {
+Label* Stat(GameObject& parent, const std::string& name, const char* icon, glm::vec2 at) {
     GameObject* row = UiFactory::MakeRect(parent, name, AnchoredBox({0.0f, 1.0f}, {400.0f, 76.0f}, at));
-    UiFactory::MakeImage(*row, "Icon", AnchoredBox({0.0f, 0.5f}, {64.0f, 64.0f}),
-                         Picture{Icon::Named(icon), tint});
+    UiFactory::MakeImage(*row, "Icon", AnchoredBox({0.0f, 0.5f}, {64.0f, 64.0f}), Picture::Named(icon));
     return Text(*row, "Text", AnchoredBox({0.0f, 0.5f}, {310.0f, 76.0f}, {84.0f, 0.0f}), "0",
                 UiStyle::kFontBody * 1.1f, TextAlign::MiddleLeft);
 }
@@ -29,11 +28,11 @@ MatchStatsPanel MatchStatsPanel::Build(GameObject& parent, const RectAnchoring& 
     MatchStatsPanel panel;
     panel.root = UiFactory::MakePanel(parent, "Stats", at, UiStyle::kShadow, 20.0f);
     GameObject& root = *panel.root;
-    panel.time = Stat(root, "Time", "clock", UiStyle::kText, {30.0f, -16.0f});
-    panel.kills = Stat(root, "Kills", "skull", UiStyle::kText, {450.0f, -16.0f});
-    panel.coins = Stat(root, "Coins", "coin", UiStyle::kYellow, {30.0f, -96.0f});
-    panel.gems = Stat(root, "Gems", "gem", UiStyle::kBlue, {450.0f, -96.0f});
-    panel.heroLevel = Stat(root, "HeroLevel", "xp", UiStyle::kGreen, {30.0f, -176.0f});
+    panel.time = Stat(root, "Time", "clock", {30.0f, -16.0f});
+    panel.kills = Stat(root, "Kills", "skull", {450.0f, -16.0f});
+    panel.coins = Stat(root, "Coins", "coin", {30.0f, -96.0f});
+    panel.gems = Stat(root, "Gems", "gem", {450.0f, -96.0f});
+    panel.heroLevel = Stat(root, "HeroLevel", "xp", {30.0f, -176.0f});
 
     Text(root, "DamageTitle", AnchoredBox({0.0f, 1.0f}, {400.0f, 56.0f}, {30.0f, -262.0f}), "DAMAGE",
          UiStyle::kFontBody * 0.9f, TextAlign::MiddleLeft, UiStyle::kYellow);

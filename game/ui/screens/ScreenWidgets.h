@@ -23,7 +23,7 @@ Label* Counter(GameObject& parent, const std::string& name, Icon icon, glm::vec4
 // The result screens (win, lose, level finished) share one frame: the title, the
 // chapter and level under it, the wave track, the statistics, a row for the screen's
 // offer, and the way on along the bottom with the chest beside it.
-inline constexpr glm::vec2 kResultSize{980.0f, 1500.0f};
+inline constexpr glm::vec2 kResultSize{980.0f, 1400.0f};
 Label* Caption(GameObject& screen);
 RectAnchoring TrackPlace();
 RectAnchoring StatsPlace();

@@ -18,8 +18,10 @@ constexpr float kRow = 128.0f;
 GameObject* Row(GameObject& panel, const char* name, const char* text, int index) {
     GameObject* row = UiFactory::MakeRect(
         panel, name, AnchoredBox({0.5f, 1.0f}, {820.0f, 116.0f}, {0.0f, -kRow * static_cast<float>(index)}));
-    Text(*row, "Name", AnchoredBox({0.0f, 0.5f}, {330.0f, 116.0f}), text, UiStyle::kFontBody,
-         TextAlign::MiddleLeft);
+    Label* caption = Text(*row, "Name", AnchoredBox({0.0f, 0.5f}, {320.0f, 116.0f}), text, UiStyle::kFontBody,
+                          TextAlign::MiddleLeft);
+    caption->wrap = false;
+    caption->autoShrink = true;
     return row;
 }
 
@@ -45,15 +47,15 @@ struct Volume {
 Volume VolumeRow(GameObject& row) {
     Volume v{};
     v.down =
-        ButtonOf(UiFactory::MakeButton(row, "Down", AnchoredBox({0.0f, 0.5f}, {96.0f, 96.0f}, {320.0f, 0.0f}),
+        ButtonOf(UiFactory::MakeButton(row, "Down", AnchoredBox({0.0f, 0.5f}, {96.0f, 96.0f}, {330.0f, 0.0f}),
                                        "", UiStyle::kPanelLight, Icon::Named("arrowLeft")));
-    v.bar = UiFactory::MakeSlider(row, "Bar", AnchoredBox({0.0f, 0.5f}, {190.0f, 34.0f}, {432.0f, 0.0f}),
+    v.bar = UiFactory::MakeSlider(row, "Bar", AnchoredBox({0.0f, 0.5f}, {160.0f, 34.0f}, {440.0f, 0.0f}),
                                   UiStyle::kBlue, 100.0f)
                 ->GetComponent<Slider>();
     v.up =
-        ButtonOf(UiFactory::MakeButton(row, "Up", AnchoredBox({0.0f, 0.5f}, {96.0f, 96.0f}, {638.0f, 0.0f}),
+        ButtonOf(UiFactory::MakeButton(row, "Up", AnchoredBox({0.0f, 0.5f}, {96.0f, 96.0f}, {614.0f, 0.0f}),
                                        "", UiStyle::kPanelLight, Icon::Named("arrowRight")));
-    v.value = Text(row, "Value", AnchoredBox({1.0f, 0.5f}, {90.0f, 116.0f}), "100%",
+    v.value = Text(row, "Value", AnchoredBox({1.0f, 0.5f}, {104.0f, 116.0f}), "100%",
                    UiStyle::kFontBody * 0.8f, TextAlign::MiddleRight);
     return v;
 }
