@@ -213,7 +213,7 @@ void MatchManager::Win() {
             next = chosen + 1;
         }
         first ? Profile::ChangeChosenLevel1(next) : Profile::ChangeChosenLevel2(next);
-        Profile::ChangePlayerXP(60);
+        Profile::ChangePlayerXP(kLevelExperience);
     }
 
     CreditBalances();

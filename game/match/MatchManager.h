@@ -29,6 +29,8 @@ public:
     // Scene names that select the chapter (and so the profile keys).
     static constexpr const char* kForestScene = "BattleSceneForest 1";
     static constexpr const char* kIceScene = "BattleSceneIce 1";
+    // Account experience for finishing a level.
+    static constexpr int kLevelExperience = 60;
 
     UIManager* _uiManager = nullptr;
     float _maxTime = 60.0f;
