@@ -71,7 +71,8 @@ void AudioManager::OnCreated() {
 void AudioManager::OnFirstActive() {
     Instance = this;
     for (Button* button : _buttons)
-        if (button) button->onClick.AddListener(*this, [this] { OnButtonTap(); });
+        // Before the button's own listeners: one that leaves the scene still taps.
+        if (button) button->onClick.AddListenerFirst(*this, [this] { OnButtonTap(); });
     HeroSounds::played.AddListener(*this, [this](HeroSound sound) {
         switch (sound) {
             case HeroSound::Step:

@@ -47,7 +47,7 @@ void MenuSceneBuilder::Build(Runtime& runtime,
     // The profile file is the master copy: every visit to the menu takes its
     // values into the stored settings again.
     JSONSaver::CheckFile();
-    AudioManager::Create(runtime);
+    AudioManager* audio = AudioManager::Create(runtime);
     GameObject* canvas = UiFactory::MakeCanvas(runtime, "Canvas");
     // The menu's panels open on its stack, which also lets game time flow on arrival.
     ScreenStack::Of(*canvas);
@@ -75,6 +75,7 @@ void MenuSceneBuilder::Build(Runtime& runtime,
     }
     SaveNotice::Build(*canvas,
                       AnchoredBox({0.5f, 0.0f}, {1000.0f, 200.0f}, {0.0f, 120.0f}));  // below the list
+    audio->AddTapButtons(*canvas);  // every button of the menu taps
 }
 
 }  // namespace wg

@@ -48,6 +48,22 @@ TEST(AppOptionsTest, ReadsTheMatchAndAutoplayOptions) {
     EXPECT_EQ(plain.level, 0);  // the profile's chosen level
 }
 
+TEST(AppOptionsTest, ReadsTheReviveChoiceTheScreensPicturesAndClicksThatWaitForAScreen) {
+    const auto r = ParseAppOptions({"--autoplay", "--revive", "player", "--shots", "out/shots", "--click",
+                                    "175,642@LoseScreen", "--click", "1,2@9"});
+    ASSERT_EQ(r.error, "");
+    const AppOptions& o = r.options;
+    EXPECT_EQ(o.revive, AutoPilot::Offers::Player);
+    EXPECT_EQ(o.shots, "out/shots");
+    ASSERT_EQ(o.clicks.size(), 2u);
+    EXPECT_EQ(o.clicks[0].screen, "LoseScreen");
+    EXPECT_FLOAT_EQ(o.clicks[0].y, 642.0f);
+    EXPECT_EQ(o.clicks[1].screen, "");
+    EXPECT_EQ(o.clicks[1].frame, 9);
+    EXPECT_EQ(ParseAppOptions({"--revive", "accept"}).options.revive, AutoPilot::Offers::Accept);
+    EXPECT_EQ(ParseAppOptions({}).options.revive, AutoPilot::Offers::Decline);
+}
+
 TEST(AppOptionsTest, NoSeedMeansAFreshOne) {
     EXPECT_FALSE(ParseAppOptions({}).options.seed.has_value());
 }
@@ -83,6 +99,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgs{{"--click", "0x10,5"}, "--click expects"},
         BadArgs{{"--chapter", "3"}, "--chapter expects 1 or 2"}, BadArgs{{"--level", "0"}, "--level expects"},
         BadArgs{{"--screenshot-every", "5"}, "needs --screenshot"},
+        BadArgs{{"--revive", "yes"}, "--revive expects decline, accept or player"},
+        BadArgs{{"--revive"}, "--revive expects"}, BadArgs{{"--shots"}, "--shots expects"},
+        BadArgs{{"--shots", "dir"}, "--shots needs --autoplay"},
+        BadArgs{{"--click", "1,2@LoseScreen"}, "--click X,Y@SCREEN needs --autoplay"},
+        BadArgs{{"--autoplay", "--click", "1,2@Lose-Screen"}, "--click expects"},
         BadArgs{{"--sead", "4"}, "unknown option '--sead'"}));
 
 // The number of levels is the content's: a level past the chapter's last is

@@ -163,6 +163,13 @@ TEST_F(MatchControlsTest, EveryButtonOfTheScreensTaps) {
     }
 }
 
+TEST_F(MatchControlsTest, TheMenusButtonsTapToo) {
+    Start(SceneList::kMenuScene);
+    const long long before = Taps();
+    Click(runner.runtime().Find("Battles")->GetChild(0)->GetComponent<Button>());
+    EXPECT_EQ(Taps() - before, 1);
+}
+
 // The first play's panels hold the game however they meet the other screens.
 TEST_F(MatchControlsTest, TutorialPanelsHoldTimeAndKeepThePauseAway) {
     SetProfile("firstPlay", 2);
