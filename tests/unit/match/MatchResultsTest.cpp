@@ -98,6 +98,19 @@ TEST_F(MatchResultsTest, TheWinScreenShowsTheTimePlayedInMinutesAndSeconds) {
     EXPECT_EQ(Win().stats.time->text, "03:07");
 }
 
+// Two presses of the next-wave button in one frame start one wave, not two.
+TEST_F(MatchResultsTest, ADoublePressOfNextWaveStartsOneWave) {
+    SetProfile("charter1UnlockedLevel", 1);
+    SetProfile("charter1ChosenLevel", 1);
+    Start();
+    OpenTimedStage();
+    WinWave();
+    ReachWinScreen();
+    ui()._nextWaveButton->Click();
+    ui()._nextWaveButton->Click();
+    EXPECT_EQ(match()._curWave, 1);
+}
+
 TEST_F(MatchResultsTest, TheFinishGroupShowsAfterTheLastWaveAndOnAFirstPlayAfterAnyWave) {
     struct Case {
         const char* name;
