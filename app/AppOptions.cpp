@@ -7,8 +7,10 @@
 #include <memory>
 #include <sstream>
 
+#include "engine/core/StdCompat.h"  // from_chars for float
 #include "game/content/GameContent.h"
 #include "game/scenes/BattleSceneData.h"
+#include "game/weapons/WeaponLoadout.h"
 
 namespace wg {
 
@@ -92,24 +94,37 @@ std::string AppUsage() {
            "                         $XDG_DATA_HOME/waveguard (or ~/.local/share/waveguard)\n"
            "  --seed N               seed the match's random source with N, so a run repeats\n"
            "  --autoplay             the autopilot plays: it keeps away from enemies, collects\n"
-           "                         gems, picks cards and starts the next wave\n"
-           "  --max-seconds S        end an autoplayed match after S seconds of game time\n"
+           "                         gems, goes at the boss, picks cards and starts the next wave;\n"
+           "                         in a window it plays from the menu, match after match (see below)\n"
+           "  --matches N            with --autoplay from the menu, end there after N matches\n"
+           "  --max-seconds S        end an autoplayed run after S seconds of game time\n"
            "  --revive MODE          what the autopilot does with the lose screen's revive for\n"
            "                         gems: decline (default), accept (pays when it can) or\n"
            "                         player (waits on the lose screen for the player to choose)\n"
            "  --shots DIR            with --autoplay in a window: a picture of each screen the\n"
            "                         autopilot answers, DIR/FRAME-NAME.ppm\n"
-           "  --chapter C            play chapter C (1 or 2; default 1)\n"
-           "  --level L              play level L of the chapter (from 1; default the chosen one)\n"
+           "  --chapter C            go straight into a battle of chapter C (1 or 2; default 1),\n"
+           "                         skipping the menu and spending no energy\n"
+           "  --level L              go straight into level L of the chapter (from 1; default\n"
+           "                         the chosen one), skipping the menu and spending no energy\n"
            "  --screenshot-every N   with --screenshot, also write FILE-NNNNNN.ext every N frames\n"
-           "  --log                  headless too, write the game's diagnostic log to standard error\n"
+           "  --weapons ID[:L],...   for testing: the battle starts with these weapon types owned\n"
+           "                         (the first as the starting weapon; L is its level, 1 to 3,\n"
+           "                         default 1) and the level-up cards offer nothing else\n"
+           "  --log                  write the game's diagnostic log to standard error instead of\n"
+           "                         waveguard.log in the data folder\n"
            "  --help                 this text\n"
            "\n"
            "With --headless, or on a host without a display, the autopilot plays one match\n"
            "without a window and prints one JSON line: result (win, lose or timeout), chapter,\n"
            "level, waves_won, kills, coins, gems, hero_level, skills_used, revives, game_seconds,\n"
            "ticks, state_hash, saved, damage_by_weapon.\n"
-           "A played match changes the profile; from a fresh --data-dir a seed repeats exactly.\n";
+           "A played match changes the profile; from a fresh --data-dir a seed repeats exactly.\n"
+           "\n"
+           "In a window the game opens in the menu. With --autoplay the autopilot answers the\n"
+           "menu as a player would (claims the daily reward, presses the first chapter's start,\n"
+           "waits for energy), plays the match and goes back to the menu; at the end it prints\n"
+           "the JSON line of the match it played last.\n";
 }
 
 AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
@@ -175,6 +190,13 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             o.seed = seed;
         } else if (arg == "--log") {
             o.log = true;
+        } else if (arg == "--weapons") {
+            std::string problem;
+            if (!value(v) || v.empty()) return fail("--weapons expects weapon ids such as meteor:2,aura");
+            WeaponLoadout::Parse(v, problem);
+            if (!problem.empty())
+                return fail("--weapons expects weapon ids such as meteor:2,aura: " + problem);
+            o.weapons = v;
         } else if (arg == "--autoplay") {
             o.autoplay = true;
         } else if (arg == "--max-seconds") {
@@ -184,9 +206,14 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
         } else if (arg == "--chapter") {
             if (!value(v) || !ParseInt(v, o.chapter) || o.chapter < 1 || o.chapter > 2)
                 return fail("--chapter expects 1 or 2");
+            o.battle = true;
         } else if (arg == "--level") {
             if (!value(v) || !ParseInt(v, o.level) || o.level < 1 || o.level > 1000)
                 return fail("--level expects a whole number from 1 to the chapter's number of levels");
+            o.battle = true;
+        } else if (arg == "--matches") {
+            if (!value(v) || !ParseInt(v, o.matches) || o.matches < 1 || o.matches > 1000)
+                return fail("--matches expects a whole number of matches, from 1 to 1000");
         } else if (arg == "--revive") {
             if (!value(v)) v.clear();
             if (v == "decline")
@@ -207,6 +234,8 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             return fail("unknown option '" + arg + "' (see --help)");
         }
     }
+    if (o.matches > 0 && !o.autoplay)
+        return fail("--matches counts the autopilot's matches: it needs --autoplay");
     if (o.screenshotEvery > 0 && o.screenshot.empty())
         return fail("--screenshot-every needs --screenshot FILE to name the pictures");
     const bool screenClick = std::any_of(o.clicks.begin(), o.clicks.end(),
@@ -240,6 +269,12 @@ std::string CheckAppOptionsAgainst(const AppOptions& options, const GameContent&
         return "--level expects a whole number from 1 to " + std::to_string(levels) +
                " (the levels of chapter " + std::to_string(options.chapter) + "), got " +
                std::to_string(options.level);
+    if (!options.weapons.empty()) {
+        std::string problem;
+        const auto loadout = WeaponLoadout::Parse(options.weapons, problem);
+        if (problem.empty()) problem = WeaponLoadout::Check(loadout, content);
+        if (!problem.empty()) return "--weapons: " + problem;
+    }
     return "";
 }
 

@@ -44,8 +44,11 @@ struct AppOptions {
     float maxSeconds = 0.0f;       // autoplay stops after this much game time; 0 for no limit
     int chapter = 1;               // 1 the first chapter's battle, 2 the second's
     int level = 0;                 // 1-based level to play; 0 the profile's chosen level
+    bool battle = false;           // --chapter or --level: straight into that battle, no menu
+    int matches = 0;               // autoplay from the menu: rest there after this many; 0 plays on
     int screenshotEvery = 0;       // also write FILE-NNNNNN.ext every N frames
-    bool log = false;              // the game's diagnostic log on standard error
+    bool log = false;              // the game's diagnostic log on standard error, not in its file
+    std::string weapons;  // a developer's battle: "id[:level],..." owned from the start, nothing else offered
     AutoPilot::Offers revive = AutoPilot::Offers::Decline;  // what the autopilot does with a revive offer
     std::string shots;  // with --autoplay in a window: a picture of each screen the autopilot answers
 };

@@ -15,7 +15,8 @@ int RunWindowed(Runtime& runtime, SdlPlatform& platform, const AppOptions& optio
         return 0;
     }
     const int frames = options.frames > 0 ? options.frames : 1;
-    for (int frame = 1; frame <= frames && !runtime.quitRequested(); ++frame) {
+    int frame = 1;
+    for (; frame <= frames && !runtime.quitRequested(); ++frame) {
         for (const InjectedClick& click : options.clicks)
             if (click.screen.empty() && click.frame == frame) platform.InjectClick({click.x, click.y});
         for (const InjectedKey& key : options.keys)
@@ -26,6 +27,17 @@ int RunWindowed(Runtime& runtime, SdlPlatform& platform, const AppOptions& optio
         if (last && !options.screenshot.empty()) platform.RequestScreenshot(options.screenshot);
         runtime.Frame(1.0f / 60.0f);
         if (last && !options.screenshot.empty() && !platform.lastScreenshotError().empty()) {
+            std::fprintf(stderr, "waveguard: screenshot %s: %s\n", options.screenshot.c_str(),
+                         platform.lastScreenshotError().c_str());
+            return 1;
+        }
+    }
+    // The game ended itself before the last frame (an autoplayed run that is done): the
+    // picture is of the frame it ended on.
+    if (runtime.quitRequested() && frame <= frames && !options.screenshot.empty()) {
+        platform.RequestScreenshot(options.screenshot);
+        runtime.Frame(1.0f / 60.0f);
+        if (!platform.lastScreenshotError().empty()) {
             std::fprintf(stderr, "waveguard: screenshot %s: %s\n", options.screenshot.c_str(),
                          platform.lastScreenshotError().c_str());
             return 1;

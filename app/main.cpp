@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppLog.h"
 #include "app/AppOptions.h"
 #include "app/DemoScene.h"
 #include "app/WindowedRun.h"
@@ -16,10 +17,12 @@
 #include "game/autoplay/AutoPilot.h"
 #include "game/autoplay/AutoplayMatch.h"
 #include "game/content/ContentLoader.h"
+#include "game/match/MatchManager.h"
 #include "game/profile/PrefsManager.h"
 #include "game/profile/ProfileStartup.h"
 #include "game/scenes/SceneList.h"
 #include "game/ui/Screen.h"
+#include "game/weapons/WeaponLoadout.h"
 #ifdef WAVEGUARD_HAS_PLATFORM
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -84,8 +87,7 @@ int main(int argc, char** argv) {
 #endif
 
     if (!o.dataDir.empty()) wg::DataFolder::SetOverride(o.dataDir);
-    // A headless run's output is its JSON line; the log joins it only when asked.
-    wg::Log::SetQuiet(headless && !o.log);
+    wg::RouteDiagnosticLog(o, wg::DataFolder::Path());
 
     // The profile is loaded (or made) before any scene, so that the owned
     // upgrade levels are in place even for a match started at once.
@@ -96,6 +98,10 @@ int main(int argc, char** argv) {
     if (const std::string error = wg::CheckAppOptionsAgainst(o, *content); !error.empty()) {
         std::fprintf(stderr, "waveguard: %s\n", error.c_str());
         return 2;
+    }
+    if (!o.weapons.empty()) {
+        std::string unused;
+        wg::WeaponLoadout::Set(wg::WeaponLoadout::Parse(o.weapons, unused));  // read and checked above
     }
     if (headless) return RunHeadless(o, content);
 
@@ -121,9 +127,13 @@ int main(int argc, char** argv) {
         runtime.LoadScene(0);
         return Finished(wg::RunWindowed(runtime, host, o));
     }
+    wg::AutoplaySettings autoplay = SettingsOf(o, 0.0f);
     if (o.autoplay) {
         // Each screen stays up a moment, so a watcher sees the cards and the results.
-        wg::AutoPilot* pilot = wg::AutoplayMatch::Start(runtime, content, SettingsOf(o, 0.0f), 0.8f);
+        constexpr float kAnswerDelay = 0.8f;
+        wg::AutoPilot* pilot =
+            o.battle ? wg::AutoplayMatch::Start(runtime, content, autoplay, kAnswerDelay)
+                     : wg::AutoplayMatch::StartFromMenu(runtime, content, autoplay, kAnswerDelay);
         pilot->quitWhenDone = true;
         pilot->maxSeconds = o.maxSeconds;
         if (!o.shots.empty()) {
@@ -152,18 +162,27 @@ int main(int argc, char** argv) {
                     ++it;
                 }
         };
+        pilot->matchesToPlay = o.matches;
         const int code = wg::RunWindowed(runtime, host, o);
-        if (const auto* still = runtime.FindObjectOfType<wg::AutoPilot>(true))
-            std::printf("%s\n",
-                        wg::AutoplayMatch::Report(runtime, *still, SettingsOf(o, 0.0f), still->fixedSteps)
-                            .ToJson()
-                            .c_str());
+        if (const auto* still = runtime.FindObjectOfType<wg::AutoPilot>(true)) {
+            // The match under way, or back in the menu the last one played.
+            const bool inMatch = runtime.FindObjectOfType<wg::MatchManager>(true) != nullptr;
+            std::printf("%s\n", !inMatch && !still->lastReport.empty()
+                                    ? still->lastReport.c_str()
+                                    : wg::AutoplayMatch::Report(runtime, *still, autoplay, still->fixedSteps)
+                                          .ToJson()
+                                          .c_str());
+        }
         return Finished(code);
     }
-    // A player's match: the chapter's battle at the chosen level (or the one asked for).
     wg::SceneList::Register(runtime, content);
-    if (o.level > 0) wg::AutoplayMatch::ChooseLevel(o.chapter, o.level);
-    runtime.LoadScene(std::min(o.chapter, runtime.sceneCount() - 1));
+    if (o.battle) {
+        // The developers' and designers' shortcut: the battle at once, for no energy.
+        if (o.level > 0) wg::AutoplayMatch::ChooseLevel(o.chapter, o.level);
+        runtime.LoadScene(std::min(o.chapter, runtime.sceneCount() - 1));
+    } else {
+        runtime.LoadScene(wg::SceneList::kMenuScene);
+    }
     return Finished(wg::RunWindowed(runtime, host, o));
 #else
     return 0;

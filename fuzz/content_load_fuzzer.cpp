@@ -105,6 +105,17 @@ void CheckPlayable(const wg::GameContent& content) {
 
 }  // namespace
 
+// The shipped content must load, or every input would only ever reach the
+// refusals (a kind the fuzzer was built without, say) and never the game's use.
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+    try {
+        CheckPlayable(*wg::ContentLoader::Load(wg::ContentLoader::DefaultRoot()));
+    } catch (const std::exception& error) {
+        Fail("the shipped content is refused", error.what());
+    }
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fs::path root = Unpack(std::string_view(reinterpret_cast<const char*>(data), size));
     try {

@@ -9,6 +9,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libbullet-dev
   clang libclang-rt-14-dev clang-format
   xvfb xauth libgl1-mesa-dri libglx-mesa0
+  # The browser build and its test: WebAssembly toolchain, headless browser.
+  emscripten chromium
 )
 
 missing=()

@@ -19,12 +19,23 @@ flags=(-std=c++20 -O1 -g -I. -Wall -Wextra -Wpedantic -DGLM_FORCE_XYZW_ONLY "-DW
        -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined)
 
 # The sources a fuzzer needs: its own file and, for every project header it
-# includes (directly or not), the .cpp of the same name. Found from the
-# includes, so moved or added files need no list kept here.
+# includes (directly or not), the .cpp of the same name and the parts a class is
+# split into (PlayerMoveControllerVitals.cpp). Found from the
+# includes, so moved or added files need no list kept here. With a second
+# argument, also every unit that registers itself (a weapon kind, a skill, a
+# sound, a picture): nothing includes those, yet content names them.
 sources_of() {
-  python3 - "$1" <<'PY'
+  python3 - "$@" <<'PY'
 import os, re, sys
 todo, seen, sources = [sys.argv[1]], set(), []
+if len(sys.argv) > 2:
+    registration = re.compile(r'^\[\[maybe_unused\]\] const [\w:]+ k\w+ = [\w:]+::Add\(', re.M)
+    for folder in ("engine", "game"):
+        for root, _, files in os.walk(folder):
+            for name in sorted(files):
+                path = os.path.join(root, name)
+                if name.endswith(".cpp") and registration.search(open(path, encoding="utf-8").read()):
+                    todo.append(path)
 while todo:
     path = todo.pop()
     if path in seen or not os.path.isfile(path):
@@ -34,17 +45,23 @@ while todo:
         sources.append(path)
     with open(path, encoding="utf-8") as f:
         for header in re.findall(r'^#include "([^"]+)"', f.read(), re.M):
-            todo += [header, header[:-2] + ".cpp"] if header.endswith(".h") else [header]
+            todo.append(header)
+            if header.endswith(".h"):
+                # Name.cpp, and the parts a large class is split into (NameVitals.cpp).
+                folder, stem = os.path.split(header[:-2])
+                if os.path.isdir(folder):
+                    todo += [os.path.join(folder, f) for f in sorted(os.listdir(folder))
+                             if f.endswith(".cpp") and (f == stem + ".cpp" or re.fullmatch(re.escape(stem) + r"[A-Z]\w*\.cpp", f))]
 print("\n".join(sorted(sources)))
 PY
 }
 
-# build NAME: compiles fuzz/NAME.cpp and what it needs into build/fuzz/NAME,
+# build NAME [registrations]: compiles fuzz/NAME.cpp and what it needs into build/fuzz/NAME,
 # each object only when its source, any header or this script is newer.
 build() {
   local name="$1" binary="$out/$1" source object newest pids=() objects=() failed=0
   local -a sources
-  mapfile -t sources < <(sources_of "fuzz/$name.cpp")
+  mapfile -t sources < <(sources_of "fuzz/$name.cpp" ${2:+"$2"})
   mkdir -p "$out/obj"
   newest="$(find engine game fuzz scripts/fuzz.sh \( -name '*.h' -o -name fuzz.sh \) -printf '%T@ %p\n' |
             sort -n | tail -1 | cut -d' ' -f2-)"
@@ -73,7 +90,10 @@ fuzz() {
   shift 3
   local start=$SECONDS
   mkdir -p "$out/$name-corpus" "$out/$name-artifacts"
-  build "$name" || return 1
+  local registrations=""
+  # Content names weapon kinds, skills, sounds and pictures, so its loader needs them all.
+  if [ "$name" = content_load_fuzzer ]; then registrations=with-registrations; fi
+  build "$name" $registrations || return 1
   local seconds=$((budget - (SECONDS - start)))
   if [ "$seconds" -lt "$least" ]; then seconds=$least; fi
   "$out/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \

@@ -15,10 +15,7 @@ with the fully upgraded hero, kills all along) stays within a small margin of
 what the same match held a third of the way in (release build, peak resident
 set of each run).
 
-Fully upgraded heroes cannot always end a match yet: in the kill phase and in
-some boss fights the last enemies stay out of their reach. Such a match that
-reaches its limit is reported as a timeout without failing the run; a fresh
-profile's timeout fails it.
+A match of either profile that reaches its game-time limit fails the run.
 
 Short form, run by scripts/test.sh (about a minute):
     python3 tests/soak.py
@@ -140,10 +137,7 @@ def play(game, chapter, level, upgraded, seed, limit, wall_limit, env):
             problems.append("progress was not saved")
         note = ""
         if report is not None and report.get("result") == "timeout":
-            if upgraded:
-                note = " (known: the fully upgraded hero cannot reach the last enemies)"
-            else:
-                problems.append("the match did not end within %s s of game time" % limit)
+            problems.append("the match did not end within %s s of game time" % limit)
         check_profile(folder, report, problems)
         if report is not None:
             line = "%s: %s after %.0f s, %d kills, waves won: %d%s" % (

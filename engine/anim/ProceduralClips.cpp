@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/StableMath.h"
+
 namespace wg::ProceduralClips {
 
 namespace {
@@ -19,7 +21,7 @@ float Smooth(float x) {
 AnimationClip Idle(float length) {
     AnimationClip c{"Idle", length, true, {}, nullptr};
     c.sample = [length](Pose& p, float t) {
-        const float s = std::sin(t / length * kTau);
+        const float s = stable::Sin(t / length * kTau);
         p[RigPart::Body].scale = {1.0f + 0.02f * s, 1.0f - 0.03f * s, 1.0f + 0.02f * s};
         p[RigPart::Head].position.y = 0.02f * s;
         p[RigPart::ArmL].euler.z = 4.0f * s;
@@ -32,13 +34,13 @@ AnimationClip Walk(float length) {
     AnimationClip c{"Walk", length, true, {{0.0f, "Step"}, {length * 0.5f, "Step"}}, nullptr};
     c.sample = [length](Pose& p, float t) {
         const float phase = t / length * kTau;
-        const float swing = std::sin(phase);
+        const float swing = stable::Sin(phase);
         p[RigPart::LegL].euler.x = 30.0f * swing;
         p[RigPart::LegR].euler.x = -30.0f * swing;
         p[RigPart::ArmL].euler.x = -25.0f * swing;
         p[RigPart::ArmR].euler.x = 25.0f * swing;
         // Two bobs a cycle, one per footfall.
-        p[RigPart::Root].position.y = 0.06f * std::abs(std::cos(phase));
+        p[RigPart::Root].position.y = 0.06f * std::abs(stable::Cos(phase));
         p[RigPart::Root].euler.z = 3.0f * swing;
         p[RigPart::Body].euler.x = 5.0f;
     };
@@ -63,7 +65,7 @@ AnimationClip Attack(float length) {
 AnimationClip Hit(float length) {
     AnimationClip c{"Hit", length, false, {}, nullptr};
     c.sample = [length](Pose& p, float t) {
-        const float k = std::sin(std::clamp(t / length, 0.0f, 1.0f) * 3.1415927f);
+        const float k = stable::Sin(std::clamp(t / length, 0.0f, 1.0f) * 3.1415927f);
         p[RigPart::Root].euler.x = -15.0f * k;
         p[RigPart::Root].position.z = -0.15f * k;
         p[RigPart::Body].scale = {1.0f + 0.12f * k, 1.0f - 0.12f * k, 1.0f + 0.12f * k};
@@ -88,8 +90,8 @@ AnimationClip Revive(float length) {
     c.sample = [length](Pose& p, float t) {
         const float k = 1.0f - Smooth(t / length);
         p[RigPart::Root].euler.x = -88.0f * k;
-        p[RigPart::Root].position.y = -0.3f * k + 0.25f * std::sin((1.0f - k) * 3.1415927f);
-        p[RigPart::Root].scale = glm::vec3(1.0f + 0.1f * std::sin((1.0f - k) * 3.1415927f));
+        p[RigPart::Root].position.y = -0.3f * k + 0.25f * stable::Sin((1.0f - k) * 3.1415927f);
+        p[RigPart::Root].scale = glm::vec3(1.0f + 0.1f * stable::Sin((1.0f - k) * 3.1415927f));
     };
     return c;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,24 +10,35 @@ namespace wg {
 
 enum class LogLevel { Info, Warning, Error };
 
-// The diagnostic log. Lines go to standard error unless a capture is active,
-// so tests can read what the game reported.
+// The diagnostic log: what the game notes for its developers, not messages
+// for the player. Lines go to one place: standard error (at first), a file,
+// or nowhere; while a capture is active they go to it instead, so tests can
+// read what the game reported.
 class Log {
 public:
     static void Info(std::string_view message) { Write(LogLevel::Info, message); }
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
+    static void Write(LogLevel level, std::string_view message) { Emit(level, message, false); }
     // An error the player must hear of (progress that could not be saved):
-    // written to standard error even while the log is quiet.
-    static void Alert(std::string_view message);
-    static void Write(LogLevel level, std::string_view message);
+    // written to standard error wherever the log goes, and to the log as well.
+    static void Alert(std::string_view message) { Emit(LogLevel::Error, message, true); }
 
-    // Silences standard error (e.g. for headless runs whose output is JSON);
-    // alerts still get through.
+    static void ToStandardError();
+    // Appends lines to `path` (its folder made when missing), each flushed as
+    // written. A line that would take the file past maxBytes first turns it
+    // into `path` + ".1", replacing the one before, and starts it anew, so the
+    // log never holds much more than twice maxBytes. False, with the lines
+    // going nowhere, when the file cannot be opened.
+    static bool ToFile(const std::filesystem::path& path, std::uintmax_t maxBytes);
+    // Nowhere (quiet), or back to standard error.
     static void SetQuiet(bool quiet);
 
+    // The name of the file before `path` in a rotation: "game.log" -> "game.log.1".
+    static std::filesystem::path PreviousFile(const std::filesystem::path& path);
+
 private:
-    static void Emit(LogLevel level, std::string_view message, bool evenWhenQuiet);
+    static void Emit(LogLevel level, std::string_view message, bool alert);
 };
 
 // Collects every log line written while it lives (innermost capture wins).

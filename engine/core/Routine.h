@@ -1,10 +1,11 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
+
+#include "engine/core/StdCompat.h"
 
 namespace wg {
 
@@ -46,9 +47,11 @@ public:
 
     Handle Release() { return std::exchange(_handle, {}); }
 
-    // co_await of a nested routine.
+    // co_await of a nested routine: the awaiting one suspends and the scheduler starts
+    // the nested one at once. (Not by returning its handle: that transfer needs tail
+    // calls, which not every target has.)
     bool await_ready() const noexcept { return !_handle; }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<>);
+    void await_suspend(std::coroutine_handle<>);
     void await_resume() const noexcept {}
 
 private:

@@ -33,10 +33,8 @@ std::string Describe(const std::exception_ptr& failure) {
 
 // Awaitables ---------------------------------------------------------------
 
-std::coroutine_handle<> Routine::await_suspend(std::coroutine_handle<>) {
-    Handle child = Release();
-    Scheduler::PushNested(child);
-    return child;
+void Routine::await_suspend(std::coroutine_handle<>) {
+    Scheduler::PushNested(Release());
 }
 
 void WaitForSeconds::await_suspend(std::coroutine_handle<>) const {
@@ -83,7 +81,10 @@ void Scheduler::SetCurrentWait(Wait wait) {
 }
 
 void Scheduler::PushNested(Routine::Handle child) {
-    if (!running.entry) return;
+    if (!running.entry) {  // awaited outside any scheduler's run: nothing would ever start it
+        child.destroy();
+        return;
+    }
     static_cast<Entry*>(running.entry)->stack.push_back(child);
 }
 
@@ -109,8 +110,10 @@ void Scheduler::Resume(Entry& entry) {
     entry.running = true;
     while (!entry.finished) {
         entry.wait = {};
+        const std::size_t depth = entry.stack.size();
         entry.stack.back().resume();
-        if (entry.finished) break;  // stopped from inside its own run
+        if (entry.finished) break;                 // stopped from inside its own run
+        if (entry.stack.size() > depth) continue;  // it awaits a nested routine, which starts now
         bool continueParent = false;
         while (!entry.stack.empty() && entry.stack.back().done()) {
             Routine::Handle done = entry.stack.back();

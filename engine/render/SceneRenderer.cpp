@@ -47,8 +47,7 @@ void SceneRenderer::BuildFrame(int width, int height, RenderFrame& out) {
     out.fogEnd = fogEnd;
     const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
     const Clock& clock = _runtime.clock();
-    if (VirtualCamera* camera = activeCamera()) {
-        camera->Advance(clock.unscaledDeltaTime);
+    if (const VirtualCamera* camera = activeCamera()) {
         out.camera = camera->View(aspect, static_cast<float>(clock.gameTime));
     } else {
         out.camera = CameraLens{}.LookAt(fallbackEye, glm::vec3(0.0f), glm::vec3(0, 1, 0), aspect);

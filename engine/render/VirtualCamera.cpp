@@ -6,6 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/StableMath.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SceneRenderer.h"
 
@@ -20,6 +22,10 @@ void VirtualCamera::OnDisabled() {
     runtime().system<SceneRenderer>().Unregister(*this);
 }
 
+void VirtualCamera::OnFrame() {
+    if (runtime().system<SceneRenderer>().activeCamera() == this) Advance(Time::unscaledDeltaTime());
+}
+
 void VirtualCamera::Advance(float deltaSeconds) {
     GameObject* target = follow.get();
     if (!target) return;
@@ -29,7 +35,7 @@ void VirtualCamera::Advance(float deltaSeconds) {
         return;
     }
     // Frame-rate independent easing: the same share of the gap closes per second.
-    const float keep = std::exp(-std::max(deltaSeconds, 0.0f) * 3.0f / damping);
+    const float keep = stable::Exp(-std::max(deltaSeconds, 0.0f) * 3.0f / damping);
     transform().SetPosition(goal + (transform().position() - goal) * keep);
 }
 
@@ -55,9 +61,9 @@ CameraView VirtualCamera::View(float aspect, float time) const {
         const glm::vec3 p = noise.PositionOffset(time);
         eye += right * p.x + camUp * p.y + forward * p.z;
         const glm::vec3 r = glm::radians(noise.RotationOffsetDegrees(time));
-        const glm::quat q = glm::angleAxis(r.y, camUp) * glm::angleAxis(r.x, right);
+        const glm::quat q = stable::AngleAxis(r.y, camUp) * stable::AngleAxis(r.x, right);
         forward = q * forward;
-        up = glm::angleAxis(r.z, forward) * camUp;
+        up = stable::AngleAxis(r.z, forward) * camUp;
     }
     return lens.LookAlong(eye, forward, up, aspect);
 }

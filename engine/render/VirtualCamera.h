@@ -28,8 +28,12 @@ public:
 
     void OnEnabled() override;
     void OnDisabled() override;
+    // The live camera that draws catches up with its target here, with real time, so a
+    // paused game still frames the hero; drawing a frame moves nothing, so a run steps
+    // alike whether or not its frames are drawn.
+    void OnFrame() override;
 
-    // Moves toward the target; called by the renderer once per frame after all updates.
+    // Moves toward the target by this many seconds of easing.
     void Advance(float deltaSeconds);
     // Jumps to the target at once (after a scene load or a respawn).
     void SnapToTarget();

@@ -73,6 +73,8 @@ public:
     void OnEnemyGetHit();
     void OnTakeSpecial();
     void BaseAttack();
+    // Any effect clip, over the music like the others (a passive item taken).
+    void PlayEffect(const AudioClipRef& clip) { OneShot(clip); }
     void SwitchSound();
 
     // The music last asked for: the clip playing, or the one a fade is on its way to.

@@ -4,9 +4,11 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StableMath.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "game/enemies/BossController.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/hero/PlayerMoveController.h"
@@ -85,11 +87,14 @@ glm::vec2 AutoPilot::Steer(const glm::vec3& hero, const std::vector<glm::vec3>& 
     if (nearest) return Clamp(toGem + away);
     // Nothing about: walk a wide circle, so the spawner's points sweep new ground.
     const float angle = clock * 0.25f;
-    return glm::vec2(std::cos(angle), std::sin(angle)) * 0.6f;
+    return glm::vec2(stable::Cos(angle), stable::Sin(angle)) * 0.6f;
 }
 
 int AutoPilot::PickCard(const WeaponsManager& manager) {
     const Button* buttons[3] = {manager.but1, manager.but2, manager.but3};
+    // How many of each sort the hero owns, against the cells the choice screen shows them in.
+    std::size_t weapons = 0, passives = 0;
+    for (const WeaponTypeParent* owned : manager._boughtWeapons) ++(owned->active ? weapons : passives);
     int pick = -1;
     int bestScore = std::numeric_limits<int>::min();
     for (int i = 0; i < 3; ++i) {
@@ -97,7 +102,11 @@ int AutoPilot::PickCard(const WeaponsManager& manager) {
         if (!type) continue;
         // The least grown item first, weapons before passive items: taking any
         // item to its last level shrinks the pool and can end the hero's levelling.
-        const int score = -2 * type->_level + (type->active ? 1 : 0);
+        int score = -2 * type->_level + (type->active ? 1 : 0);
+        // A new item once its sort fills the row grows nothing a player sees: last.
+        const bool full = type->active ? weapons >= manager._boughtActives.size()
+                                       : passives >= manager._boughtPassives.size();
+        if (type->_level == 0 && full) score -= 100;
         if (score > bestScore) {
             bestScore = score;
             pick = i;
@@ -109,9 +118,20 @@ int AutoPilot::PickCard(const WeaponsManager& manager) {
 void AutoPilot::OnFirstActive() {
     // On an object of its own: the hero hides his stick's object when he dies.
     _stick = runtime().CreateObject("AutoStick", &gameObject())->AddComponent<ScriptedStick>();
+    Bind();
+}
+
+void AutoPilot::Bind() {
     if (PlayerMoveController* hero = PlayerMoveController::Instance) hero->_joystick = _stick;
     _match = runtime().FindObjectOfType<MatchManager>(true);
     _screens = runtime().FindObjectOfType<ScreenStack>(true);
+    _won = _lost = _waveWon = _lastShown = false;
+    _waitingOn = nullptr;
+    if (_match) {
+        wavesWon = 0;
+        cardsChosen = 0;
+        fixedSteps = 0;
+    }
     _skill = runtime().FindObjectOfType<SkillController>(true);
     // The one screen it brings something to: its own choice of card.
     if (auto* levelUp = runtime().FindObjectOfType<LevelUpScreen>(true))
@@ -122,6 +142,10 @@ void AutoPilot::OnFirstActive() {
         };
 }
 
+bool AutoPilot::resting() const {
+    return playsMenu && matchesToPlay > 0 && matchesPlayed >= matchesToPlay && !_match;
+}
+
 void AutoPilot::OnFixedStep() {
     ++fixedSteps;
     _clock += Time::deltaTime();
@@ -130,24 +154,32 @@ void AutoPilot::OnFixedStep() {
     if (hero->_joystick != _stick) hero->_joystick = _stick;  // a revive or a rebuilt stick takes it back
 
     std::vector<glm::vec3> enemies;
+    std::vector<glm::vec3> bosses;
     if (EnemySpawner* spawner = EnemySpawner::Instance)
         for (GameObject* enemy : spawner->_enemies)
             if (Shown(enemy)) {
                 const auto* controller = enemy->GetComponent<EnemyController>();
-                if (!controller || !controller->_dead) enemies.push_back(enemy->transform().position());
+                if (controller && controller->_dead) continue;
+                enemies.push_back(enemy->transform().position());
+                if (dynamic_cast<const BossController*>(controller)) bosses.push_back(enemies.back());
             }
     std::vector<glm::vec3> gems;
     if (XPSpawner* xp = XPSpawner::Instance)
         for (GameObject* gem : xp->listXP)
             if (Shown(gem)) gems.push_back(gem->transform().position());
 
+    // The last enemies of a wave must die, and a boss fight ends only with the
+    // boss: a hero who keeps away from a boss slower than he is never meets it.
     const MatchManager* match = _match.get();
-    // The last enemies of a wave must die; and while his skill keeps him from harm
+    // The last enemies of a wave must die, and a boss must be met; while his skill keeps him from harm
     // (not a shield, which drops before he could get back out) he may as well go at them.
     const SkillController* skill = _skill.get();
     const bool safe = skill && skill->_skillAction && hero->IsProtectedBy(*skill->_skillAction);
-    const bool hunt = safe || (match && match->_stage == MatchManager::Stage::KillThem);
-    const glm::vec2 stick = Steer(hero->transform().position(), enemies, gems, _clock, hunt);
+    const bool killPhase = match && match->_stage == MatchManager::Stage::KillThem;
+    const bool bossFight = match && match->_stage == MatchManager::Stage::BossFight && !bosses.empty();
+    const glm::vec2 stick =
+        bossFight ? Steer(hero->transform().position(), bosses, gems, _clock, true)
+                  : Steer(hero->transform().position(), enemies, gems, _clock, safe || killPhase);
     _stick->Set(stick.x, stick.y);
 }
 
@@ -179,18 +211,20 @@ bool AutoPilot::Waited(Screen& screen) {
 }
 
 void AutoPilot::OnFrame() {
+    // A scene load took the screens it knew: the next scene is in.
+    if (playsMenu && !_screens) Bind();
     if (quitWhenDone) {
         if (maxSeconds > 0.0f && Time::time() >= maxSeconds) runtime().RequestQuit();
-        if (finished()) {
+        if (playsMenu ? resting() : finished()) {
             _doneFor += Time::unscaledDeltaTime();
             if (_doneFor >= 2.0f) runtime().RequestQuit();
         }
     }
     const ScreenStack* screens = _screens.get();
     Screen* top = screens && screens->isActiveAndEnabled() ? screens->top() : nullptr;
-    if (finished()) {
-        // The last screen is shown to a watcher as every other one was.
-        if (top && answerDelay > 0.0f && !_lastShown) _lastShown = Waited(*top);
+    if (playsMenu ? resting() : finished()) {
+        // The screen the match ended on is shown to a watcher as every other one was.
+        if (!playsMenu && top && answerDelay > 0.0f && !_lastShown) _lastShown = Waited(*top);
         return;
     }
     const MatchManager* match = _match.get();
@@ -214,10 +248,14 @@ void AutoPilot::OnFrame() {
             return;
         }
     const ScreenAction action = top->DefaultAction();
-    if (action.leavesScene) {
+    if (action.leavesScene && match) {
         // Going on would leave the match: it is over, and the match says how it ended.
-        if (match) (match->_end == MatchManager::End::Win ? _won : _lost) = true;
-        return;
+        if (!finished()) {
+            (match->_end == MatchManager::End::Win ? _won : _lost) = true;
+            ++matchesPlayed;
+            if (onMatchOver) onMatchOver(*this);
+        }
+        if (!playsMenu) return;
     }
     if (!action || !Waited(*top)) return;
     action.press();

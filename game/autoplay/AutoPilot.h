@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -20,13 +21,20 @@ class WeaponsManager;
 
 // Plays a match the way a player would, through the hero's stick and the
 // screens: it keeps away from the nearest enemies and walks to gems lying
-// about, and whatever screen is on top of the scene's stack it answers with
-// that screen's default action (resume, dismiss, next wave...), taking at each
-// level-up the card its own policy picks (the least grown item, a weapon
-// before a passive one). With no screen up it presses the skill button
-// whenever the skill is ready, and while the skill keeps the hero from harm it
-// goes at the enemies. A screen whose way on leaves the match ends its play:
-// the match has been won or lost.
+// about, goes at the last enemies of a wave and at the boss of a boss fight, and
+// whatever screen is on top of the scene's stack it answers with that screen's
+// default action (resume, dismiss, next wave...), taking at each level-up the
+// card its own policy picks (the least grown item, a weapon before a passive
+// one, and no new item of a sort whose cells are full). With no screen up it
+// presses the skill button whenever the skill is ready, and while the skill
+// keeps the hero from harm it goes at the enemies. A screen whose way on leaves
+// the match ends its play: the match has been won or lost.
+//
+// Playing from the menu (playsMenu, on an object that outlives scene loads), it goes
+// on where a player would: it answers the menu's screens the same way (the daily
+// reward is claimed, a panel closed, the home panel's start pressed), plays each match
+// to its end and presses the way back to the menu, taking up each new scene as it
+// comes.
 //
 // A screen's paid offer (the revive on the lose screen) it declines unless told
 // otherwise, so that a match's result does not depend on the gems in the profile.
@@ -50,6 +58,15 @@ public:
     // its last screen) or maxSeconds of game time have passed (0: no limit).
     bool quitWhenDone = false;
     float maxSeconds = 0.0f;
+    // Plays from the menu, match after match; with matchesToPlay above 0 it rests in
+    // the menu (and, with quitWhenDone, ends the program) once that many are over.
+    bool playsMenu = false;
+    int matchesToPlay = 0;
+    int matchesPlayed = 0;
+    // Called once as each match ends, before the way back to the menu is pressed.
+    std::function<void(AutoPilot&)> onMatchOver;
+    // The one-line report of the last match that ended, as onMatchOver wrote it.
+    std::string lastReport;
 
     // What it has seen and done, for the report.
     int cardsChosen = 0;
@@ -60,6 +77,8 @@ public:
     bool won() const { return _won; }
     bool lost() const { return _lost; }
     bool finished() const { return _won || _lost; }
+    // Playing from the menu: every match asked for is over and it is back in the menu.
+    bool resting() const;
 
     // The stick deflection (x right, y forward) for a hero at `hero` among
     // these enemies and gems: away from enemies within reach of him, the
@@ -77,6 +96,8 @@ public:
     void OnFrame() override;
 
 private:
+    // Takes up the scene now loaded: its match (if any), screens, hero and level-up screen.
+    void Bind();
     // Presses the skill button when the skill is ready.
     void UseSkill();
     // True once the screen has been up for answerDelay (and, with a delay, has shown

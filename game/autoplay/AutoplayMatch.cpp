@@ -20,12 +20,6 @@
 
 namespace wg {
 
-namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
-
-}  // namespace
-
 std::string AutoplayReport::ToJson() const {
     char text[512];
     std::snprintf(text, sizeof text,
@@ -77,6 +71,22 @@ AutoPilot* AutoplayMatch::Start(Runtime& runtime, std::shared_ptr<const GameCont
     return pilot;
 }
 
+AutoPilot* AutoplayMatch::StartFromMenu(Runtime& runtime, std::shared_ptr<const GameContent> content,
+                                        const AutoplaySettings& settings, float answerDelay) {
+    SceneList::Register(runtime, std::move(content));
+    runtime.LoadScene(SceneList::kMenuScene);
+    GameObject* object = runtime.CreateObject("AutoPilot");
+    runtime.DontDestroyOnLoad(object);
+    auto* pilot = object->AddComponent<AutoPilot>();
+    pilot->answerDelay = answerDelay;
+    pilot->offers = settings.offers;
+    pilot->playsMenu = true;
+    pilot->onMatchOver = [&runtime, settings](AutoPilot& p) {
+        p.lastReport = Report(runtime, p, settings, p.fixedSteps).ToJson();
+    };
+    return pilot;
+}
+
 AutoplayReport AutoplayMatch::Report(Runtime& runtime, const AutoPilot& pilot,
                                      const AutoplaySettings& settings, std::uint64_t ticks) {
     AutoplayReport report;
@@ -91,6 +101,7 @@ AutoplayReport AutoplayMatch::Report(Runtime& runtime, const AutoPilot& pilot,
     StateHash hash;
     hash.Add(runtime.HashState());
     if (const MatchManager* match = runtime.FindObjectOfType<MatchManager>(true)) {
+        report.chapter = match->charter + 1;
         report.level = match->level + 1;
         report.revives = match->revives;
         hash.Add(match->_curWave);
@@ -130,19 +141,26 @@ AutoplayReport AutoplayMatch::Report(Runtime& runtime, const AutoPilot& pilot,
     return report;
 }
 
+long long AutoplayMatch::FrameLimit(const AutoplaySettings& settings) {
+    // Frames, not game time, bound the match too: a screen nobody answers would
+    // otherwise hold game time still for ever.
+    auto frameLimit = static_cast<long long>(std::ceil(settings.maxSeconds / kFrameSeconds)) * 4 + 600;
+    if (settings.maxFrames > 0) frameLimit = std::min<long long>(frameLimit, settings.maxFrames);
+    return frameLimit;
+}
+
+bool AutoplayMatch::Over(const Runtime& runtime, const AutoPilot& pilot, const AutoplaySettings& settings) {
+    return pilot.finished() || runtime.clock().gameTime >= settings.maxSeconds;
+}
+
 AutoplayReport AutoplayMatch::Run(std::shared_ptr<const GameContent> content,
                                   const AutoplaySettings& settings) {
-    HeadlessRunner runner(settings.seed, kFrame);
+    HeadlessRunner runner(settings.seed, kFrameSeconds);
     Runtime& runtime = runner.runtime();
     AutoPilot* pilot = Start(runtime, std::move(content), settings);
-    // Frames, not game time, bound the loop too: a screen nobody answers would
-    // otherwise hold game time still for ever.
-    auto frameLimit = static_cast<long long>(std::ceil(settings.maxSeconds / kFrame)) * 4 + 600;
-    if (settings.maxFrames > 0) frameLimit = std::min<long long>(frameLimit, settings.maxFrames);
-    for (long long frame = 0; frame < frameLimit; ++frame) {
-        if (pilot->finished() || runtime.clock().gameTime >= settings.maxSeconds) break;
+    const long long frameLimit = FrameLimit(settings);
+    for (long long frame = 0; frame < frameLimit && !Over(runtime, *pilot, settings); ++frame)
         runner.Frames(1);
-    }
     return Report(runtime, *pilot, settings, pilot->fixedSteps);
 }
 

@@ -55,6 +55,10 @@ public:
     // the chapter's battle scene with an autopilot in it.
     static AutoPilot* Start(Runtime& runtime, std::shared_ptr<const GameContent> content,
                             const AutoplaySettings& settings, float answerDelay = 0.0f);
+    // Registers the game's scenes and loads the menu, with an autopilot that outlives
+    // scene loads and plays from there, match after match (AutoPilot::playsMenu).
+    static AutoPilot* StartFromMenu(Runtime& runtime, std::shared_ptr<const GameContent> content,
+                                    const AutoplaySettings& settings, float answerDelay = 0.0f);
     // The report of the match as it stands now.
     static AutoplayReport Report(Runtime& runtime, const AutoPilot& pilot, const AutoplaySettings& settings,
                                  std::uint64_t ticks);
@@ -63,6 +67,12 @@ public:
     static void ChooseLevel(int chapter, int level);
     // Start, then frames until the match ends or maxSeconds of game time pass.
     static AutoplayReport Run(std::shared_ptr<const GameContent> content, const AutoplaySettings& settings);
+
+    // What Run plays by, for a host that runs the frames itself (the browser): fixed
+    // frames of kFrameSeconds, no more than FrameLimit of them, and none once Over.
+    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+    static long long FrameLimit(const AutoplaySettings& settings);
+    static bool Over(const Runtime& runtime, const AutoPilot& pilot, const AutoplaySettings& settings);
 };
 
 }  // namespace wg

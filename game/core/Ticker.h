@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/StdCompat.h"  // std::atomic of a shared_ptr
 #include "game/core/TickDelegate.h"
 
 namespace wg {

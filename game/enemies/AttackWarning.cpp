@@ -6,9 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/StableMath.h"
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/world/SignalLooks.h"
+#include "game/ui/SignalLooks.h"
 
 namespace wg {
 
@@ -38,7 +39,7 @@ AttackWarning* AttackWarning::Build(GameObject& parent, float radius) {
     for (int i = 0; i < kDashes; ++i) {
         const float a = 2.0f * 3.14159265f * static_cast<float>(i) / static_cast<float>(kDashes);
         Part(*warning->_ring, "Dash " + std::to_string(i + 1), PrimitiveShape::Box,
-             {radius * std::sin(a), 0.06f, radius * std::cos(a)}, {dash, 0.06f, 0.28f}, bright,
+             {radius * stable::Sin(a), 0.06f, radius * stable::Cos(a)}, {dash, 0.06f, 0.28f}, bright,
              a * 180.0f / 3.14159265f);
     }
     Material floor{glm::vec4(0.16f, 0.02f, 0.04f, 0.55f)};
@@ -64,7 +65,7 @@ void AttackWarning::Arm(bool armed) {
 void AttackWarning::OnFrame() {
     // Beats on game time: frozen with the game, as the skill is.
     _time += Time::deltaTime();
-    const float beat = 0.5f + 0.5f * std::sin(_time * kBeatsPerSecond * 2.0f * 3.14159265f);
+    const float beat = 0.5f + 0.5f * stable::Sin(_time * kBeatsPerSecond * 2.0f * 3.14159265f);
     if (_ring) _ring->transform().SetLocalScale(glm::vec3(0.92f + 0.12f * beat, 1.0f, 0.92f + 0.12f * beat));
 }
 

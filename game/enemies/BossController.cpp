@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/enemies/AttackWarning.h"
+#include "game/enemies/EnemySpawner.h"
 #include "game/hero/PlayerMoveController.h"
 
 namespace wg {
@@ -41,8 +42,13 @@ void BossController::UpdateLogic() {
     }
 }
 
-// The boss stays solid and ignores despawn volumes.
-void BossController::OnTriggerEnter(Collider&) {}
+// The boss stays solid, and no despawn volume takes it back: the fight cannot
+// end without it. One that falls into the catch below the field (a tile taken
+// away under it) comes back at a spawn point instead of falling for ever.
+void BossController::OnTriggerEnter(Collider& other) {
+    if (!OtherHasTag(other, "Despawn")) return;
+    if (EnemySpawner* spawner = EnemySpawner::Instance) spawner->ReturnToField(gameObject());
+}
 void BossController::OnCollisionExit(Collider&) {}
 
 void BossController::GetHit(float /*force*/, float /*upForce*/, float damage) {

@@ -12,6 +12,7 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/MathUtil.h"
+#include "engine/core/StableMath.h"
 #include "engine/render/Color.h"
 #include "engine/render/PrimitiveMeshes.h"
 
@@ -230,7 +231,7 @@ void Warlord(M& m) {
 void Shards(M& m) {
     for (int i = 0; i < 6; ++i) {
         const float a = 1.047f * static_cast<float>(i);
-        m.AddPart("Shard", S::Box, {std::cos(a), 1.0f + 0.3f * static_cast<float>(i % 2), std::sin(a)},
+        m.AddPart("Shard", S::Box, {stable::Cos(a), 1.0f + 0.3f * static_cast<float>(i % 2), stable::Sin(a)},
                   glm::vec3(0.35f), kBody, {30.0f * i, 45.0f, 0.0f});
     }
 }

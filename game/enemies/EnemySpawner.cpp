@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/core/Ticker.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/SpawnPoint.h"
@@ -218,6 +219,13 @@ void EnemySpawner::SpawnBoss() {
     GameObject* boss = runtime().Instantiate(_bosses[index], parent);
     if (SpawnPoint* point = RandomPoint()) boss->transform().SetPosition(point->transform().position());
     _enemies.push_back(boss);
+}
+
+void EnemySpawner::ReturnToField(GameObject& enemy) {
+    SpawnPoint* point = RandomPoint();
+    if (!point) return;
+    enemy.transform().SetPosition(point->transform().position());
+    if (auto* body = enemy.GetComponent<Rigidbody>()) body->SetVelocity(glm::vec3(0.0f));
 }
 
 }  // namespace wg

@@ -67,6 +67,8 @@ public:
     void AllowSpawn();
     void StopSpawn();
     void SpawnBoss();
+    // Puts an enemy that left the field back at a spawn point, at rest.
+    void ReturnToField(GameObject& enemy);
     void DespawnEnemy(GameObject* enemy);
     void SpawnBonus();
 

@@ -27,7 +27,7 @@
 #include "game/hero/XPSpawner.h"
 #include "game/profile/ShopData.h"
 #include "game/profile/UpgradeContentReader.h"
-#include "game/world/SignalLooks.h"
+#include "game/ui/SignalLooks.h"
 
 namespace wg::HeroSceneBuilder {
 

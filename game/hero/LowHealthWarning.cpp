@@ -4,10 +4,11 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StableMath.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UiFactory.h"
 #include "game/hero/PlayerMoveController.h"
-#include "game/world/SignalLooks.h"
+#include "game/ui/SignalLooks.h"
 
 namespace wg {
 
@@ -43,7 +44,7 @@ void LowHealthWarning::OnFrame() {
     }
     // Real time: it keeps beating while a screen holds the game (it is under it).
     _time += Time::unscaledDeltaTime();
-    const float beat = 0.5f + 0.5f * std::sin(_time * kBeatsPerSecond * 2.0f * 3.14159265f);
+    const float beat = 0.5f + 0.5f * stable::Sin(_time * kBeatsPerSecond * 2.0f * 3.14159265f);
     const float left = std::clamp(hero->_curHealth / (kShare * hero->_maxHealth), 0.0f, 1.0f);
     _strength = std::clamp(0.45f + 0.35f * beat + 0.2f * (1.0f - left), 0.0f, 1.0f);
     if (heart) heart->transform().SetLocalScale(glm::vec3(1.0f + 0.3f * beat));

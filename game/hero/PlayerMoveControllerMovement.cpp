@@ -3,6 +3,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
+#include "engine/core/StableMath.h"
 #include "engine/core/Time.h"
 #include "engine/render/VirtualCamera.h"
 #include "game/hero/PlayerMoveController.h"
@@ -27,14 +28,14 @@ glm::vec3 RotateTowards(const glm::vec3& current, const glm::vec3& target, float
     glm::vec3 from = current / currentLength;
     glm::vec3 to = target / targetLength;
     float cosAngle = std::clamp(glm::dot(from, to), -1.0f, 1.0f);
-    float angle = std::acos(cosAngle);
+    float angle = stable::Acos(cosAngle);
     if (angle <= maxRadians) return to * currentLength;
     glm::vec3 axisOfTurn = glm::cross(from, to);
     if (glm::length(axisOfTurn) < 1e-6f) {
         // Opposite directions: any perpendicular turn will do; turn about up.
         axisOfTurn = std::abs(from.y) < 0.99f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
     }
-    glm::quat turn = glm::angleAxis(maxRadians, glm::normalize(axisOfTurn));
+    glm::quat turn = stable::AngleAxis(maxRadians, glm::normalize(axisOfTurn));
     return (turn * from) * currentLength;
 }
 

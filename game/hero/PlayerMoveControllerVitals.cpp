@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/StdCompat.h"  // to_chars for float
 #include "engine/core/Time.h"
 #include "engine/render/ShakeNoise.h"
 #include "game/hero/HPSlider.h"

@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/MathUtil.h"
+#include "engine/core/StableMath.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
@@ -31,7 +32,7 @@ void VirtualJoystick::PointerDrag(glm::vec2 screenPosition) {
     // The knob rides the rim of the base, pointing where the pointer is.
     joystickHandle->anchoredPosition() = {joystickDirection.x * baseSize.x * 0.5f,
                                           joystickDirection.y * baseSize.y * 0.5f};
-    float roll = std::atan2(joystickDirection.y, joystickDirection.x) * kRadToDeg;
+    float roll = stable::Atan2(joystickDirection.y, joystickDirection.x) * kRadToDeg;
     joystickHandle->transform().SetLocalEulerAngles({0.0f, 0.0f, roll});
 }
 
@@ -46,7 +47,7 @@ void VirtualJoystick::OnFrame() {
     if (!isJoystickPressed || !characterTransform) return;
     const float dt = Time::deltaTime();
     characterTransform->Translate({joystickDirection.x * dt, 0.0f, joystickDirection.y * dt}, Space::Self);
-    float yaw = std::atan2(joystickDirection.y, joystickDirection.x) * kRadToDeg;
+    float yaw = stable::Atan2(joystickDirection.y, joystickDirection.x) * kRadToDeg;
     glm::quat target = QuatFromEuler({0.0f, yaw, 0.0f});
     glm::quat current = characterTransform->rotation();
     if (std::abs(glm::dot(current, target)) > 0.999999f) return;

@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "game/audio/AudioManager.h"
+#include "game/core/GameSceneManager.h"
 #include "game/core/Ticker.h"
 #include "game/enemies/BossController.h"
 #include "game/enemies/EnemySpawner.h"
@@ -258,6 +259,10 @@ void MatchManager::NewWave() {
     Hero* hero = Hero::Instance;
     EnemySpawner* spawner = EnemySpawner::Instance;
     hero->allowRegen = true;
+    // A hero who fell around the win (a last enemy's hit in the win sequence,
+    // or the boss falling just after him) is carried into no wave dead: the
+    // won wave stands, and he rises at full health as the next one opens.
+    if (hero->_curHealth <= 0.0f) RaiseHero();
 
     _waveWon = false;
     _curWave += 1;
@@ -281,14 +286,18 @@ void MatchManager::NewWave() {
     finalWave = _curWave + 1 >= WaveCount();
 }
 
-void MatchManager::Revive() {
+void MatchManager::RaiseHero() {
     Hero* hero = Hero::Instance;
     if (hero->deadFromFall) PlaceHero(true);
     hero->Revive();
-    ++revives;
-    _stage = _prevStage;
     if (WeaponsManager::Instance) WeaponsManager::Instance->gameObject().SetActive(true);
     hero->OpenWaitingLevelUps();
+}
+
+void MatchManager::Revive() {
+    RaiseHero();
+    ++revives;
+    _stage = _prevStage;
 
     if (_stage == Stage::Main) {
         EnemySpawner::Instance->AllowSpawn();
@@ -298,7 +307,12 @@ void MatchManager::Revive() {
 }
 
 void MatchManager::GoHome() {
-    runtime().LoadScene(0);
+    // A battle started without the menu (a test, a tool) has no switcher: it loads the
+    // menu scene itself.
+    if (GameSceneManager* scenes = GameSceneManager::Instance)
+        scenes->Menu();
+    else
+        runtime().LoadScene(GameSceneManager::kMenuScene);
 }
 
 }  // namespace wg

@@ -72,6 +72,10 @@ public:
     void KillThemPart();
     void BossPart();
     void GoHome();
+    // Pays the profile what the match earned since the last credit: at a won wave, at a
+    // loss, and once more when the win screen freezes the field (kills and pickups of
+    // the win sequence come after the wave's own credit).
+    void CreditBalances();
 
     // Seconds as "mm:ss", rounded to the millisecond, fractions of a second dropped.
     static std::string ConvertTime(float seconds);
@@ -87,8 +91,10 @@ public:
 
 private:
     void PlaceHero(bool fullPosition);
+    // The hero up again at full health, with his weapons and any level-up
+    // choice that waited while he was down.
+    void RaiseHero();
     void ShowTime();
-    void CreditBalances();
 
     // Set by the wave's win until the next wave opens: a death in the win
     // sequence (enemies left after a boss fall) does not undo the win.

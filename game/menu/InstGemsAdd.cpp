@@ -16,6 +16,11 @@ bool InstGemsAdd::SpendGems(int price) {
         return false;
     }
     PrefsManager::ChangeGems(-price);
+    // A payment that goes through answers the notice of one that fell short.
+    if (auto* screen = addGemsScreen ? addGemsScreen->GetComponent<GetGemsScreen>() : nullptr)
+        screen->Close();
+    else if (addGemsScreen)
+        addGemsScreen->SetActive(false);
     return true;
 }
 

@@ -9,9 +9,9 @@ class InstGemsAdd : public Component {
 public:
     GameObject* addGemsScreen = nullptr;
 
-    // True, with the gems taken from the profile, when the balance is at least
-    // the price; otherwise shows addGemsScreen (with the shortfall, when it is
-    // the get-gems screen) and returns false.
+    // True, with the gems taken from the profile (and addGemsScreen closed),
+    // when the balance is at least the price; otherwise shows addGemsScreen
+    // (with the shortfall, when it is the get-gems screen) and returns false.
     bool SpendGems(int price);
 };
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/StdCompat.h"  // from_chars for double
+
 namespace wg {
 namespace {
 

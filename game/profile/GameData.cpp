@@ -62,7 +62,8 @@ const std::array<GameData::IntField, GameData::kIntFieldCount>& GameData::IntFie
 std::string GameData::ToJson() const {
     nlohmann::ordered_json document = nlohmann::ordered_json::object();
     for (const IntField& field : IntFields()) document[std::string(field.name)] = this->*field.member;
-    if (regDate) document["regDate"] = *regDate;
+    // Every member is written, always: no date is an empty one, which reads back as none.
+    document["regDate"] = regDate.value_or("");
     // Invalid UTF-8 in regDate cannot come from a parsed file; replacing it
     // keeps a write from ever failing on it.
     return document.dump(4, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
@@ -96,7 +97,7 @@ std::optional<GameData> GameData::FromJson(std::string_view text, std::string* e
     }
     if (const auto found = document.find("regDate"); found != document.end()) {
         if (found->is_string()) {
-            data.regDate = found->get<std::string>();
+            if (std::string date = found->get<std::string>(); !date.empty()) data.regDate = std::move(date);
         } else if (!found->is_null()) {
             noteWrong("regDate");
         }

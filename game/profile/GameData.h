@@ -41,8 +41,9 @@ struct GameData {
     // the only string).
     static const std::array<IntField, kIntFieldCount>& IntFields();
 
-    // Indented JSON, one member per line, members in field order. A record
-    // without regDate is written without that member, so it reads back the same.
+    // Indented JSON, one member per line, all nineteen members in field order.
+    // A record without regDate writes it empty, and an empty one reads as none,
+    // so the record reads back the same.
     std::string ToJson() const;
 
     // Reads a profile document: it must be a JSON object. Members are matched

@@ -9,11 +9,22 @@ namespace wg {
 
 class Runtime;
 
-// The menu scene, until the real menu is built: the balances and one button
-// per battle scene (its chapter and the level it will play), so that a match
-// can be started and returning from one lands somewhere.
+// The menu scene ("MenuScene"): the scene switcher, the hero's stage behind the
+// panels, the audio, the bars with the balances and the tabs, the base panels (home
+// with a card per chapter, levels, upgrades, heroes), the screens that come over them
+// (no energy, loading, daily reward, get coins, get gems, settings) and the menu's
+// object with MenuManager, EnergyManager, RewardsManager and InstGemsAdd.
 class MenuSceneBuilder {
 public:
+    // The six days of the daily reward: amount and currency (0 gems, 1 coins).
+    struct RewardDay {
+        int amount = 0;
+        int priceType = 1;
+    };
+    static const std::vector<RewardDay>& RewardDays();
+    // The gem counts the coin exchange offers.
+    static const std::vector<int>& ExchangeOffers();
+
     static void Build(Runtime& runtime, const std::vector<std::shared_ptr<const BattleSceneData>>& battles);
 };
 

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "game/core/GameSceneManager.h"
+
 namespace wg {
 
 class GameContent;
@@ -12,7 +14,7 @@ class Runtime;
 // at 2). Each battle scene is built fresh from its scene values when loaded.
 class SceneList {
 public:
-    static constexpr const char* kMenuScene = "MenuScene";
+    static constexpr const char* kMenuScene = GameSceneManager::kMenuScene;
 
     static void Register(Runtime& runtime, std::shared_ptr<const GameContent> content);
 };

@@ -49,6 +49,13 @@ void Screen::Open() {
     gameObject().SetActive(true);
 }
 
+void Screen::OpenOverTop() {
+    const ScreenStack* stack = _stack.get();
+    Screen* below = stack && !isOpen() ? stack->top() : nullptr;
+    _partOf = Ref<Screen>(below);
+    Open();
+}
+
 void Screen::Close() {
     gameObject().SetActive(false);
 }
@@ -89,6 +96,7 @@ void Screen::ShowVeil(bool shown) {
 }
 
 void Screen::OnDisabled() {
+    _partOf = Ref<Screen>();
     if (ScreenStack* stack = _stack.get()) stack->Remove(*this);
 }
 

@@ -53,7 +53,12 @@ public:
 
     bool isOpen() const;
     void Open();
+    // Opens on top as a part of the screen that is on top now (a notice about it):
+    // it closes when that screen closes, wherever it lies in the stack by then.
+    void OpenOverTop();
     void Close();
+    // The screen this one was opened over as a part of, while it is open.
+    const Screen* partOf() const { return _partOf.get(); }
 
     virtual ScreenAction DefaultAction() { return {}; }
     // What a player who pays for the screen's offer presses (the lose screen's revive);
@@ -86,6 +91,7 @@ private:
     float _shownFor = 0.0f;
     int _openings = 0;
     GameObject* _veil = nullptr;
+    Ref<Screen> _partOf;
 };
 
 template <class T>

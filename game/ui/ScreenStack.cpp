@@ -58,6 +58,11 @@ void ScreenStack::Push(Screen& screen) {
 
 void ScreenStack::Remove(Screen& screen) {
     std::erase_if(_screens, [&](const Ref<Screen>& s) { return !s || s.get() == &screen; });
+    // Screens opened as a part of it (a notice about it) go with it.
+    std::vector<Screen*> parts;
+    for (Screen* s : screens())
+        if (s->partOf() == &screen) parts.push_back(s);
+    for (Screen* part : parts) part->Close();
     Apply();
 }
 

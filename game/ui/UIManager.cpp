@@ -310,10 +310,16 @@ void UIManager::WinEnd() {
     const bool finished = _matchManager->needTutor || _matchManager->finalWave;
     Show(_finWaveObj, finished);
     Show(_nextWaveObj, !finished);
+    // What the win sequence brought in (weapons kill on after the wave's credit) is the
+    // profile's too before the screen shows it.
+    _matchManager->CreditBalances();
     Open(_winScreen);
     if (const Hero* hero = Hero::Instance; hero && _healthSlider) {
         _healthSlider->SetMaxValue(hero->_maxHealth);
         _healthSlider->SetValue(hero->_curHealth);
+        // Greyed while there is nothing to heal (a press would do nothing anyway).
+        if (_healGems != nullptr)
+            _healGems->interactable = !hero->IsDown() && !FullHealth(hero->_curHealth, hero->_maxHealth);
     }
     if (_finTime != nullptr) _finTime->text = MatchManager::ConvertTime(_matchManager->_spentTimeTotal);
     MatchSummary summary;
@@ -365,7 +371,8 @@ void UIManager::ReviveGems() {
 void UIManager::HealGems() {
     Hero* hero = Hero::Instance;
     if (hero == nullptr || !IsOpen(_winScreen) || !IsOpen(_notHealButs)) return;
-    if (FullHealth(hero->_curHealth, hero->_maxHealth)) return;
+    // A hero who fell in the win sequence rises at full health with the next wave.
+    if (hero->IsDown() || FullHealth(hero->_curHealth, hero->_maxHealth)) return;
     if (_instGemsAdd == nullptr || !_instGemsAdd->SpendGems(kGemPrice)) return;
     hero->_curHealth = hero->_maxHealth;
     Hero::healthChange.Invoke();

@@ -5,6 +5,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StableMath.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
@@ -13,7 +14,7 @@ namespace wg {
 glm::vec3 AxeFlight::PositionAt(const glm::vec3& origin, const glm::vec3& direction, float range,
                                 float flightTime, float t) {
     const float phase = flightTime > 0.0f ? glm::clamp(t / flightTime, 0.0f, 1.0f) : 1.0f;
-    return origin + direction * (range * std::sin(glm::pi<float>() * phase));
+    return origin + direction * (range * stable::Sin(glm::pi<float>() * phase));
 }
 
 void AxeFlight::OnEnabled() {

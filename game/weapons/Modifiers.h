@@ -12,6 +12,9 @@ public:
     static inline float multiplRotation = 1.0f;
     static inline float multiplAttackSpeed = 1.0f;
 
+    // Attack-speed bonuses take the multiplier down to this and no further.
+    static constexpr float kLeastAttackSpeed = 0.25f;
+
     // Back to neutral. A battle starts from here, so passives taken in one
     // battle do not make every later battle of the run stronger.
     static void Reset();

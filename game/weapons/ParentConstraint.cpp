@@ -1,6 +1,7 @@
 #include "game/weapons/ParentConstraint.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StableMath.h"
 #include "engine/core/Transform.h"
 
 namespace wg {
@@ -21,12 +22,12 @@ void ParentConstraint::Apply() {
         total += s.weight;
         position += target->transform().position() * s.weight;
         const glm::quat r = target->transform().rotation();
-        rotation = first ? r : glm::slerp(rotation, r, s.weight / total);
+        rotation = first ? r : stable::Slerp(rotation, r, s.weight / total);
         first = false;
     }
     if (total <= 0.0f) return;
     transform().SetPosition(position / total);
-    transform().SetRotation(rotation);
+    if (followRotation) transform().SetRotation(rotation);
 }
 
 }  // namespace wg

@@ -13,6 +13,9 @@ class Transform;
 // each physics step and each frame.
 class ParentConstraint : public Component {
 public:
+    // False: only the position follows; the object keeps its own turn.
+    bool followRotation = true;
+
     struct Source {
         Ref<GameObject> target;
         float weight = 1.0f;

@@ -6,10 +6,16 @@
 #include "engine/storage/Settings.h"
 #include "game/hero/PlayerMoveController.h"
 #include "game/weapons/WeaponCatalog.h"
+#include "game/weapons/WeaponLoadout.h"
 
 namespace wg {
 
 WeaponTypeParent* StartingWeapon::Choose(PlayerMoveController& hero, WeaponCatalog& catalog) {
+    // A developer's battle starts with its own first weapon, whoever the hero is.
+    if (WeaponLoadout::active()) {
+        hero._baseWeapon = catalog.Find(WeaponLoadout::entries().front().id);
+        return hero._baseWeapon;
+    }
     const auto& weapons = catalog.heroWeapons();
     int heroId = Settings::GetInt("hero", 0);
     if (heroId < 0 || heroId >= static_cast<int>(weapons.size())) {

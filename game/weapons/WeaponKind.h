@@ -25,6 +25,16 @@ struct WeaponKind {
     // and their reader; what it returns is the level's `kindFields`.
     std::vector<std::string> fields = {};
     std::function<std::any(const JsonNode& level)> readFields = {};
+    // The same for the weapon type object (beside "id", "kind", "active",
+    // "levelTable" and "levels"); what it returns is the type's `kindFields`.
+    std::vector<std::string> typeFields = {};
+    std::function<std::any(const JsonNode& type)> readTypeFields = {};
+    // A passive item: never a weapon ("active" false), no weapon level table,
+    // and its levels carry only their card and the kind's own fields.
+    bool passive = false;
+    // The type object follows the hero's position but keeps its own turn
+    // (orbiting weapons turn it themselves; thrown things fly in world axes).
+    bool keepsItsTurn = false;
 };
 
 // Every weapon kind by name.

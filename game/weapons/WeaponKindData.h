@@ -35,6 +35,7 @@ struct WeaponKindData {
     bool active = true;
     std::shared_ptr<const ActiveItemSO> levelTable;  // may be absent
     std::array<WeaponLevelData, 3> levels;
+    std::any kindFields;  // the record of the kind's own type fields, when it has any
 };
 
 // Which weapon types a battle offers and each hero starts with (kind "weaponsList", id "main").

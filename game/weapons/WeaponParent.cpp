@@ -86,7 +86,7 @@ void WeaponParent::InitChars(int row) {
 }
 
 float WeaponParent::EffectivePeriod() const {
-    return frequency * Modifiers::multiplAttackSpeed / weapAttackSpeedModif;
+    return std::max(kShortestPeriod, frequency * Modifiers::multiplAttackSpeed / weapAttackSpeedModif);
 }
 
 WeaponHit WeaponParent::HitValues() const {
@@ -122,15 +122,11 @@ void WeaponParent::HitEnemyOn(GameObject& target) {
         stats->AddDamage(*typeParent, std::clamp(before - enemy->_curHealth, 0.0f, std::max(before, 0.0f)));
 }
 
-namespace {
-// The object that was hit: the collider's own, or the object of the body it belongs to
-// when the shape sits on a child of the enemy.
-GameObject& HitObject(Collider& other) {
+GameObject& WeaponParent::HitObject(Collider& other) {
     if (other.GetComponent<EnemyController>()) return other.gameObject();
     Rigidbody* body = other.attachedRigidbody();
     return body ? body->gameObject() : other.gameObject();
 }
-}  // namespace
 
 void WeaponParent::OnTriggerEnter(Collider& other) {
     HitEnemyOn(HitObject(other));

@@ -66,12 +66,18 @@ public:
     // Adds row `level` (zero-based) of the level table to this object's values.
     void InitChars(int level);
 
-    // frequency x multiplAttackSpeed / weapAttackSpeedModif
+    // frequency x multiplAttackSpeed / weapAttackSpeedModif, never below kShortestPeriod.
     float EffectivePeriod() const;
+    // However tables and bonuses add up, no weapon fires more often: a period of 0
+    // would fire every tick and make a projectile's impulse (5 / period) infinite.
+    static constexpr float kShortestPeriod = 0.1f;
     // The three hit values at this moment.
     WeaponHit HitValues() const;
     // Hands the hit to the enemy on `target`, if it has one.
     void HitEnemyOn(GameObject& target);
+    // The object a contact touched: the collider's own, or the object of the body it
+    // belongs to when the shape sits on a child of the enemy.
+    static GameObject& HitObject(Collider& other);
 
     void OnCreated() override { Init(); }
     void OnEnabled() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <memory>
 
 #include <glm/glm.hpp>
@@ -10,6 +11,7 @@
 
 namespace wg {
 
+class ParticleSystem;
 class SphereCollider;
 class WeaponParent;
 class WeaponTypeParent;
@@ -27,6 +29,13 @@ public:
 
     // The designer's values of one level (1 to 3).
     static const WeaponLevelData& LevelValues(const WeaponKindData& data, int level);
+    // The record of a kind's own fields (its readFields / readTypeFields), or the
+    // record's defaults for a weapon type made in code without them.
+    template <class Fields>
+    static Fields KindFields(const std::any& fields) {
+        if (const Fields* read = std::any_cast<Fields>(&fields)) return *read;
+        return Fields{};
+    }
     // Puts them, the level table and the level number on the level's component.
     static void ApplyLevelValues(WeaponParent& weapon, const WeaponKindData& data, int level);
     // A trigger sphere around the level object, the hero's height up.
@@ -36,6 +45,15 @@ public:
                             const glm::vec3& position, const glm::vec3& size, const Material& material);
     // An unlit material that glows in its colour, see-through below full alpha.
     static Material Glow(glm::vec4 color);
+    // A flat glowing disc on the ground under the object, `radius` wide.
+    static GameObject* Disc(GameObject& parent, const char* name, float radius, float height,
+                            glm::vec4 color);
+    // A ring of `dashes` glowing dashes on the ground, `radius` out: the edge of a zone.
+    static GameObject* Ring(GameObject& parent, const char* name, float radius, float height, glm::vec4 color,
+                            int dashes = 24);
+    // A child with a spark effect in `color` that Emit or Play sends out: quick
+    // glowing motes, `count` per burst.
+    static ParticleSystem* Sparks(GameObject& parent, const char* name, glm::vec4 color, int count);
 };
 
 }  // namespace wg

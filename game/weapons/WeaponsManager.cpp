@@ -16,6 +16,7 @@
 #include "game/weapons/BoughtCell.h"
 #include "game/weapons/Modifiers.h"
 #include "game/weapons/ParentConstraint.h"
+#include "game/weapons/WeaponLoadout.h"
 #include "game/weapons/WeaponPanel.h"
 #include "game/weapons/WeaponTypeParent.h"
 #include "game/weapons/WeaponsList.h"
@@ -39,9 +40,9 @@ void WeaponsManager::OnFirstActive() {
     _availWeapons = &weaponsData->availableWeapons;
 
     PlayerMoveController* hero = PlayerMoveController::Instance;
-    // Index loop: nothing here may add to the list, but keep the order fixed.
-    for (size_t i = 0; i < _availWeapons->size(); ++i) {
-        WeaponTypeParent* tmpl = (*_availWeapons)[i];
+    const std::vector<WeaponTypeParent*> offered = WeaponLoadout::active() ? LoadoutTypes() : *_availWeapons;
+    for (size_t i = 0; i < offered.size(); ++i) {
+        WeaponTypeParent* tmpl = offered[i];
         if (!tmpl) continue;
         GameObject* made = runtime().Instantiate(tmpl->prefab, &gameObject());
         auto* copy = made->GetComponent<WeaponTypeParent>();
@@ -58,10 +59,24 @@ void WeaponsManager::OnFirstActive() {
         }
     }
 
+    // A developer's battle owns each of its weapons at its level from the start.
+    for (const WeaponLoadout::Entry& entry : WeaponLoadout::entries())
+        for (WeaponTypeParent* copy : _copiesWeapons)
+            if (copy->id == entry.id)
+                while (copy->_level < entry.level) copy->Upgrade();
+
     for (Button* button : {but1, but2, but3})
         if (button) button->onClick.AddListener(*this, [this, button] { ChooseButton(button); });
     if (_rerollGems) _rerollGems->onClick.AddListener(*this, [this] { RerollGems(); });
     _instGemsAdd = GetComponent<InstGemsAdd>();
+}
+
+std::vector<WeaponTypeParent*> WeaponsManager::LoadoutTypes() const {
+    std::vector<WeaponTypeParent*> types;
+    for (const WeaponLoadout::Entry& entry : WeaponLoadout::entries())
+        for (WeaponTypeParent* type : weaponsData->allWeapons)
+            if (type && type->id == entry.id) types.push_back(type);
+    return types;
 }
 
 void WeaponsManager::CreateScreenArray(float curLevel) {

@@ -64,6 +64,8 @@ public:
     bool isChoiceOpen() const;
 
 private:
+    // The prototypes a developer's battle names (WeaponLoadout), in its order.
+    std::vector<WeaponTypeParent*> LoadoutTypes() const;
     bool IsMapped(const WeaponTypeParent* type) const;
     void ShowCard(Button* button, WeaponTypeParent* type);
     void HideCard(Button* button);

@@ -61,7 +61,10 @@ BoxCollider& ZoneVolume(GameObject& zone, float thirdX, float thirdZ) {
     constexpr float height = kZoneTop - kZoneBottom;
     zone.transform().SetLocalPosition(
         {ThirdCentre(thirdX), kZoneBottom + height * 0.5f, ThirdCentre(thirdZ)});
-    auto* box = zone.AddComponent<BoxCollider>(glm::vec3(ThirdSize(thirdX), height, ThirdSize(thirdZ)));
+    const bool centre = thirdX == 0.0f && thirdZ == 0.0f;
+    const float inset = centre ? 2.0f * kCentreInset : 0.0f;
+    auto* box = zone.AddComponent<BoxCollider>(
+        glm::vec3(ThirdSize(thirdX) - inset, height, ThirdSize(thirdZ) - inset));
     box->SetTrigger(true);
     return *box;
 }

@@ -20,6 +20,10 @@ inline constexpr float kBorderDepth = 100.0f;
 // zones he touches, so walking along a seam never touches two tiles' zones
 // at once (which would hand the current tile back and forth and make nothing).
 inline constexpr float kEdgeInset = 0.46f;
+// The central zone stops twice that short of the borders, for the same reason
+// within a tile: reaching the centre while still touching a border would take
+// away the tile beyond that border, and nothing would lay it again.
+inline constexpr float kCentreInset = 2.0f * kEdgeInset;
 // Deep, so a body sinking into it (a dead hero's trigger) is pushed back up.
 inline constexpr float kGroundThickness = 20.0f;
 // The zones reach from below the ground to above the hero's drop-in height.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/core/Runtime.h"
 
@@ -37,6 +38,18 @@ bool TerrainsManager::Holds(const GameObject* tile) const {
     return tile != nullptr && std::find(terrains.begin(), terrains.end(), tile) != terrains.end();
 }
 
+bool TerrainsManager::TileAt(const glm::vec3& position) const {
+    for (const Ref<GameObject>& tile : terrains) {
+        const GameObject* object = tile.get();
+        if (!object) continue;
+        const glm::vec3 at = object->transform().position();
+        // Tiles stand on a 400-unit grid: anything nearer than half a tile is the same place.
+        if (std::abs(at.x - position.x) < kTileSize * 0.5f && std::abs(at.z - position.z) < kTileSize * 0.5f)
+            return true;
+    }
+    return false;
+}
+
 void TerrainsManager::OnCenterEnter(GameObject* target) {
     // Two tiles in one place share their zones: the first reached stays, and
     // the other's report, still arriving before its destruction, must not
@@ -51,29 +64,26 @@ void TerrainsManager::OnCenterEnter(GameObject* target) {
         if (object) runtime().Destroy(object);
     }
     currentTerrain = target;
-    allowInst = true;
 }
 
 void TerrainsManager::OnCenterExit(std::int32_t side, Transform& curTerrian) {
     GameObject* tile = &curTerrian.gameObject();
     if (!Holds(tile)) return;  // on its way out: it is nobody's current tile
-    if (currentTerrain.get() == tile) {
-        allowInst = true;
-    } else {
-        currentTerrain = tile;
-        if (!allowInst) return;
+    currentTerrain = tile;
+    if (side < 0 || side >= static_cast<std::int32_t>(kNeighbours.size())) return;
+    // Whichever tile's border he reaches, the ground beyond it is laid, once:
+    // a border that made nothing (reached from a neighbour, or after another
+    // border) would leave him walking off the field's edge, and a second tile
+    // in one place would answer every zone twice.
+    const glm::vec3 at = curTerrian.position();
+    const Neighbours& made = kNeighbours[static_cast<std::size_t>(side)];
+    for (int i = 0; i < made.count; ++i) {
+        const glm::vec3 position{at.x + made.steps[i].x * kTileSize, at.y,
+                                 at.z + made.steps[i].z * kTileSize};
+        if (TileAt(position)) continue;
+        terrains.emplace_back(
+            runtime().Instantiate(terrainPrefab, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &gameObject()));
     }
-    if (side >= 0 && side < static_cast<std::int32_t>(kNeighbours.size())) {
-        const glm::vec3 at = curTerrian.position();
-        const Neighbours& made = kNeighbours[static_cast<std::size_t>(side)];
-        for (int i = 0; i < made.count; ++i) {
-            const glm::vec3 position{at.x + made.steps[i].x * kTileSize, at.y,
-                                     at.z + made.steps[i].z * kTileSize};
-            terrains.emplace_back(runtime().Instantiate(terrainPrefab, position,
-                                                        glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &gameObject()));
-        }
-    }
-    allowInst = false;
 }
 
 }  // namespace wg

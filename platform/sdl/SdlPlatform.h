@@ -9,7 +9,7 @@
 
 #include "engine/core/Platform.h"
 #include "engine/input/InputSystem.h"
-#include "platform/sdl/GlRenderDevice.h"
+#include "platform/gl/GlRenderDevice.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace wg {

@@ -1,6 +1,6 @@
 #include "platform/sdl/SdlWindow.h"
 
-#include <epoxy/gl.h>
+#include "platform/gl/GlApi.h"
 
 namespace wg {
 

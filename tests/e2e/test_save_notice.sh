@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
 # Progress that cannot be saved is shown in the real window: with a plain file
-# for the data folder, the battle carries the red notice at its top, with light
-# text on it; with a good folder it does not.
+# for the data folder, the battle (started straight, without the menu) carries the
+# red notice at its top, with light text on it; with a good folder it does not.
 set -euo pipefail
 exe="$1"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 echo x >"$out/blocker"
 status=0
-"$exe" --mute --data-dir "$out/blocker" --frames 30 --screenshot "$out/unsaved.ppm" 2>"$out/stderr" || status=$?
+"$exe" --mute --chapter 1 --data-dir "$out/blocker" --frames 30 --screenshot "$out/unsaved.ppm" 2>"$out/stderr" || status=$?
 [ "$status" -eq 3 ] || { echo "exit status $status, expected 3"; exit 1; }
 grep -q "progress could not be saved" "$out/stderr"
-"$exe" --mute --data-dir "$out/data" --frames 30 --screenshot "$out/saved.ppm"
+"$exe" --mute --chapter 1 --data-dir "$out/data" --frames 30 --screenshot "$out/saved.ppm"
 python3 - "$out/unsaved.ppm" "$out/saved.ppm" <<'PY'
 import sys
 

@@ -105,7 +105,7 @@ TEST_F(BattleGroundTest, WalkingFarKeepsGroundUnderTheHero) {
         }
     }
     EXPECT_GT(farthest, 2000.0f);
-    // Corners add three tiles each, duplicates included, until he reaches a centre.
+    // Corners add up to three tiles each until he reaches a centre.
     EXPECT_LE(mostTiles, 16u) << "tiles behind him are taken away";
     EXPECT_GT(fallingFrames, 0) << "nobody was left behind on a tile taken away: the catch went untested";
 }

@@ -29,7 +29,7 @@ CASES = [
     ("engine/audio/Up.cpp", '#include "../../game/core/Ticker.h"',
      'engine/audio/Up.cpp:1: "../../game/core/Ticker.h" climbs out of its folder; include from the source root'),
     ("engine/audio/Out.cpp", '#include <SDL2/SDL.h>',
-     'engine/audio/Out.cpp:1: <SDL2/SDL.h>: only platform/sdl talks to the window and GL'),
+     'engine/audio/Out.cpp:1: <SDL2/SDL.h>: only platform/sdl talks to SDL'),
     ("engine/network/Socket.cpp", '#include "engine/core/Log.h"',
      "engine/network/Socket.cpp:1: engine module 'network' is not in the module table of scripts/check_layers.py"),
     ("game/match/Match.cpp", '#include "engine/core/Runtime.h"', None),
@@ -37,11 +37,40 @@ CASES = [
     ("game/hero/Hero.cpp", '#include "platform/sdl/SdlWindow.h"',
      'game/hero/Hero.cpp:1: game may not include "platform/sdl/SdlWindow.h" (it may include engine, game)'),
     ("game/hero/Gl.cpp", '#include <GL/gl.h>',
-     "game/hero/Gl.cpp:1: <GL/gl.h>: only platform/sdl talks to the window and GL"),
+     "game/hero/Gl.cpp:1: <GL/gl.h>: only the platforms talk to GL"),
     ("platform/headless/Null.cpp", '#include "platform/sdl/SdlWindow.h"',
      'platform/headless/Null.cpp:1: platform/headless may not include "platform/sdl/SdlWindow.h" '
      '(it may include engine, platform/headless)'),
     ("platform/sdl/SdlWindow.cpp", "#include <SDL.h>", None),
+    ("platform/sdl/SdlGl.cpp", '#include "platform/gl/GlRenderDevice.h"', None),
+    ("platform/gl/GlDevice.cpp", "#include <epoxy/gl.h>", None),
+    ("platform/gl/GlWindow.cpp", "#include <SDL.h>",
+     "platform/gl/GlWindow.cpp:1: <SDL.h>: only platform/sdl talks to SDL"),
+    ("platform/gl/GlMenu.cpp", '#include "platform/sdl/SdlWindow.h"',
+     'platform/gl/GlMenu.cpp:1: platform/gl may not include "platform/sdl/SdlWindow.h" '
+     '(it may include engine, platform/gl)'),
+    ("platform/web/WebPage.cpp", "#include <emscripten/html5.h>", None),
+    ("platform/web/WebGl.cpp", "#include <GLES3/gl3.h>", None),
+    ("platform/web/WebSdl.cpp", '#include "platform/sdl/SdlWindow.h"',
+     'platform/web/WebSdl.cpp:1: platform/web may not include "platform/sdl/SdlWindow.h" '
+     '(it may include engine, platform/gl, platform/web)'),
+    ("platform/sdl/SdlPage.cpp", "#include <emscripten.h>",
+     "platform/sdl/SdlPage.cpp:1: <emscripten.h>: only platform/web talks to the browser"),
+    ("game/ui/Sound.cpp", "#include <AL/al.h>", "game/ui/Sound.cpp:1: <AL/al.h>: only platform/web talks to the browser"),
+    # The host's math in simulation code; sounds, pictures and comments may use it.
+    ("game/hero/Turn.cpp", "    float a = std::atan2(y, x);",
+     "game/hero/Turn.cpp:1: std::atan2 rounds differently from machine to machine; use stable::Atan2 "
+     "(engine/core/StableMath.h)"),
+    ("engine/anim/Sway.cpp", "    q = glm::angleAxis(a, up) * q;",
+     "engine/anim/Sway.cpp:1: glm::angleAxis rounds differently from machine to machine; use stable::AngleAxis "
+     "(engine/core/StableMath.h)"),
+    ("engine/physics/Drag.cpp", "    v *= std::pow(k, dt);",
+     "engine/physics/Drag.cpp:1: std::pow rounds differently from machine to machine and has no stable version "
+     "yet; add one to engine/core/StableMath.h"),
+    ("engine/core/Fine.cpp", "    float s = stable::Sin(a) + std::sqrt(b);  // not std::sin(a)", None),
+    ("game/audio/sounds/Tone.cpp", "    out = std::sin(phase);", None),
+    ("game/ui/icons/Wheel.cpp", "    p = {std::cos(a), std::sin(a)};", None),
+    ("engine/render/Mesh.cpp", "    n = {std::cos(a), 0, std::sin(a)};", None),
     ("app/main.cpp", '#include "platform/sdl/SdlWindow.h"', None),
     ("app/main.cpp", '#include "tools/Helper.h"', 'app/main.cpp:2: "tools/Helper.h" is in no layer'),
 ]

@@ -22,6 +22,7 @@
 #include "game/hero/PlayerMoveController.h"
 #include "game/match/MatchManager.h"
 #include "game/profile/JSONSaver.h"
+#include "game/profile/PrefsManager.h"
 #include "game/scenes/SceneList.h"
 #include "game/ui/Screen.h"
 #include "game/ui/UIManager.h"
@@ -47,12 +48,16 @@ protected:
         Ticker::OnTick.Clear();
         SaveHealth::ResetForTesting();
         JSONSaver::CheckFile();  // a fresh profile file in the temporary folder
+        // A player past his first match: a return to the menu opens it instead of
+        // starting the first-play match at once.
+        PrefsManager::ChangeFirstPlay(0);
         // The match's flow is followed with an unbeatable hero and harmless
         // weapons: deaths, kills and level-up screens would move its timing.
         // Matches with real stakes are played by the autoplay test.
         files.Edit("heroes.json", [](nlohmann::json& d) { d["heroData"]["heroMaxHealth"] = 1.0e6; });
         files.Edit("weapons.json", [](nlohmann::json& d) {
             for (auto& weapon : d["weapons"]) {
+                if (weapon["kind"] == "passive") continue;  // no weapon values to take
                 for (auto& level : weapon["levels"])
                     level["damage"] = level["hitForce"] = level["upForce"] = 0.0;
                 for (auto& row : weapon["levelTable"]) row["damage"] = 0.0;

@@ -40,7 +40,8 @@ std::string GetGemsScreen::Shortfall(int price, int balance) {
 
 void GetGemsScreen::Offer(int price, int balance) {
     if (shortfall) shortfall->SetText(Shortfall(price, balance));
-    Open();
+    // About the screen whose payment fell short: it goes when that screen goes.
+    OpenOverTop();
 }
 
 }  // namespace wg

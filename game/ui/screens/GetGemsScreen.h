@@ -11,7 +11,7 @@ class Label;
 // Opened when a payment in gems falls short: it says what was asked against what
 // the player has, and how gems come in. Gems are only found in battle, so that is
 // all it offers; closing it changes nothing. It leaves game time as the screen it
-// covers set it.
+// covers set it, and closes with that screen or when a payment goes through.
 class GetGemsScreen : public Screen {
 public:
     Label* shortfall = nullptr;  // "This costs 10 gems; you have 4."

@@ -43,17 +43,24 @@ Button* Card(GameObject& screen, int index) {
     return o->GetComponent<Button>();
 }
 
+// Weapons on the left, passive items on the right, a wider gap between them;
+// centred in the 1000-wide row.
+constexpr float kCell = 72.0f;
+constexpr float kCellStep = 78.0f;
+constexpr float kWeaponsFrom = 19.0f;
+constexpr float kPassivesFrom = 519.0f;
+
 GameObject* Cell(GameObject& row, const std::string& name, glm::vec2 offset) {
-    GameObject* o = UiFactory::MakePanel(row, name, AnchoredBox({0.0f, 0.5f}, {110.0f, 110.0f}, offset),
-                                         UiStyle::kPanelLight, 18.0f);
+    GameObject* o = UiFactory::MakePanel(row, name, AnchoredBox({0.0f, 0.5f}, {kCell, kCell}, offset),
+                                         UiStyle::kPanelLight, 14.0f);
     auto* cell = o->AddComponent<BoughtCell>();
-    GameObject* image =
-        UiFactory::MakeImage(*o, "Image", AnchoredBox({0.5f, 0.5f}, {84.0f, 84.0f}), Picture{});
+    GameObject* image = UiFactory::MakeImage(
+        *o, "Image", AnchoredBox({0.5f, 0.5f}, {kCell - 18.0f, kCell - 18.0f}), Picture{});
     cell->image = image->GetComponent<Image>();
     Hidden(image);
-    cell->_star1 = Star(*o, "Star1", {0.5f, 0.0f}, {-34.0f, -10.0f}, 32.0f);
-    cell->_star2 = Star(*o, "Star2", {0.5f, 0.0f}, {0.0f, -10.0f}, 32.0f);
-    cell->_star3 = Star(*o, "Star3", {0.5f, 0.0f}, {34.0f, -10.0f}, 32.0f);
+    cell->_star1 = Star(*o, "Star1", {0.5f, 0.0f}, {-22.0f, -6.0f}, 22.0f);
+    cell->_star2 = Star(*o, "Star2", {0.5f, 0.0f}, {0.0f, -6.0f}, 22.0f);
+    cell->_star3 = Star(*o, "Star3", {0.5f, 0.0f}, {22.0f, -6.0f}, 22.0f);
     return o;
 }
 
@@ -73,11 +80,11 @@ LevelUpScreen* LevelUpScreen::Build(GameObject& parent, ScreenStack& stack, Weap
     GameObject* row =
         UiFactory::MakeRect(*root, "OwnedRow", AnchoredBox({0.5f, 0.0f}, {1000.0f, 130.0f}, {0.0f, 360.0f}));
     for (int i = 0; i < kActiveCells; ++i)
-        manager._boughtActives.push_back(
-            Cell(*row, "Weapon " + std::to_string(i + 1), {static_cast<float>(i) * 122.0f, 0.0f}));
+        manager._boughtActives.push_back(Cell(*row, "Weapon " + std::to_string(i + 1),
+                                              {kWeaponsFrom + static_cast<float>(i) * kCellStep, 0.0f}));
     for (int i = 0; i < kPassiveCells; ++i)
-        manager._boughtPassives.push_back(
-            Cell(*row, "Passive " + std::to_string(i + 1), {520.0f + static_cast<float>(i) * 122.0f, 0.0f}));
+        manager._boughtPassives.push_back(Cell(*row, "Passive " + std::to_string(i + 1),
+                                               {kPassivesFrom + static_cast<float>(i) * kCellStep, 0.0f}));
 
     manager._rerollGems = ButtonOf(UiFactory::MakeButton(
         *root, "RerollGems", AnchoredBox({0.5f, 0.0f}, {420.0f, 130.0f}, {0.0f, 150.0f}), "Reroll 10",

@@ -13,8 +13,10 @@ class WeaponsManager;
 // the reroll buttons. The weapons manager deals the cards and shows or hides it.
 class LevelUpScreen : public Screen {
 public:
-    static constexpr int kActiveCells = 4;
-    static constexpr int kPassiveCells = 4;
+    // The owned-items row: one cell for each weapon and each passive item a run
+    // usually gathers.
+    static constexpr int kActiveCells = 6;
+    static constexpr int kPassiveCells = 6;
 
     // Which card (0..2) a player who goes on takes; -1 for none. Without one, the
     // first card offered.

@@ -2,6 +2,7 @@
 
 #include "app/AppOptions.h"
 #include "game/content/ContentLoader.h"
+#include "game/weapons/WeaponLoadout.h"
 
 namespace wg {
 namespace {
@@ -64,6 +65,48 @@ TEST(AppOptionsTest, ReadsTheReviveChoiceTheScreensPicturesAndClicksThatWaitForA
     EXPECT_EQ(ParseAppOptions({}).options.revive, AutoPilot::Offers::Decline);
 }
 
+// --chapter and --level are the shortcut straight into a battle; without them a window
+// opens the menu, and an autopilot there may be told how many matches to play.
+TEST(AppOptionsTest, ABattleIsAskedForByChapterOrLevelAndMatchesCountTheAutopilots) {
+    struct Case {
+        std::vector<std::string> args;
+        bool battle;
+        int matches;
+    };
+    for (const Case& c :
+         {Case{{}, false, 0}, Case{{"--chapter", "1"}, true, 0}, Case{{"--level", "2"}, true, 0},
+          Case{{"--autoplay"}, false, 0}, Case{{"--autoplay", "--matches", "3"}, false, 3}}) {
+        const auto r = ParseAppOptions(c.args);
+        ASSERT_EQ(r.error, "");
+        EXPECT_EQ(r.options.battle, c.battle) << testing::PrintToString(c.args);
+        EXPECT_EQ(r.options.matches, c.matches) << testing::PrintToString(c.args);
+    }
+}
+
+TEST(AppOptionsTest, ReadsADevelopersBattleAsWeaponsAndTheirLevels) {
+    const auto r = ParseAppOptions({"--weapons", "meteor:2,aura,chakram:3"});
+    ASSERT_EQ(r.error, "");
+    std::string problem;
+    const auto loadout = WeaponLoadout::Parse(r.options.weapons, problem);
+    ASSERT_EQ(problem, "");
+    ASSERT_EQ(loadout.size(), 3u);
+    const std::pair<const char*, int> want[] = {{"meteor", 2}, {"aura", 1}, {"chakram", 3}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(loadout[i].id, want[i].first);
+        EXPECT_EQ(loadout[i].level, want[i].second);
+    }
+    EXPECT_EQ(ParseAppOptions({}).options.weapons, "");
+
+    // The ids are the content's.
+    const auto content = ContentLoader::Load(ContentLoader::DefaultRoot());
+    EXPECT_EQ(CheckAppOptionsAgainst(r.options, *content), "");
+    const std::string unknown =
+        CheckAppOptionsAgainst(ParseAppOptions({"--weapons", "aura,bow"}).options, *content);
+    EXPECT_EQ(unknown.rfind("--weapons: \"bow\" is not a weapon of the content (they are: sword, axe,", 0),
+              0u)
+        << unknown;
+}
+
 TEST(AppOptionsTest, NoSeedMeansAFreshOne) {
     EXPECT_FALSE(ParseAppOptions({}).options.seed.has_value());
 }
@@ -104,6 +147,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgs{{"--shots", "dir"}, "--shots needs --autoplay"},
         BadArgs{{"--click", "1,2@LoseScreen"}, "--click X,Y@SCREEN needs --autoplay"},
         BadArgs{{"--autoplay", "--click", "1,2@Lose-Screen"}, "--click expects"},
+        BadArgs{{"--matches", "2"}, "needs --autoplay"},
+        BadArgs{{"--autoplay", "--matches", "0"}, "--matches expects"},
+        BadArgs{{"--weapons"}, "--weapons expects"}, BadArgs{{"--weapons", "aura:4"}, "must be 1, 2 or 3"},
+        BadArgs{{"--weapons", "aura,,blades"}, "an empty weapon id"},
+        BadArgs{{"--weapons", "aura,aura:2"}, "\"aura\" twice"},
         BadArgs{{"--sead", "4"}, "unknown option '--sead'"}));
 
 // The number of levels is the content's: a level past the chapter's last is

@@ -4,10 +4,12 @@
 #include <functional>
 
 #include "game/autoplay/AutoPilot.h"
+#include "game/hero/StickControl.h"
 #include "game/profile/PrefsManager.h"
 #include "game/skills/SkillController.h"
 #include "game/ui/Screen.h"
 #include "game/ui/ScreenStack.h"
+#include "game/ui/screens/LevelUpScreen.h"
 #include "game/weapons/WeaponTypeParent.h"
 #include "game/weapons/WeaponsList.h"
 #include "game/weapons/WeaponsManager.h"
@@ -91,6 +93,32 @@ TEST_F(AutoPilotCards, TakesTheLeastGrownItemAWeaponBeforeAPassive) {
             EXPECT_EQ(picked(), c.expected) << c.ring << c.sword << c.axe;  // wherever its card lies
         }
     }
+}
+
+TEST_F(AutoPilotCards, TakesNoNewItemOfASortWhoseCellsAreFull) {
+    WeaponsList list;
+    const char* owned[] = {"sword", "axe", "bow", "shield", "magic", "meteor"};
+    ASSERT_EQ(std::size(owned), static_cast<std::size_t>(LevelUpScreen::kActiveCells));
+    for (const char* id : owned) list.availableWeapons.push_back(Prototype(Kind(id, "melee")));
+    list.availableWeapons.push_back(Prototype(Kind("new", "melee")));
+    WeaponsManager* manager = WeaponsSceneBuilder::Build(runner.runtime(), nullptr, &list);
+    runner.Frames(1);
+    for (WeaponTypeParent* t : manager->_copiesWeapons)
+        if (t->id != "new") t->Upgrade();  // every weapon cell taken
+    manager->CreateScreenArray(2);
+    runner.GameSeconds(1.0f);
+    runner.Frames(1);
+    ASSERT_TRUE(manager->isChoiceOpen());
+    Button* buttons[3] = {manager->but1, manager->but2, manager->but3};
+    int dealsWithTheNewOne = 0;
+    for (int deal = 0; deal < 40; ++deal) {
+        manager->Reroll();
+        bool offered = false;
+        for (Button* b : buttons) offered = offered || manager->OfferedBy(b)->id == "new";
+        dealsWithTheNewOne += offered ? 1 : 0;
+        EXPECT_NE(manager->OfferedBy(buttons[AutoPilot::PickCard(*manager)])->id, "new");
+    }
+    EXPECT_GT(dealsWithTheNewOne, 0);
 }
 
 // The pilot knows no screen by name: it answers whatever is on top of the
@@ -226,6 +254,27 @@ TEST_F(AutoPilotScreens, StopsAtAScreenThatWouldLeaveTheMatch) {
         ASSERT_NE(stack->top(), nullptr);
         EXPECT_EQ(stack->top()->gameObject().name, c.won ? "FinLevelScreen" : "LoseScreen");
     }
+}
+
+// A hero stronger and faster than the boss who keeps away from everything
+// never ends its fight: in a boss fight the pilot goes at the boss, through
+// whatever stands in the way.
+TEST_F(AutoPilotScreens, GoesAtTheBossInABossFight) {
+    StartAtBossWave();
+    RunOutTimer();
+    ASSERT_EQ(match()._stage, Stage::BossFight);
+    Fly();
+    GameObject* boss = spawner()._enemies.back();
+    ASSERT_NE(boss->GetComponent<BossController>(), nullptr);
+    const glm::vec3 at = hero().transform().position();
+    boss->transform().SetPosition(at + glm::vec3(8, 0, 0));
+    GameObject* inTheWay = runner.runtime().CreateObject("Enemy");
+    inTheWay->transform().SetPosition(at + glm::vec3(3, 0, 0));
+    spawner()._enemies.push_back(inTheWay);
+    runner.Frames(1);
+    const StickControl* stick = hero()._joystick;
+    ASSERT_NE(stick, nullptr);
+    EXPECT_GT(stick->Horizontal(), 0.9f) << "east, towards the boss";
 }
 
 }  // namespace

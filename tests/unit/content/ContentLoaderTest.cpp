@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"dangling material", "enemies.json", [](json& d) { d["enemies"][0]["mainMat"] = "slime_pink"; },
               "enemies[0].mainMat", "the id of a material record (one of: slime_green"},
         Fault{"dangling weapon", kForest, [](json& d) { d["levelData"][1]["weapUnlocked"] = "bow"; },
-              "levelData[1].weapUnlocked", "the id of a weapon record (one of: sword, axe, shield)"},
+              "levelData[1].weapUnlocked", "the id of a weapon record (one of: sword, axe, shield, meteor"},
         Fault{"dangling scene boss", "scenes/battle_forest.json", [](json& d) { d["bosses"][0] = "dragon"; },
               "bosses[0]", "the id of an enemy record (one of: forest_slime, "},
         Fault{"repeated build index", "scenes/battle_ice.json", [](json& d) { d["buildIndex"] = 1; },

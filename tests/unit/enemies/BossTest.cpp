@@ -113,5 +113,33 @@ TEST_F(BossFight, DefeatIsRaisedOnceAfterTheDeathRoutineAndTheCountedKill) {
     EXPECT_EQ(field.GemsAt(fellAt), 1);
 }
 
+// A tile taken away under the boss drops it into the catch below the field:
+// the fight cannot end without it, so it comes back at a spawn point, alive
+// and uncounted, where an ordinary enemy would go back to the pool.
+TEST_F(BossFight, FallingIntoTheCatchBelowTheFieldBringsItBackAtASpawnPoint) {
+    int defeats = 0;
+    BossController::defeatBoss.AddListener(*boss, [&] { ++defeats; });
+    GameObject* drop = field.runner.runtime().CreateObject("Catch");
+    drop->tag = "Despawn";
+    drop->transform().SetPosition({0, -60, 0});
+    drop->AddComponent<BoxCollider>(glm::vec3(400, 20, 400))->SetTrigger(true);
+
+    boss->transform().SetPosition({5, -58, 5});
+    boss->GetComponent<Rigidbody>()->SetVelocity({0, -30, 0});
+    field.Steps(2);
+
+    const glm::vec3 at = boss->transform().position();
+    bool onAPoint = false;
+    for (SpawnPoint* point : field.points)
+        onAPoint = onAPoint || glm::distance(point->transform().position(), at) < 0.5f;
+    EXPECT_TRUE(onAPoint) << at.x << ", " << at.y << ", " << at.z;
+    EXPECT_GT(boss->GetComponent<Rigidbody>()->velocity().y, -1.0f);
+    EXPECT_TRUE(boss->gameObject().activeSelf());
+    EXPECT_FALSE(boss->_dead);
+    EXPECT_EQ(field.spawner->killedEnemy, 0.0f);
+    EXPECT_EQ(defeats, 0);
+    EXPECT_EQ(field.spawner->_enemies.back(), &boss->gameObject()) << "still chased towards the hero";
+}
+
 }  // namespace
 }  // namespace wg

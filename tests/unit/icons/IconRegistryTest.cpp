@@ -46,6 +46,14 @@ constexpr ShippedPicture kShipped[] = {
     {"skull", 0xf1084d4cac242c63ull},      {"chest", 0xb8f8267f51ea965full},
     {"trophy", 0x6401172650883683ull},     {"hero", 0x9cf41d3c99042613ull},
     {"ring", 0xa5521419396dc753ull},       {"circle", 0x7e616f187d407933ull},
+    {"gear", 0x97fe894b8f9841a3ull},       {"snowflake", 0xf8097ad295852d8bull},
+    {"tree", 0x78857e44a91646dull},        {"armor", 0xb85d4968bacfda57ull},
+    {"aura", 0xd2752d790f9808dbull},       {"blades", 0x88ff44e19b58ef34ull},
+    {"chakram", 0x8fbfc1e54ace5da3ull},    {"crit", 0x34c6e81f9aa7a484ull},
+    {"fang", 0xaf96e00fa38d4c7cull},       {"haste", 0xd2f8700e952ad9c3ull},
+    {"impact", 0x36301b4ce0c58504ull},     {"meteor", 0x745d56e8b78d45a0ull},
+    {"power", 0x84b56404f4057714ull},      {"regen", 0x3b6f3ef5998d77cfull},
+    {"spin", 0xabf9feb6b63a7f03ull},       {"swords", 0xacd03b7384b1a70bull},
 };
 
 TEST(IconRegistry, EveryRegisteredPictureIsPaintedExactlyAsShipped) {

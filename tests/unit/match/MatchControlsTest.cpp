@@ -165,9 +165,13 @@ TEST_F(MatchControlsTest, EveryButtonOfTheScreensTaps) {
 
 TEST_F(MatchControlsTest, TheMenusButtonsTapToo) {
     Start(SceneList::kMenuScene);
+    Button* shown = nullptr;
+    for (Button* button : AudioManager::Instance->_buttons)
+        if (button->gameObject().activeInHierarchy()) shown = button;
+    ASSERT_NE(shown, nullptr);
     const long long before = Taps();
-    Click(runner.runtime().Find("Battles")->GetChild(0)->GetComponent<Button>());
-    EXPECT_EQ(Taps() - before, 1);
+    Click(shown);
+    EXPECT_EQ(Taps() - before, 1) << shown->gameObject().name;
 }
 
 // The first play's panels hold the game however they meet the other screens.

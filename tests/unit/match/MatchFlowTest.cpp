@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "game/hero/StickControl.h"
 #include "support/MatchScene.h"
 
 namespace wg {
@@ -151,6 +153,60 @@ TEST_F(MatchFlowTest, DeathDuringTheWinSequenceKeepsTheWin) {
     EXPECT_EQ(Profile("charter1UnlockedLevel"), 2);
 }
 
+// A boss wave that is not the level's last (level 4 has them at waves 3 and
+// 5 of 7): a hero who falls around its win, just after the boss or just
+// before it, is not carried dead into the next wave. The win stands and he
+// rises at full health, weapons and stick back, as the next wave opens.
+TEST_F(MatchFlowTest, AHeroFallenAroundABossWinRisesForTheNextWave) {
+    struct Case {
+        const char* name;
+        bool heroFirst;
+    };
+    for (const Case c : {Case{"a fatal hit half a second after the boss falls", false},
+                         Case{"the boss falls a second after the hero", true}}) {
+        SCOPED_TRACE(c.name);
+        SetProfile("charter1ChosenLevel", 3);
+        SetProfile("charter1UnlockedLevel", 3);
+        if (content == nullptr)
+            Start();
+        else
+            runner.Load(MatchManager::kForestScene);
+        match()._curWave = 2;
+        match()._bossLevel = true;
+        OpenTimedStage();
+        RunOutTimer();
+        ASSERT_EQ(match()._stage, Stage::BossFight);
+        const auto fatalHit = [&] {
+            hero().damagePause = false;
+            const glm::vec3 at = hero().transform().position();
+            hero().GetHit(at, at, 0.0f, 2.0f * hero()._maxHealth);
+            ASSERT_LE(hero()._curHealth, 0.0f);
+        };
+        if (c.heroFirst) {
+            fatalHit();
+            runner.GameSeconds(1.0f);
+            BossController::defeatBoss.Invoke();
+        } else {
+            BossController::defeatBoss.Invoke();
+            runner.GameSeconds(0.5f);
+            fatalHit();
+        }
+        ReachWinScreen();
+        EXPECT_EQ(match()._end, End::Win);
+        ASSERT_TRUE(ui()._nextWaveObj->activeSelf());
+
+        match().NewWave();
+        EXPECT_EQ(match()._curWave, 3);
+        EXPECT_EQ(hero()._curHealth, hero()._maxHealth);
+        EXPECT_TRUE(WeaponsManager::Instance->gameObject().activeSelf()) << "his weapons fire again";
+        EXPECT_TRUE(hero()._joystick->gameObject().activeSelf()) << "the stick is back";
+        EXPECT_FALSE(hero()._collider->isTrigger()) << "enemies meet him again";
+        OpenTimedStage();
+        WinWave();  // the next wave can end
+        EXPECT_FALSE(ui()._loseScreen->activeSelf());
+    }
+}
+
 TEST_F(MatchFlowTest, DeathShowsTheLoseScreenThreeSecondsLater) {
     Start();
     OpenTimedStage();
@@ -232,6 +288,21 @@ TEST_F(MatchFlowTest, ReviveAfterAFallPutsTheHeroOnASpawnPoint) {
     for (const auto& point : match().heroSpawnPoints)
         onAPoint = onAPoint || point->transform().position() == at;
     EXPECT_TRUE(onAPoint);
+}
+
+// Weapons go on killing, and gems and coins fly in, after the wave's own credit;
+// what the win screen shows is what the profile has.
+TEST_F(MatchFlowTest, CoinsEarnedInTheWinSequenceAreInTheProfileAtTheWinScreen) {
+    Start();
+    OpenTimedStage();
+    const int before = Profile("coins");
+    hero().coins += 12.7f;
+    WinWave();
+    const int credited = Profile("coins");
+    EXPECT_EQ(credited, before + 12);
+    hero().coins += 5.6f;  // 18.3 in all
+    ReachWinScreen();
+    EXPECT_EQ(Profile("coins"), before + 18);
 }
 
 TEST_F(MatchFlowTest, NewWaveTakesTheNextWaveAndReopens) {

@@ -159,11 +159,12 @@ TEST_F(MatchResultsTest, HealingForGemsFillsHealthOnceAndNeverAtFullHealth) {
         Start();
         OpenTimedStage();
         WinWave();
-        ReachWinScreen();
         hero()._maxHealth = 100.0f;
-        hero()._curHealth = c.health;
+        hero()._curHealth = c.health;  // as the wave left him: no regeneration after a win
+        ReachWinScreen();
         SetGems(c.gems);
         ASSERT_TRUE(ui()._notHealButs->activeSelf());
+        EXPECT_EQ(ui()._healGems->interactable, c.health < 99.5f) << "greyed with nothing to heal";
         for (int i = 0; i < c.presses; ++i) ui()._healGems->Click();
         runner.Frames(1);
         EXPECT_EQ(hero()._curHealth, c.healed ? 100.0f : c.health);

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
+#include "engine/storage/Settings.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/profile/PrefsManager.h"
 #include "game/ui/Screen.h"
+#include "game/ui/screens/MainPanel.h"
 #include "support/MatchScene.h"
 
 namespace wg {
@@ -268,34 +272,40 @@ TEST_F(MatchScreensTest, ButtonsTakeTapsOnPortraitAndLandscapeScreens) {
     }
 }
 
-// The placeholder menu: balances and a button per battle scene with the
-// level it will play; a match left for the menu can be followed by another.
+// The menu starts each chapter's battle from its card, at the level it shows, and
+// a match left for the menu can be followed by another.
 TEST_F(MatchScreensTest, MenuStartsEachBattleAndASecondMatchPlaysLikeTheFirst) {
     PrefsManager::ChangeCoins(120);
-    PrefsManager::ChangeUnlockedLevel1(2);
+    PrefsManager::ChangeUnlockedLevel1(4);  // chapter 1 won through: chapter 2 opens
+    Settings::SetInt("streak", 1);          // today's reward already taken
+    Settings::SetString("rewardDate", DateTime::Now().ToString());
     SetProfile("gems", 99);  // changed without the mirror: the menu takes the file's value
     Start(SceneList::kMenuScene);
     EXPECT_EQ(Profile("gems"), 0);
-    GameObject* list = runner.runtime().Find("Battles");
-    ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->childCount(), 2);
-    auto caption = [&](int i) { return list->GetChild(i)->FindChild("Label")->GetComponent<Label>()->text; };
-    EXPECT_EQ(caption(0), "FOREST  LEVEL 3");
-    EXPECT_EQ(caption(1), "ICE  LEVEL 1");
+    auto* home = runner.Find<MainPanel>(true);
+    ASSERT_NE(home, nullptr);
+    ASSERT_EQ(home->cards.size(), 2u);
+    EXPECT_EQ(home->cards[0].level->text, "LEVEL 4") << "a finished chapter offers its last level";
+    EXPECT_EQ(home->cards[1].level->text, "LEVEL 1");
+    EXPECT_FALSE(home->cards[1].lockCover->activeSelf());
     EXPECT_EQ(runner.runtime().Find("Coins")->FindChild("Text")->GetComponent<Label>()->text, "120");
 
-    Tap(list->GetChild(0)->GetComponent<Button>());
-    ASSERT_EQ(runner.runtime().activeSceneName(), MatchManager::kForestScene);
-    EXPECT_EQ(match().level, 2);
+    Tap(home->cards[0].start);
+    ASSERT_TRUE(
+        runner.Until([&] { return runner.runtime().activeSceneName() == MatchManager::kForestScene; }, 60));
+    EXPECT_EQ(match().level, 3);
+    EXPECT_EQ(Profile("energy"), 40);
     OpenTimedStage();
     Click(ui()._pauseBut);
     Click(ui()._backToMenuButPauseMenu);
     ASSERT_EQ(runner.runtime().activeSceneName(), SceneList::kMenuScene);
 
-    Tap(runner.runtime().Find("Battles")->GetChild(1)->GetComponent<Button>());
-    ASSERT_EQ(runner.runtime().activeSceneName(), MatchManager::kIceScene);
+    Tap(runner.Find<MainPanel>(true)->cards[1].start);
+    ASSERT_TRUE(
+        runner.Until([&] { return runner.runtime().activeSceneName() == MatchManager::kIceScene; }, 60));
     EXPECT_EQ(match().charter, 1);
     EXPECT_EQ(match()._stage, Stage::Start);
+    EXPECT_EQ(Profile("energy"), 30);
     OpenTimedStage();
     runner.GameSeconds(2.0f);
     EXPECT_NEAR(match()._elapsedTime, match()._maxTime - 2.0f, 0.05f) << "the timer runs once per tick";

@@ -4,6 +4,10 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
@@ -102,6 +106,33 @@ TEST_F(JSONSaverTest, AFileLackingMembersLoadsAsZerosWithoutDate) {
     PrefsManager::ChangeGems(1);
     EXPECT_FALSE(FileRecord().regDate);
     EXPECT_EQ(FileRecord().coins, 40);
+}
+
+// Readers of the file count on every member: a record without a date is
+// written with an empty one (which reads back as no date), not without it.
+TEST_F(JSONSaverTest, ARecordWithoutADateIsWrittenWithAllNineteenMembers) {
+    const auto names = [](const std::string& text) {
+        const nlohmann::ordered_json document = nlohmann::ordered_json::parse(text);
+        std::vector<std::string> found;
+        for (const auto& [name, value] : document.items()) found.push_back(name);
+        return found;
+    };
+    std::vector<std::string> expected;
+    for (const GameData::IntField& field : GameData::IntFields()) expected.emplace_back(field.name);
+    expected.emplace_back("regDate");
+
+    GameData undated;
+    undated.coins = 3;
+    EXPECT_EQ(names(undated.ToJson()), expected);
+    EXPECT_EQ(nlohmann::json::parse(undated.ToJson())["regDate"], "");
+    EXPECT_EQ(GameData::FromJson(undated.ToJson()), undated);
+
+    // The same through the file: a mirrored change of a profile read without a date.
+    WriteFile(R"({"coins": 40, "firstPlay": 0})");
+    JSONSaver::CheckFile();
+    PrefsManager::ChangeGems(1);
+    EXPECT_EQ(names(FileText()), expected);
+    EXPECT_FALSE(FileRecord().regDate);
 }
 
 TEST_F(JSONSaverTest, MembersOfTheWrongTypeAreKeptAsideBeforeAnyWriteDropsThem) {

@@ -93,6 +93,7 @@ TEST_F(SceneFixture, HighestPriorityCameraFollowsItsTargetFromAbove) {
     EXPECT_EQ(scene.activeCamera(), high);
 
     hero->transform().SetPosition({-20, 0, 50});
+    runner.Frames(1);  // the camera catches up in the frame
     RenderFrame frame;
     scene.BuildFrame(540, 960, frame);
     EXPECT_NEAR(glm::distance(frame.camera.position, glm::vec3(-20, 10, 44)), 0.0f, 1e-4f);
@@ -128,6 +129,33 @@ TEST_F(SceneFixture, DampedCameraEasesInAndShakeMovesOnlyTheView) {
     EXPECT_EQ(cam->transform().position(), rest);
     cam->noise.amplitudeGain = 0.0f;
     EXPECT_EQ(cam->View(1.0f, 0.3f).view, calm.view);
+}
+
+// A camera catches up with its target in the frame's updates, not when a picture is
+// built: a run whose frames are drawn and one whose frames are not end in the same state.
+TEST(CameraFollow, DrawingAFrameMovesNothing) {
+    std::vector<std::uint64_t> hashes;
+    std::vector<glm::vec3> eyes;
+    for (const bool drawn : {false, true}) {
+        HeadlessRunner runner;
+        Runtime& rt = runner.runtime();
+        GameObject* hero = rt.CreateObject("Hero");
+        auto* cam = rt.CreateObject("Cam")->AddComponent<VirtualCamera>();
+        cam->follow = hero;
+        cam->followOffset = {0, 10, -6};
+        cam->damping = 0.5f;
+        RenderFrame frame;
+        for (int i = 0; i < 30; ++i) {
+            hero->transform().SetPosition({0.2f * static_cast<float>(i), 0, 0});
+            runner.Frames(1);
+            if (drawn) rt.system<SceneRenderer>().BuildFrame(540, 960, frame);
+        }
+        hashes.push_back(rt.HashState());
+        eyes.push_back(cam->transform().position());
+    }
+    EXPECT_EQ(hashes[0], hashes[1]);
+    EXPECT_GT(eyes[0].x, 1.0f) << "the camera follows in a run that draws nothing";
+    EXPECT_LT(eyes[0].x, 5.8f) << "with damping it trails its target";
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/DateTime.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Joystick.h"
+#include "engine/storage/Settings.h"
 #include "game/menu/InstGemsAdd.h"
 #include "game/profile/PrefsManager.h"
 #include "game/ui/Screen.h"
@@ -13,6 +15,7 @@
 #include "game/ui/screens/GetGemsScreen.h"
 #include "game/ui/screens/LevelUpScreen.h"
 #include "game/ui/screens/LoseScreen.h"
+#include "game/ui/screens/MainPanel.h"
 #include "game/ui/screens/PauseScreen.h"
 #include "game/ui/screens/TutorialScreen.h"
 #include "support/MatchScene.h"
@@ -183,6 +186,9 @@ TEST_F(ScreenStackTest, LeavingTheSceneGivesTimeAndControlsBack) {
     screens.at("lose").screen->Open();
     ASSERT_EQ(Time::timeScale(), 0.1f);
     ASSERT_TRUE(input().controlsHeld());
+    // Today's reward already taken: the menu opens with no screen of its own over it.
+    Settings::SetInt("streak", 1);
+    Settings::SetString("rewardDate", DateTime::Now().ToString());
     runner.runtime().LoadScene(SceneList::kMenuScene);
     runner.Frames(1);
     EXPECT_EQ(Time::timeScale(), 1.0f);
@@ -215,29 +221,76 @@ TEST_F(ScreenStackTest, TheGetGemsScreenSaysWhatIsMissingAndClosesBackToTheChoic
     EXPECT_EQ(GetGemsScreen::Shortfall(1, 0), "This costs 1 gem; you have 0.");
 }
 
+// The notice of a refused reroll is about the choice it came over: it goes
+// when that choice closes, however the choice closes (here a card taken by a
+// press from code, as the pilot takes one), or when a reroll is paid; it never
+// stays on over the battle or over a later choice.
+TEST_F(ScreenStackTest, TheGetGemsNoticeGoesWithTheChoiceItCameOverOrAPaidReroll) {
+    struct Case {
+        const char* name;
+        bool takeACard;  // else: the next reroll is paid
+    };
+    WeaponsManager& weapons = *WeaponsManager::Instance;
+    Screen* choice = screens.at("choice").screen;
+    Screen* gems = screens.at("get gems").screen;
+    for (const Case c : {Case{"a card taken", true}, Case{"a reroll paid", false}}) {
+        SCOPED_TRACE(c.name);
+        PrefsManager::ChangeGems(4 - PrefsManager::GetGems());
+        weapons.levelUpsToShow.push_back(2.0f);
+        weapons.CreateScreen();
+        weapons._rerollGems->Click();
+        ASSERT_EQ(stack->top(), gems);
+
+        if (c.takeACard) {
+            weapons.but1->Click();
+            EXPECT_FALSE(choice->isOpen());
+            EXPECT_FALSE(gems->isOpen()) << "left over the battle";
+            EXPECT_TRUE(stack->screens().empty());
+            EXPECT_EQ(Time::timeScale(), 1.0f);
+            EXPECT_FALSE(input().controlsHeld());
+            // The next choice comes without it.
+            weapons.levelUpsToShow.push_back(3.0f);
+            weapons.CreateScreen();
+        } else {
+            PrefsManager::ChangeGems(10 - PrefsManager::GetGems());
+            weapons._rerollGems->Click();
+            EXPECT_EQ(PrefsManager::GetGems(), 0);
+        }
+        EXPECT_FALSE(gems->isOpen());
+        EXPECT_EQ(stack->top(), choice);
+        PassGrace();
+        EXPECT_TRUE(TakesPresses(weapons.but1->gameObject()));
+        weapons.but1->Click();
+        ASSERT_TRUE(stack->screens().empty());
+    }
+}
+
 // The menu scene carries a stack of its own: a screen opened there traps the
 // menu's buttons under it, and time flows on arrival whatever the match left.
 using MenuScreens = test::MatchScene;
 
 TEST_F(MenuScreens, TheMenuHostsAStackToo) {
+    Settings::SetInt("streak", 1);  // today's reward already taken
+    Settings::SetString("rewardDate", DateTime::Now().ToString());
     Start(SceneList::kMenuScene);
     GameObject* canvas = runner.runtime().Find("Canvas");
     ASSERT_NE(canvas, nullptr);
     ScreenStack* stack = canvas->GetComponent<ScreenStack>();
     ASSERT_NE(stack, nullptr);
     EXPECT_EQ(Time::timeScale(), 1.0f);
-    GameObject* battle = runner.runtime().Find("Battles")->GetChild(0);
-    ASSERT_TRUE(TakesPresses(*battle));
+    GameObject& start = runner.Find<MainPanel>(true)->cards.at(0).start->gameObject();
+    ASSERT_TRUE(TakesPresses(start));
 
-    GetGemsScreen* gems = GetGemsScreen::Build(*canvas, *stack);
+    auto* gems = runner.Find<InstGemsAdd>(true)->addGemsScreen->GetComponent<GetGemsScreen>();
+    ASSERT_NE(gems, nullptr);
     gems->Offer(10, 3);
     EXPECT_EQ(stack->top(), gems);
     EXPECT_EQ(Time::timeScale(), 1.0f);  // it leaves time alone
-    EXPECT_FALSE(TakesPresses(*battle));
+    EXPECT_FALSE(TakesPresses(start));
     EXPECT_TRUE(TakesPresses(gems->close->gameObject()));
     gems->DefaultAction().press();
-    EXPECT_EQ(stack->top(), nullptr);
-    EXPECT_TRUE(TakesPresses(*battle));
+    EXPECT_EQ(stack->top(), runner.Find<MainPanel>(true));
+    EXPECT_TRUE(TakesPresses(start));
 }
 
 }  // namespace

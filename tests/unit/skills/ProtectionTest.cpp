@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <functional>
 
 #include "game/skills/SkillAssasin.h"
@@ -119,11 +121,17 @@ TEST_F(ShieldedHeroInACrowd, TakesNoDamageWhileTheShieldIsUpThoughHisHitPauseEnd
 
     const float shielded = hero()._curHealth;
     runner.GameSeconds(1.5f);  // the pause ended at 0.4 s; the shield stays up for 2 s
-    EXPECT_GE(EnemiesTouching(), 1) << "the crowd kept pressing";
+    const int pressing = EnemiesTouching();
+    EXPECT_GE(pressing, 1) << "the crowd kept pressing";
     EXPECT_EQ(hero()._curHealth, shielded);
     // Once the shield is down the crowd gets through again.
+    const float afterShield = hero()._curHealth;
     runner.GameSeconds(1.5f);
     EXPECT_LT(hero()._curHealth, shielded);
+    std::printf(
+        "shielded hero in a crowd of %d pressing enemies: %.1f damage in 1.5 s with the shield up, "
+        "%.1f in the next 1.5 s with it down\n",
+        pressing, shielded - afterShield, afterShield - hero()._curHealth);
 }
 
 }  // namespace

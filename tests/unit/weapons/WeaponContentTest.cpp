@@ -57,7 +57,7 @@ void MakeSwordASpinner(json& d) {
 TEST(WeaponContent, ShippedWeaponsHaveThreeLevelsWithCardsAndAStartingWeaponPerHero) {
     const auto content = ContentLoader::Load(ContentLoader::DefaultRoot());
     WeaponCatalog catalog(*content);
-    ASSERT_EQ(catalog.prototypes().size(), 3u);
+    ASSERT_GE(catalog.prototypes().size(), 3u);
     for (const auto& type : catalog.prototypes()) {
         SCOPED_TRACE(type->id);
         ASSERT_EQ(type->weaponsLevels.size(), 3u);
@@ -67,9 +67,11 @@ TEST(WeaponContent, ShippedWeaponsHaveThreeLevelsWithCardsAndAStartingWeaponPerH
             EXPECT_NE(card.Descr.find("___"), std::string::npos);  // two lines on the card
             EXPECT_TRUE(Icon::Find(card.Image)) << card.Image;
         }
-        EXPECT_TRUE(type->active);
+        const auto data = content->Find<WeaponKindData>("weapon", type->id);
+        EXPECT_EQ(type->active, !data->kind->passive);
     }
-    EXPECT_EQ(catalog.weaponsList().availableWeapons.size(), 3u);
+    // Everything shipped is offered.
+    EXPECT_EQ(catalog.weaponsList().availableWeapons.size(), catalog.prototypes().size());
     ASSERT_EQ(catalog.heroWeapons().size(), 4u);
     for (WeaponTypeParent* weapon : catalog.heroWeapons()) EXPECT_NE(weapon, nullptr);
     EXPECT_EQ(catalog.heroWeapons()[0]->id, "sword");  // hero 0 starts close-range
@@ -90,8 +92,8 @@ TEST(WeaponContent, AFaultyRecordStopsTheLoadNamingTheFieldAndWhatWasExpected) {
          "weapons[1].levels[0].image", "the name of one of the game's pictures"},
         {"zero period", [](json& d) { d["weapons"][2]["levels"][2]["frequency"] = 0; },
          "weapons[2].levels[2].frequency", ""},
-        {"dangling available weapon", [](json& d) { d["availableWeapons"].push_back("bow"); },
-         "availableWeapons[3]", "the id of a weapon record"},
+        {"dangling available weapon", [](json& d) { d["availableWeapons"][1] = "bow"; },
+         "availableWeapons[1]", "the id of a weapon record"},
         {"unknown kind", [](json& d) { d["weapons"][1]["kind"] = "bow"; }, "weapons[1].kind",
          "one of the weapon kinds"},
         {"kind missing", [](json& d) { d["weapons"][2].erase("kind"); }, "weapons[2].kind",

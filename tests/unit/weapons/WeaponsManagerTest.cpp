@@ -14,6 +14,7 @@
 #include "game/profile/PrefsManager.h"
 #include "game/profile/ProfileStartup.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/screens/LevelUpScreen.h"
 #include "game/weapons/BoughtCell.h"
 #include "game/weapons/Modifiers.h"
 #include "game/weapons/WeaponPanel.h"
@@ -170,26 +171,33 @@ TEST_F(WeaponsManagerTest, CardsShowTheNextLevelWithStarsOrTheNewLabel) {
 }
 
 TEST_F(WeaponsManagerTest, OwnedRowShowsEachItemInItsKindsCellsAndStopsWhenTheyRunOut) {
-    Start(
-        {{"sword", true}, {"axe", true}, {"bow", true}, {"shield", true}, {"magic", true}, {"ring", false}});
-    for (const char* id : {"ring", "sword", "axe", "bow", "shield", "magic"}) CopyOf(id)->Upgrade();
+    // One weapon more than the row has cells for.
+    const std::vector<const char*> weapons = {"sword", "axe", "bow", "shield", "magic", "meteor", "blades"};
+    ASSERT_EQ(weapons.size(), static_cast<size_t>(LevelUpScreen::kActiveCells) + 1);
+    Start({{"sword", true},
+           {"axe", true},
+           {"bow", true},
+           {"shield", true},
+           {"magic", true},
+           {"meteor", true},
+           {"blades", true},
+           {"ring", false}});
+    CopyOf("ring")->Upgrade();
+    for (const char* id : weapons) CopyOf(id)->Upgrade();
     CopyOf("axe")->Upgrade();
     LogCapture log;
     LevelUp(2);
     EXPECT_EQ(log.Count("Error, too many weapons for cells;"), 1);
     EXPECT_TRUE(manager->isChoiceOpen());
-    const char* shown[] = {"sword", "axe", "bow", "shield"};
-    const Icon shownIcon[] = {Icon::Named("sword"), Icon::Named("axe"), Icon::Named("bow"),
-                              Icon::Named("shield")};
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < LevelUpScreen::kActiveCells; ++i) {
         const BoughtCell& cell = *manager->_boughtActives[static_cast<size_t>(i)]->GetComponent<BoughtCell>();
         EXPECT_TRUE(cell.image->gameObject().activeSelf());
-        EXPECT_EQ(cell.image->picture.icon, shownIcon[i]) << shown[i];
+        EXPECT_EQ(cell.image->picture.icon, Icon::Named(weapons[static_cast<size_t>(i)])) << weapons[i];
         EXPECT_TRUE(cell._star1->activeSelf());
         EXPECT_EQ(cell._star2->activeSelf(), i == 1);  // the axe is at level 2
         EXPECT_FALSE(cell._star3->activeSelf());
     }
-    EXPECT_EQ(manager->_actIndex, 4);
+    EXPECT_EQ(manager->_actIndex, LevelUpScreen::kActiveCells);
     EXPECT_EQ(manager->_pasIndex, 1);
     const BoughtCell& ring = *manager->_boughtPassives[0]->GetComponent<BoughtCell>();
     EXPECT_TRUE(ring.image->gameObject().activeSelf());

@@ -88,7 +88,6 @@ std::vector<glm::vec3> Sorted(std::vector<glm::vec3> v) {
 
 TEST(TerrainTiles, WalkingEastAddsTheEastTileAndItsCentreRemovesTheFirst) {
     Field field;
-    EXPECT_TRUE(field.manager->allowInst) << "starting in the centre counts as reaching it";
     field.WalkTo(95, 0);
     EXPECT_EQ(field.Tiles().size(), 1u);
 
@@ -96,7 +95,6 @@ TEST(TerrainTiles, WalkingEastAddsTheEastTileAndItsCentreRemovesTheFirst) {
     ASSERT_EQ(field.Tiles(), (std::vector<glm::vec3>{{0, 0, 0}, {kTile, 0, 0}}));
     GameObject* east = field.TileAt({kTile, 0, 0});
     EXPECT_EQ(east->parent(), &field.manager->gameObject());
-    EXPECT_FALSE(field.manager->allowInst);
 
     // Over the seam and through the new tile's border: nothing more is made.
     field.WalkTo(295, 0);
@@ -107,7 +105,6 @@ TEST(TerrainTiles, WalkingEastAddsTheEastTileAndItsCentreRemovesTheFirst) {
     field.WalkTo(305, 0);
     EXPECT_EQ(field.Tiles(), (std::vector<glm::vec3>{{kTile, 0, 0}}));
     EXPECT_EQ(field.rt.Find("Terrain"), east) << "the first tile is gone by the end of the frame";
-    EXPECT_TRUE(field.manager->allowInst);
 
     // And the next one east comes from the new tile's own border.
     field.WalkTo(505, 0);
@@ -150,21 +147,55 @@ TEST(TerrainTiles, EachBorderOfTheCurrentTileAddsItsNeighboursInOrder) {
     }
 }
 
-TEST(TerrainTiles, EnteringTheSameEdgeTwiceMakesTwoTilesInOnePlace) {
+TEST(TerrainTiles, ABorderMakesOnlyTheTilesNotYetThere) {
     Field field;
     field.JumpTo({150, 0, 0});
     field.JumpTo({150, 40, 0});  // out of every zone, above them
     field.JumpTo({150, 0, 0});
-    EXPECT_EQ(field.Tiles(), (std::vector<glm::vec3>{{0, 0, 0}, {kTile, 0, 0}, {kTile, 0, 0}}));
+    EXPECT_EQ(field.Tiles(), (std::vector<glm::vec3>{{0, 0, 0}, {kTile, 0, 0}}));
+    field.JumpTo({150, 0, 150});  // the north-east corner: the east tile stands already
+    EXPECT_EQ(field.Tiles(),
+              (std::vector<glm::vec3>{{0, 0, 0}, {kTile, 0, 0}, {kTile, 0, kTile}, {0, 0, kTile}}));
 }
 
-// Both copies report their centre in the same step; the second report must
-// not take the first copy away with the rest.
+// Routes that once crossed into a tile that never was: a tile reached from a
+// neighbour, or twice over, and a border still touched when its tile's centre
+// took the ground beyond it away, must all lay the ground ahead.
+TEST(TerrainTiles, EveryRouteFindsGroundAhead) {
+    struct Route {
+        const char* name;
+        std::vector<glm::vec2> stops;
+    };
+    const std::vector<Route> routes = {
+        {"along the east seam, then south",
+         {{150, 0},
+          {150, -150},
+          {150, -250},
+          {150, -350},
+          {250, -350},
+          {250, -550},
+          {250, -650},
+          {250, -900}}},
+        {"back over the centre's rim while still on the south edge", {{0, -150}, {0, -100.2f}, {0, -250}}},
+    };
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.name);
+        Field field;
+        for (glm::vec2 to : route.stops) {
+            field.WalkTo(to.x, to.y);
+            ASSERT_EQ(field.Below(), "LevelCollider") << "at " << to.x << ", " << to.y;
+        }
+    }
+}
+
+// Two tiles laid in one place (the scene may hold them) report their centre
+// in the same step; the second report must not take the first away with the rest.
 TEST(TerrainTiles, ReachingTheCentreOfTwoTilesInOnePlaceKeepsOneOfThem) {
     Field field;
-    field.JumpTo({150, 0, 0});
-    field.JumpTo({150, 40, 0});
-    field.JumpTo({150, 0, 0});
+    for (int copy = 0; copy < 2; ++copy)
+        field.manager->terrains.emplace_back(field.rt.Instantiate(field.manager->terrainPrefab, {kTile, 0, 0},
+                                                                  glm::quat(1, 0, 0, 0),
+                                                                  &field.manager->gameObject()));
     ASSERT_EQ(field.Tiles().size(), 3u);
 
     field.WalkTo(400, 0);
@@ -191,9 +222,8 @@ TEST(TerrainTiles, ReachingAFreshNeighboursBorderMakesItCurrentAndNothingElse) {
 
     // Its corner is a border of the tile now current: that one makes neighbours.
     field.WalkTo(250, 150);
-    EXPECT_EQ(Sorted(field.Tiles()),
-              Sorted({{0, 0, 0}, {0, 0, 0}, {0, 0, kTile}, {kTile, 0, 0}, {kTile, 0, kTile}}))
-        << "the north-west corner of the east tile adds west (the first again), north-west and north";
+    EXPECT_EQ(Sorted(field.Tiles()), Sorted({{0, 0, 0}, {0, 0, kTile}, {kTile, 0, 0}, {kTile, 0, kTile}}))
+        << "the north-west corner of the east tile adds north-west and north; west is the first tile";
 }
 
 // Along a seam the hero touches one tile's zones at a time, so the corner
@@ -216,7 +246,6 @@ TEST(TerrainTiles, BordersPastTheEighthMakeNothing) {
         Field field;
         field.manager->OnCenterExit(side, field.first->transform());
         EXPECT_EQ(field.Tiles().size(), 1u) << side;
-        EXPECT_FALSE(field.manager->allowInst) << side;
     }
 }
 

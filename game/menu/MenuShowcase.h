@@ -1,0 +1,52 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/render/RenderTypes.h"
+
+namespace wg {
+
+class GameObject;
+class ParticleSystem;
+class VirtualCamera;
+
+// The menu's stage behind its panels: the hero on a pedestal in a clearing at dusk,
+// turning slowly, with sparks rising around him. The camera frames him where the
+// menu leaves room: above the chapter cards on an upright screen, on the left of them
+// in a wide window. The sky and fog are the menu's own while it is up and go back to
+// what they were when it goes.
+class MenuShowcase : public Component {
+public:
+    static constexpr float kTurnSpeed = 18.0f;  // degrees a second
+
+    VirtualCamera* camera = nullptr;
+    GameObject* hero = nullptr;  // the turntable the hero stands on
+    ParticleSystem* sparks = nullptr;
+
+    // The stage on new objects, as the menu scene has it.
+    static MenuShowcase* Build(Runtime& runtime);
+
+    // Where the hero's middle should appear, in fractions of the screen (x from the
+    // left, y from the top), and the share of the screen's height he should fill.
+    struct Framing {
+        glm::vec2 spot{0.5f};
+        float height = 0.3f;
+    };
+    static Framing FramingFor(glm::vec2 screen);
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnFrame() override;
+
+private:
+    void Frame(glm::vec2 screen);
+
+    glm::vec4 _sky{0.0f};
+    glm::vec3 _fog{0.0f};
+    float _fogStart = 0.0f;
+    float _fogEnd = 0.0f;
+    DirectionalLight _light;
+};
+
+}  // namespace wg
