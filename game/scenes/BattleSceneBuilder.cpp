@@ -24,7 +24,6 @@
 #include "game/skills/SkillsSceneBuilder.h"
 #include "game/ui/SaveNotice.h"
 #include "game/ui/UIManager.h"
-#include "game/weapons/StartingWeapon.h"
 #include "game/weapons/WeaponCatalog.h"
 #include "game/weapons/WeaponTypeParent.h"
 #include "game/weapons/WeaponsManager.h"
@@ -77,7 +76,9 @@ void BattleSceneBuilder::Build(Runtime& runtime, const BattleSceneData& scene,
                                const std::shared_ptr<const GameContent>& content) {
     runtime.CreateObject("Ticker")->AddComponent<Ticker>();
 
-    PlayerMoveController* hero = HeroSceneBuilder::Build(runtime, *content);
+    WeaponCatalog& catalog = WeaponCatalog::For(content);
+    AddStoredUnlocks(catalog);
+    PlayerMoveController* hero = HeroSceneBuilder::Build(runtime, *content, &catalog);
     TerrainSceneBuilder::Build(runtime, scene.charter, &hero->gameObject());
     EnemySpawner* spawner = BuildSpawner(runtime, scene, hero->gameObject());
     HeroSceneBuilder::BuildBonuses(runtime, *spawner);
@@ -106,9 +107,6 @@ void BattleSceneBuilder::Build(Runtime& runtime, const BattleSceneData& scene,
     MatchHudBuilder::Build(*canvas, *ui);
     SkillController* skill = SkillsSceneBuilder::Build(*canvas, *hero, *matchManager, *ui, *content);
 
-    WeaponCatalog& catalog = WeaponCatalog::For(content);
-    AddStoredUnlocks(catalog);
-    StartingWeapon::Choose(*hero, catalog);
     WeaponsManager* weapons = WeaponsSceneBuilder::Build(runtime, canvas, &catalog.weaponsList());
     weapons->_matchManager = matchManager;
     weapons->_uiManager = ui;
