@@ -165,6 +165,10 @@ TEST_F(MatchControlsTest, EveryButtonOfTheScreensTaps) {
 
 TEST_F(MatchControlsTest, TheMenusButtonsTapToo) {
     Start(SceneList::kMenuScene);
+    // Every button of the menu's panels and screens, the shops and the level map among them.
+    const std::vector<Button*>& listed = AudioManager::Instance->_buttons;
+    for (Button* button : runner.runtime().FindObjectsOfType<Button>(true))
+        EXPECT_NE(std::find(listed.begin(), listed.end(), button), listed.end()) << button->gameObject().name;
     Button* shown = nullptr;
     for (Button* button : AudioManager::Instance->_buttons)
         if (button->gameObject().activeInHierarchy()) shown = button;
