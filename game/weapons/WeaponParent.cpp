@@ -117,9 +117,12 @@ void WeaponParent::HitEnemyOn(GameObject& target) {
     const WeaponHit hit = HitValues();
     const float before = enemy->_curHealth;
     enemy->GetHit(hit.force, hit.upForce, hit.damage);
-    // What the hit took off, for the match's statistics: never more than the enemy had.
+    CreditHit(*enemy, before);
+}
+
+void WeaponParent::CreditHit(const EnemyController& enemy, float before) const {
     if (MatchStats* stats = MatchStats::Instance; stats && typeParent)
-        stats->AddDamage(*typeParent, std::clamp(before - enemy->_curHealth, 0.0f, std::max(before, 0.0f)));
+        stats->AddDamage(*typeParent, std::clamp(before - enemy._curHealth, 0.0f, std::max(before, 0.0f)));
 }
 
 GameObject& WeaponParent::HitObject(Collider& other) {
