@@ -174,7 +174,9 @@ TEST_F(MatchResultsTest, HealingForGemsFillsHealthOnceAndNeverAtFullHealth) {
         EXPECT_EQ(FileGems(), c.gemsAfter);
         EXPECT_EQ(GetGemsOpen(), c.getGems);
         EXPECT_TRUE(ui()._winScreen->activeSelf());
-        if (c.healed) EXPECT_EQ(Win().health->value(), 100.0f);
+        if (c.healed) {
+            EXPECT_EQ(Win().health->value(), 100.0f);
+        }
     }
 }
 
@@ -255,7 +257,9 @@ TEST_F(MatchResultsTest, TheStatisticsAddUpToTheMatchsTotals) {
         ASSERT_TRUE(row.row->activeSelf());
         EXPECT_EQ(row.value->text,
                   UIManager::WholeNumber(MatchStats::Instance->DamageOf(summary.weapons[i].id)));
-        if (i > 0) EXPECT_GE(summary.weapons[i - 1].damage, summary.weapons[i].damage);
+        if (i > 0) {
+            EXPECT_GE(summary.weapons[i - 1].damage, summary.weapons[i].damage);
+        }
         total += summary.weapons[i].damage;
     }
     EXPECT_GT(total, 0.0f);

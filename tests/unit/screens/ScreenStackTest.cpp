@@ -56,8 +56,9 @@ protected:
         // A screen just up with an input grace takes no press at all until it is over.
         if (top != nullptr && !top->acceptsPresses()) {
             for (const auto& [name, shown] : screens)
-                if (shown.screen == top)
+                if (shown.screen == top) {
                     EXPECT_FALSE(TakesPresses(shown.button->gameObject())) << name << " in its grace";
+                }
             PassGrace();
         }
         for (const auto& [name, shown] : screens) {
