@@ -75,6 +75,28 @@ bool ParseKey(const std::string& text, InjectedKey& key) {
     return false;
 }
 
+// X1,Y1:X2,Y2@FIRST[-LAST]
+bool ParseDrag(const std::string& text, InjectedDrag& drag) {
+    const auto at = text.find('@');
+    const auto colon = text.find(':');
+    if (at == std::string::npos || colon == std::string::npos || colon > at) return false;
+    InjectedClick from, to;
+    if (!ParseClick(text.substr(0, colon), from) || !ParseClick(text.substr(colon + 1, at - colon - 1), to))
+        return false;
+    const std::string frames = text.substr(at + 1);
+    const auto dash = frames.find('-');
+    if (!ParseInt(frames.substr(0, dash), drag.first) || drag.first < 1) return false;
+    drag.last = drag.first + 30;
+    if (dash != std::string::npos &&
+        (!ParseInt(frames.substr(dash + 1), drag.last) || drag.last <= drag.first))
+        return false;
+    drag.fromX = from.x;
+    drag.fromY = from.y;
+    drag.toX = to.x;
+    drag.toY = to.y;
+    return true;
+}
+
 }  // namespace
 
 std::string AppUsage() {
@@ -87,6 +109,9 @@ std::string AppUsage() {
            "  --click X,Y[@FRAME]    press and release the pointer at X,Y on FRAME (default 1);\n"
            "                         X,Y@SCREEN with --autoplay: once the autopilot has the\n"
            "                         screen of that name (LoseScreen, WinScreen...) up and ready\n"
+           "  --drag X1,Y1:X2,Y2@FIRST[-LAST]\n"
+           "                         a finger touches X1,Y1 on frame FIRST, slides to X2,Y2 by\n"
+           "                         frame LAST (default FIRST+30) and lifts on the next one\n"
            "  --key NAME[@FRAME]     press and release a key on FRAME (default 1): space, escape,\n"
            "                         enter, w, a, s, d, up, down, left or right\n"
            "  --mute                 no sound output\n"
@@ -113,6 +138,9 @@ std::string AppUsage() {
            "                         default 1) and the level-up cards offer nothing else\n"
            "  --log                  write the game's diagnostic log to standard error instead of\n"
            "                         waveguard.log in the data folder\n"
+           "  --replay FILE          play back a recorded match (a .wgr file); in the window\n"
+           "                         Space pauses, 1, 2 and 4 set the speed, Right steps a\n"
+           "                         paused replay by a frame, Escape closes it\n"
            "  --help                 this text\n"
            "\n"
            "With --headless, or on a host without a display, the autopilot plays one match\n"
@@ -124,7 +152,15 @@ std::string AppUsage() {
            "In a window the game opens in the menu. With --autoplay the autopilot answers the\n"
            "menu as a player would (claims the daily reward, presses the first chapter's start,\n"
            "waits for energy), plays the match and goes back to the menu; at the end it prints\n"
-           "the JSON line of the match it played last.\n";
+           "the JSON line of the match it played last.\n"
+           "\n"
+           "Every match is recorded: the last ten are kept in replays/ in the data folder, and\n"
+           "a match that crashed or hit an uncaught error leaves its replay in the data folder.\n"
+           "--replay FILE --headless plays one at full speed and prints two JSON lines: the\n"
+           "checkpoints compared and matched with the first that differs (its tick and the\n"
+           "state's parts), then the replayed match's own line; the exit status is 0 when\n"
+           "every checkpoint and the closing line matched, 4 when not, 1 for a replay that\n"
+           "cannot be played (another format version, other content, a damaged file).\n";
 }
 
 AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
@@ -227,6 +263,16 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
         } else if (arg == "--shots") {
             if (!value(v) || v.empty()) return fail("--shots expects a folder name");
             o.shots = v;
+        } else if (arg == "--drag") {
+            InjectedDrag drag;
+            if (!value(v) || !ParseDrag(v, drag))
+                return fail(
+                    "--drag expects X1,Y1:X2,Y2@FIRST or X1,Y1:X2,Y2@FIRST-LAST in window coordinates, "
+                    "such as 270,700:370,600@10-70");
+            o.drags.push_back(drag);
+        } else if (arg == "--replay") {
+            if (!value(v) || v.empty()) return fail("--replay expects the file of a recorded match");
+            o.replay = v;
         } else if (arg == "--screenshot-every") {
             if (!value(v) || !ParseInt(v, o.screenshotEvery) || o.screenshotEvery < 1)
                 return fail("--screenshot-every expects a whole number of frames, at least 1");
@@ -236,6 +282,10 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
     }
     if (o.matches > 0 && !o.autoplay)
         return fail("--matches counts the autopilot's matches: it needs --autoplay");
+    if (!o.replay.empty() && (o.demo || o.autoplay || o.seed || o.battle || !o.weapons.empty()))
+        return fail(
+            "--replay plays the recorded match with its own seed, chapter, level and weapons; "
+            "it does not go with --demo, --autoplay, --seed, --chapter, --level or --weapons");
     if (o.screenshotEvery > 0 && o.screenshot.empty())
         return fail("--screenshot-every needs --screenshot FILE to name the pictures");
     const bool screenClick = std::any_of(o.clicks.begin(), o.clicks.end(),

@@ -27,6 +27,17 @@ struct InjectedKey {
     int frame = 1;
 };
 
+// A finger on the window: down at `from` on frame `first`, sliding evenly to reach `to`
+// on frame `last`, lifted on the frame after.
+struct InjectedDrag {
+    float fromX = 0.0f;  // window coordinates
+    float fromY = 0.0f;
+    float toX = 0.0f;
+    float toY = 0.0f;
+    int first = 1;
+    int last = 31;
+};
+
 struct AppOptions {
     bool help = false;
     bool headless = false;   // no window: null renderer and audio
@@ -51,6 +62,8 @@ struct AppOptions {
     std::string weapons;  // a developer's battle: "id[:level],..." owned from the start, nothing else offered
     AutoPilot::Offers revive = AutoPilot::Offers::Decline;  // what the autopilot does with a revive offer
     std::string shots;  // with --autoplay in a window: a picture of each screen the autopilot answers
+    std::vector<InjectedDrag> drags;
+    std::string replay;  // a recorded match to play back instead of playing
 };
 
 struct AppOptionsResult {

@@ -15,6 +15,7 @@
 #include "game/match/MatchManager.h"
 #include "game/match/MatchStats.h"
 #include "game/profile/PrefsManager.h"
+#include "game/replay/SimulationHash.h"
 #include "game/scenes/SceneList.h"
 #include "game/skills/SkillController.h"
 
@@ -99,7 +100,9 @@ AutoplayReport AutoplayMatch::Report(Runtime& runtime, const AutoPilot& pilot,
     report.saved = SaveHealth::AllSaved();
 
     StateHash hash;
-    hash.Add(runtime.HashState());
+    // The simulation's state, not the interface's: a recorded match (its replay's objects,
+    // the WATCH REPLAY button) hashes as an unrecorded one does, in a window or a browser.
+    hash.Add(SimulationHash::Total(runtime));
     if (const MatchManager* match = runtime.FindObjectOfType<MatchManager>(true)) {
         report.chapter = match->charter + 1;
         report.level = match->level + 1;
@@ -157,6 +160,7 @@ AutoplayReport AutoplayMatch::Run(std::shared_ptr<const GameContent> content,
                                   const AutoplaySettings& settings) {
     HeadlessRunner runner(settings.seed, kFrameSeconds);
     Runtime& runtime = runner.runtime();
+    if (settings.prepare) settings.prepare(runtime);
     AutoPilot* pilot = Start(runtime, std::move(content), settings);
     const long long frameLimit = FrameLimit(settings);
     for (long long frame = 0; frame < frameLimit && !Over(runtime, *pilot, settings); ++frame)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -20,6 +21,8 @@ struct AutoplaySettings {
     float maxSeconds = 600.0f;  // game time before the run is called a timeout
     int maxFrames = 0;          // frames before the run is called a timeout; 0 for no limit
     AutoPilot::Offers offers = AutoPilot::Offers::Decline;  // what the pilot does with a revive offer
+    // Run calls it with its runtime before the match starts (the program has it record).
+    std::function<void(Runtime&)> prepare;
 };
 
 // How an autoplayed match ended.

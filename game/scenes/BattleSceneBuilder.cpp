@@ -19,6 +19,7 @@
 #include "game/match/MatchStats.h"
 #include "game/menu/InstGemsAdd.h"
 #include "game/profile/PrefsManager.h"
+#include "game/replay/MatchTape.h"
 #include "game/scenes/MatchHudBuilder.h"
 #include "game/skills/SkillController.h"
 #include "game/skills/SkillsSceneBuilder.h"
@@ -74,6 +75,7 @@ void AddStoredUnlocks(WeaponCatalog& catalog) {
 
 void BattleSceneBuilder::Build(Runtime& runtime, const BattleSceneData& scene,
                                const std::shared_ptr<const GameContent>& content) {
+    MatchTape::AddTo(runtime);  // first, to note the match's start before anything of it wakes
     runtime.CreateObject("Ticker")->AddComponent<Ticker>();
 
     WeaponCatalog& catalog = WeaponCatalog::For(content);

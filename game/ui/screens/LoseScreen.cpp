@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/profile/PrefsManager.h"
+#include "game/replay/WatchReplayButton.h"
 #include "game/ui/WinScreenFlow.h"
 #include "game/ui/screens/ScreenWidgets.h"
 
@@ -29,6 +30,8 @@ LoseScreen* LoseScreen::Build(GameObject& parent, ScreenStack& stack) {
     screen->chest = ChestButton(*root);
     screen->backToMenu = ButtonOf(
         UiFactory::MakeButton(*root, "BackToMenu", GoOnPlace(), "MENU", UiStyle::kBlue, Icon::Named("home")));
+    // Under the panel, clear of the offer and the way back.
+    WatchReplayButton::AddTo(*root, AnchoredBox({0.5f, 0.0f}, {600.0f, 90.0f}, {0.0f, -70.0f}));
     return screen;
 }
 

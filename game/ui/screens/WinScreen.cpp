@@ -1,5 +1,6 @@
 #include "game/ui/screens/WinScreen.h"
 
+#include "game/replay/WatchReplayButton.h"
 #include "game/ui/WinScreenFlow.h"
 #include "game/ui/screens/ScreenWidgets.h"
 
@@ -46,6 +47,9 @@ WinScreen* WinScreen::Build(GameObject& parent, ScreenStack& stack) {
     screen->finishButton = ButtonOf(UiFactory::MakeButton(*screen->finWaveObj, "FinishButton",
                                                           AnchoredBox({0.5f, 0.5f}, group.sizeDelta),
                                                           "FINISH", UiStyle::kBlue, Icon::Named("trophy")));
+    // Under the panel, with the finish group, clear of the heal offer.
+    WatchReplayButton::AddTo(*screen->finWaveObj,
+                             AnchoredBox({0.5f, 0.0f}, {600.0f, 90.0f}, {-60.0f, -130.0f}));
     return screen;
 }
 
