@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <memory>
@@ -31,13 +32,23 @@ bool ParseFloat(const std::string& text, float& out) {
     return ec == std::errc() && ptr == end;
 }
 
-// X,Y or X,Y@FRAME
+bool IsScreenName(const std::string& text) {
+    return !text.empty() && std::isalpha(static_cast<unsigned char>(text.front())) &&
+           std::all_of(text.begin(), text.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+// X,Y or X,Y@FRAME or X,Y@SCREEN
 bool ParseClick(const std::string& text, InjectedClick& click) {
     std::string pos = text;
     const auto at = text.find('@');
     if (at != std::string::npos) {
         pos = text.substr(0, at);
-        if (!ParseInt(text.substr(at + 1), click.frame) || click.frame < 1) return false;
+        const std::string when = text.substr(at + 1);
+        if (IsScreenName(when))
+            click.screen = when;
+        else if (!ParseInt(when, click.frame) || click.frame < 1)
+            return false;
     }
     const auto comma = pos.find(',');
     if (comma == std::string::npos) return false;
@@ -122,7 +133,9 @@ std::string AppUsage() {
            "  --frames N             exit after N frames\n"
            "  --screenshot FILE      write the last frame to FILE (.png or .ppm)\n"
            "  --size WxH             window size in screen coordinates (default 540x960)\n"
-           "  --click X,Y[@FRAME]    press and release the pointer at X,Y on FRAME (default 1)\n"
+           "  --click X,Y[@FRAME]    press and release the pointer at X,Y on FRAME (default 1);\n"
+           "                         X,Y@SCREEN with --autoplay: once the autopilot has the\n"
+           "                         screen of that name (LoseScreen, WinScreen...) up and ready\n"
            "  --drag X1,Y1:X2,Y2@FIRST[-LAST]\n"
            "                         a finger touches X1,Y1 on frame FIRST, slides to X2,Y2 by\n"
            "                         frame LAST (default FIRST+30) and lifts on the next one\n"
@@ -137,6 +150,11 @@ std::string AppUsage() {
            "                         in a window it plays from the menu, match after match (see below)\n"
            "  --matches N            with --autoplay from the menu, end there after N matches\n"
            "  --max-seconds S        end an autoplayed run after S seconds of game time\n"
+           "  --revive MODE          what the autopilot does with the lose screen's revive for\n"
+           "                         gems: decline (default), accept (pays when it can) or\n"
+           "                         player (waits on the lose screen for the player to choose)\n"
+           "  --shots DIR            with --autoplay in a window: a picture of each screen the\n"
+           "                         autopilot answers, DIR/FRAME-NAME.ppm\n"
            "  --chapter C            go straight into a battle of chapter C (1 or 2; default 1),\n"
            "                         skipping the menu and spending no energy\n"
            "  --level L              go straight into level L of the chapter (from 1; default\n"
@@ -161,8 +179,8 @@ std::string AppUsage() {
            "\n"
            "With --headless, or on a host without a display, the autopilot plays one match\n"
            "without a window and prints one JSON line: result (win, lose or timeout), chapter,\n"
-           "level, waves_won, kills, coins, gems, hero_level, skills_used, game_seconds, ticks,\n"
-           "state_hash, saved.\n"
+           "level, waves_won, kills, coins, gems, hero_level, skills_used, revives, game_seconds,\n"
+           "ticks, state_hash, saved, damage_by_weapon.\n"
            "A played match changes the profile; from a fresh --data-dir a seed repeats exactly.\n"
            "\n"
            "In a window the game opens in the menu. With --autoplay the autopilot answers the\n"
@@ -220,7 +238,10 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
         } else if (arg == "--click") {
             InjectedClick click;
             if (!value(v) || !ParseClick(v, click))
-                return fail("--click expects X,Y or X,Y@FRAME in window coordinates, such as 270,480@5");
+                return fail(
+                    "--click expects X,Y, X,Y@FRAME or X,Y@SCREEN in window coordinates, such as 270,480@5 "
+                    "or "
+                    "270,700@LoseScreen");
             o.clicks.push_back(click);
         } else if (arg == "--key") {
             InjectedKey key;
@@ -263,6 +284,19 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
         } else if (arg == "--matches") {
             if (!value(v) || !ParseInt(v, o.matches) || o.matches < 1 || o.matches > 1000)
                 return fail("--matches expects a whole number of matches, from 1 to 1000");
+        } else if (arg == "--revive") {
+            if (!value(v)) v.clear();
+            if (v == "decline")
+                o.revive = AutoPilot::Offers::Decline;
+            else if (v == "accept")
+                o.revive = AutoPilot::Offers::Accept;
+            else if (v == "player")
+                o.revive = AutoPilot::Offers::Player;
+            else
+                return fail("--revive expects decline, accept or player");
+        } else if (arg == "--shots") {
+            if (!value(v) || v.empty()) return fail("--shots expects a folder name");
+            o.shots = v;
         } else if (arg == "--drag") {
             InjectedDrag drag;
             if (!value(v) || !ParseDrag(v, drag))
@@ -314,6 +348,11 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             "it does not go with --demo, --autoplay, --seed, --chapter, --level or --weapons");
     if (o.screenshotEvery > 0 && o.screenshot.empty())
         return fail("--screenshot-every needs --screenshot FILE to name the pictures");
+    const bool screenClick = std::any_of(o.clicks.begin(), o.clicks.end(),
+                                         [](const InjectedClick& c) { return !c.screen.empty(); });
+    if ((screenClick || !o.shots.empty()) && !o.autoplay)
+        return fail(std::string(screenClick ? "--click X,Y@SCREEN" : "--shots") +
+                    " needs --autoplay: the autopilot says when a screen is up");
     return result;
 }
 

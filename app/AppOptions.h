@@ -6,16 +6,19 @@
 #include <vector>
 
 #include "engine/input/InputSystem.h"
+#include "game/autoplay/AutoPilot.h"
 
 namespace wg {
 
 class GameContent;
 
-// A pointer press and release injected into the window's event queue at a frame.
+// A pointer press and release injected into the window's event queue at a frame, or,
+// with a screen named, once the autopilot has that screen up and ready to answer.
 struct InjectedClick {
     float x = 0.0f;  // window coordinates
     float y = 0.0f;
     int frame = 1;
+    std::string screen;  // a screen's name ("LoseScreen"); then `frame` is not used
 };
 
 // A key press and release injected into the window's event queue at a frame.
@@ -72,6 +75,8 @@ struct AppOptions {
     std::vector<ScreenToOpen> open;
     std::string hudRects;  // the last frame's interface rectangles go here, as JSON
     SafeInsets safeArea;
+    AutoPilot::Offers revive = AutoPilot::Offers::Decline;  // what the autopilot does with a revive offer
+    std::string shots;  // with --autoplay in a window: a picture of each screen the autopilot answers
     std::vector<InjectedDrag> drags;
     std::string replay;  // a recorded match to play back instead of playing
 };

@@ -64,7 +64,7 @@ int RunWindowed(Runtime& runtime, SdlPlatform& platform, const AppOptions& optio
     int frame = 1;
     for (; (frames < 0 || frame <= frames) && !runtime.quitRequested(); ++frame) {
         for (const InjectedClick& click : options.clicks)
-            if (click.frame == frame) platform.InjectClick({click.x, click.y});
+            if (click.screen.empty() && click.frame == frame) platform.InjectClick({click.x, click.y});
         for (const InjectedKey& key : options.keys)
             if (key.frame == frame) platform.InjectKey(key.key);
         for (const InjectedDrag& drag : options.drags) InjectDrag(platform, drag, frame);

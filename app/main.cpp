@@ -12,6 +12,7 @@
 #include "app/ReplayRun.h"
 #include "app/WindowedRun.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/SaveHealth.h"
@@ -27,6 +28,7 @@
 #include "game/replay/ReplayDesk.h"
 #include "game/replay/ReplayFile.h"
 #include "game/scenes/SceneList.h"
+#include "game/ui/Screen.h"
 #include "game/weapons/WeaponLoadout.h"
 #ifdef WAVEGUARD_HAS_PLATFORM
 #include "platform/sdl/SdlAudioBackend.h"
@@ -48,6 +50,7 @@ wg::AutoplaySettings SettingsOf(const wg::AppOptions& o, float defaultMaxSeconds
     s.level = o.level;
     s.maxSeconds = o.maxSeconds > 0.0f ? o.maxSeconds : defaultMaxSeconds;
     s.maxFrames = o.frames;
+    s.offers = o.revive;
     return s;
 }
 
@@ -88,6 +91,32 @@ int PlayOnce(wg::Runtime& runtime, wg::SdlPlatform& host,
                      : wg::AutoplayMatch::StartFromMenu(runtime, content, autoplay, kAnswerDelay);
         pilot->quitWhenDone = true;
         pilot->maxSeconds = o.maxSeconds;
+        if (!o.shots.empty()) {
+            std::error_code ignored;
+            std::filesystem::create_directories(o.shots, ignored);
+        }
+        std::vector<wg::InjectedClick> onScreens;
+        for (const wg::InjectedClick& click : o.clicks)
+            if (!click.screen.empty()) onScreens.push_back(click);
+        // Each screen the pilot is about to answer: a line in the log, its picture when
+        // asked for, and the clicks that wait for it.
+        pilot->onScreenReady = [&host, &runtime, &o, onScreens](const wg::Screen& screen) mutable {
+            const std::string& name = screen.gameObject().name;
+            const auto frame = static_cast<unsigned long long>(runtime.clock().frameCount);
+            wg::Log::Info("autoplay: frame " + std::to_string(frame) + ": " + name + " is up");
+            if (!o.shots.empty()) {
+                char file[32];
+                std::snprintf(file, sizeof file, "/%06llu-", frame);
+                host.RequestScreenshot(o.shots + file + name + ".ppm");
+            }
+            for (auto it = onScreens.begin(); it != onScreens.end();)
+                if (it->screen == name) {
+                    host.InjectClick({it->x, it->y});
+                    it = onScreens.erase(it);
+                } else {
+                    ++it;
+                }
+        };
         pilot->matchesToPlay = o.matches;
         const int code = wg::RunWindowed(runtime, host, o);
         if (const auto* still = runtime.FindObjectOfType<wg::AutoPilot>(true)) {

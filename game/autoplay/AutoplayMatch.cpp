@@ -13,6 +13,7 @@
 #include "game/enemies/EnemySpawner.h"
 #include "game/hero/PlayerMoveController.h"
 #include "game/match/MatchManager.h"
+#include "game/match/MatchStats.h"
 #include "game/profile/PrefsManager.h"
 #include "game/replay/SimulationHash.h"
 #include "game/scenes/SceneList.h"
@@ -22,15 +23,22 @@ namespace wg {
 
 std::string AutoplayReport::ToJson() const {
     char text[512];
-    std::snprintf(
-        text, sizeof text,
-        "{\"result\": \"%s\", \"chapter\": %d, \"level\": %d, \"waves_won\": %d, \"kills\": %d, "
-        "\"coins\": %d, \"gems\": %d, \"hero_level\": %d, \"skills_used\": %d, \"game_seconds\": %.3f, "
-        "\"ticks\": %llu, \"state_hash\": \"%016llx\", \"saved\": %s}",
-        result.c_str(), chapter, level, wavesWon, kills, coins, gems, heroLevel, skillsUsed, gameSeconds,
-        static_cast<unsigned long long>(ticks), static_cast<unsigned long long>(stateHash),
-        saved ? "true" : "false");
-    return text;
+    std::snprintf(text, sizeof text,
+                  "{\"result\": \"%s\", \"chapter\": %d, \"level\": %d, \"waves_won\": %d, \"kills\": %d, "
+                  "\"coins\": %d, \"gems\": %d, \"hero_level\": %d, \"skills_used\": %d, \"revives\": %d, "
+                  "\"game_seconds\": %.3f, \"ticks\": %llu, \"state_hash\": \"%016llx\", \"saved\": %s, "
+                  "\"damage_by_weapon\": {",
+                  result.c_str(), chapter, level, wavesWon, kills, coins, gems, heroLevel, skillsUsed,
+                  revives, gameSeconds, static_cast<unsigned long long>(ticks),
+                  static_cast<unsigned long long>(stateHash), saved ? "true" : "false");
+    std::string json = text;
+    // Weapon ids are content ids: letters, digits and underscores, nothing to escape.
+    for (std::size_t i = 0; i < damageByWeapon.size(); ++i) {
+        std::snprintf(text, sizeof text, "%s\"%s\": %.1f", i > 0 ? ", " : "", damageByWeapon[i].first.c_str(),
+                      damageByWeapon[i].second);
+        json += text;
+    }
+    return json + "}}";
 }
 
 void AutoplayMatch::ChooseLevel(int chapter, int level) {
@@ -60,6 +68,7 @@ AutoPilot* AutoplayMatch::Start(Runtime& runtime, std::shared_ptr<const GameCont
     runtime.LoadScene(scene);
     auto* pilot = runtime.CreateObject("AutoPilot")->AddComponent<AutoPilot>();
     pilot->answerDelay = answerDelay;
+    pilot->offers = settings.offers;
     return pilot;
 }
 
@@ -71,6 +80,7 @@ AutoPilot* AutoplayMatch::StartFromMenu(Runtime& runtime, std::shared_ptr<const 
     runtime.DontDestroyOnLoad(object);
     auto* pilot = object->AddComponent<AutoPilot>();
     pilot->answerDelay = answerDelay;
+    pilot->offers = settings.offers;
     pilot->playsMenu = true;
     pilot->onMatchOver = [&runtime, settings](AutoPilot& p) {
         p.lastReport = Report(runtime, p, settings, p.fixedSteps).ToJson();
@@ -96,6 +106,7 @@ AutoplayReport AutoplayMatch::Report(Runtime& runtime, const AutoPilot& pilot,
     if (const MatchManager* match = runtime.FindObjectOfType<MatchManager>(true)) {
         report.chapter = match->charter + 1;
         report.level = match->level + 1;
+        report.revives = match->revives;
         hash.Add(match->_curWave);
         hash.Add(static_cast<std::int32_t>(match->_stage));
         hash.Add(match->_elapsedTime);
@@ -115,6 +126,11 @@ AutoplayReport AutoplayMatch::Report(Runtime& runtime, const AutoPilot& pilot,
         hash.Add(hero->_level);
         hash.Add(hero->coins);
         hash.Add(hero->gems);
+    }
+    if (const MatchStats* stats = runtime.FindObjectOfType<MatchStats>(true)) {
+        for (const WeaponDamage& weapon : stats->Summary().weapons)
+            report.damageByWeapon.emplace_back(weapon.id, weapon.damage);
+        std::sort(report.damageByWeapon.begin(), report.damageByWeapon.end());
     }
     if (const SkillController* skill = runtime.FindObjectOfType<SkillController>(true)) {
         report.skillsUsed = skill->uses;

@@ -4,10 +4,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "game/autoplay/AutoPilot.h"
 
 namespace wg {
 
-class AutoPilot;
 class GameContent;
 class Runtime;
 
@@ -17,6 +20,7 @@ struct AutoplaySettings {
     int level = 0;              // 1-based level of the chapter; 0 plays the profile's chosen level
     float maxSeconds = 600.0f;  // game time before the run is called a timeout
     int maxFrames = 0;          // frames before the run is called a timeout; 0 for no limit
+    AutoPilot::Offers offers = AutoPilot::Offers::Decline;  // what the pilot does with a revive offer
     // Run calls it with its runtime before the match starts (the program has it record).
     std::function<void(Runtime&)> prepare;
 };
@@ -32,6 +36,9 @@ struct AutoplayReport {
     int gems = 0;
     int heroLevel = 1;
     int skillsUsed = 0;
+    int revives = 0;  // revives the pilot paid for
+    // Damage dealt by each weapon owned or that struck, by weapon id in alphabetical order.
+    std::vector<std::pair<std::string, double>> damageByWeapon;
     double gameSeconds = 0.0;
     std::uint64_t ticks = 0;
     std::uint64_t stateHash = 0;

@@ -23,6 +23,7 @@
 #include "game/hero/HeroManager.h"
 #include "game/hero/HeroModel.h"
 #include "game/hero/LevelUpBeam.h"
+#include "game/hero/LowHealthWarning.h"
 #include "game/hero/MoveStick.h"
 #include "game/hero/PlayerMoveController.h"
 #include "game/hero/StepScript.h"
@@ -32,6 +33,7 @@
 #include "game/profile/UpgradeContentReader.h"
 #include "game/ui/HudLayout.h"
 #include "game/ui/HudWidget.h"
+#include "game/ui/SignalLooks.h"
 #include "game/weapons/WeaponKindData.h"
 
 namespace wg::HeroSceneBuilder {
@@ -77,13 +79,18 @@ ParticleSystem* Effect(GameObject& parent, const char* name, const glm::vec4& co
 GameObject* Bonus(Runtime& runtime, const char* tag) {
     GameObject* bonus = runtime.CreateObject(tag);
     bonus->tag = tag;
+    // Each pickup a shape of its own (see SignalLooks): a disc, a diamond, a flask.
     if (std::string_view(tag) == "Coin") {
-        Look(*bonus, "Coin", PrimitiveShape::Cylinder, {0, 0.5f, 0}, {0.6f, 0.1f, 0.6f}, Rgb(0xF5C542),
-             {90, 0, 0});
+        Look(*bonus, "Coin", PrimitiveShape::Cylinder, {0, 0.5f, 0}, {0.6f, 0.1f, 0.6f},
+             SignalLooks::kCoin.color, {90, 0, 0});
     } else if (std::string_view(tag) == "Gem") {
-        Look(*bonus, "Gem", PrimitiveShape::Box, {0, 0.5f, 0}, glm::vec3(0.45f), Rgb(0xE0409A), {45, 0, 45});
+        Look(*bonus, "Gem", PrimitiveShape::Cone, {0, 0.68f, 0}, {0.5f, 0.36f, 0.5f},
+             SignalLooks::kGem.color);
+        Look(*bonus, "GemPoint", PrimitiveShape::Cone, {0, 0.32f, 0}, {0.5f, 0.36f, 0.5f},
+             SignalLooks::kGem.color, {180, 0, 0});
     } else {
-        Look(*bonus, "Flask", PrimitiveShape::Sphere, {0, 0.4f, 0}, glm::vec3(0.55f), Rgb(0xE53935));
+        Look(*bonus, "Flask", PrimitiveShape::Sphere, {0, 0.4f, 0}, glm::vec3(0.55f),
+             SignalLooks::kPotion.color);
         Look(*bonus, "Neck", PrimitiveShape::Cylinder, {0, 0.75f, 0}, {0.2f, 0.25f, 0.2f}, Rgb(0xEDE7F6));
     }
     bonus->AddComponent<SphereCollider>(kBonusRadius)->SetTrigger(true);
@@ -111,7 +118,7 @@ Template Gem() {
                         gem.tag = "XP";
                         gem.AddComponent<SphereCollider>(kGemRadius)->SetTrigger(true);
                         Look(gem, "Crystal", PrimitiveShape::Box, {0, 0.4f, 0}, glm::vec3(0.3f),
-                             Rgb(0x3DDC97), {45, 0, 45});
+                             SignalLooks::kExperience.color, {45, 0, 45});
                     }};
 }
 
@@ -163,10 +170,10 @@ PlayerMoveController* Build(Runtime& runtime, const GameContent& content, Weapon
             controller->_shopData = &ShopData::Shared();
             controller->_rotateSpeed = kRotateSpeed;
             controller->_camera = camera;
-            controller->_getXPPS = Effect(root, "GetXP", Rgb(0x3DDC97), 12);
-            controller->_getCoin = Effect(root, "GetCoin", Rgb(0xF5C542), 14);
-            controller->_getGem = Effect(root, "GetGem", Rgb(0xE0409A), 14);
-            controller->_getPotion = Effect(root, "GetPotion", Rgb(0xE53935), 20);
+            controller->_getXPPS = Effect(root, "GetXP", SignalLooks::kExperience.color, 12);
+            controller->_getCoin = Effect(root, "GetCoin", SignalLooks::kCoin.color, 14);
+            controller->_getGem = Effect(root, "GetGem", SignalLooks::kGem.color, 14);
+            controller->_getPotion = Effect(root, "GetPotion", SignalLooks::kPotion.color, 20);
 
             GameObject* levelUp = runtime.CreateObject("LevelUpEffect", &root);
             LevelUpBeam::Build(*levelUp);
@@ -200,6 +207,15 @@ void BuildHud(GameObject& canvas, PlayerMoveController& hero) {
     UiFactory::MakeImage(*health, "Heart",
                          AnchoredBox({0.0f, 0.5f}, glm::vec2(kHealth.y - 12.0f), {8.0f, 0.0f}),
                          Picture::Named("heart"));
+    // At low health a heart pulses over the bar's own.
+    LowHealthWarning* warning = LowHealthWarning::Build(canvas);
+    if (GameObject* heart = warning->heart) {
+        const float side = kHealth.y + 12.0f;
+        const glm::vec2 centre{-kHealth.x * 0.5f + 8.0f + (kHealth.y - 12.0f) * 0.5f,
+                               kHealthBottom + kHealth.y * 0.5f};
+        heart->GetComponent<RectTransform>()->anchoring =
+            AnchoredBox({0.5f, 0.0f}, glm::vec2(side), centre - glm::vec2(0.0f, side * 0.5f));
+    }
 
     // The level badge at the top left and the experience bar beside it. The badge is
     // round and wide enough for "MAX".

@@ -2,12 +2,32 @@
 
 #include <algorithm>
 
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/render/Color.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiMeshBuilder.h"
 #include "engine/ui/UiOpacity.h"
 
 namespace wg {
+
+namespace {
+
+// Drawn over a screen's widgets while its grace lasts: a shade that greys them, and
+// the first thing every press there meets.
+class GraceVeil : public UiGraphic {
+public:
+    GraceVeil() { color = Rgb(0x120F24, 0.55f); }
+    float radius = 0.0f;  // the screen's own corners
+    void Draw(UiDrawContext& context, const UiRect& rect) const override {
+        context.builder.Solid(rect, color * context.tint, radius);
+    }
+};
+
+}  // namespace
 
 ScreenAction ScreenAction::Pressing(Button* button, bool leavesScene) {
     ScreenAction action;
@@ -26,7 +46,7 @@ void Screen::Prepare(GameObject& root) {
 
 float Screen::entered() const {
     if (!dimsBelow() || kEntrance <= 0.0f) return 1.0f;
-    return std::clamp(_shownFor / kEntrance, 0.0f, 1.0f);
+    return std::clamp(_sinceOpened / kEntrance, 0.0f, 1.0f);
 }
 
 void Screen::ShowEntrance() {
@@ -36,12 +56,6 @@ void Screen::ShowEntrance() {
     if (auto* fade = GetComponent<UiOpacity>()) fade->alpha = k;
     const float scale = kEntranceScale + (1.0f - kEntranceScale) * k;
     transform().SetLocalScale({scale, scale, 1.0f});
-}
-
-void Screen::OnFrame() {
-    if (entered() >= 1.0f) return;
-    _shownFor += Time::unscaledDeltaTime();
-    ShowEntrance();
 }
 
 bool Screen::isOpen() const {
@@ -65,9 +79,45 @@ void Screen::Close() {
 }
 
 void Screen::OnEnabled() {
-    _shownFor = 0.0f;
+    ++_openings;
+    _sinceOpened = 0.0f;
     ShowEntrance();
+    RestartGrace();
     if (ScreenStack* stack = _stack.get()) stack->Push(*this);
+}
+
+void Screen::RestartGrace() {
+    _shownFor = 0.0f;
+    ShowVeil(inputGrace > 0.0f);
+}
+
+void Screen::OnFrame() {
+    const float dt = Time::unscaledDeltaTime();
+    if (entered() < 1.0f) {
+        _sinceOpened += dt;
+        ShowEntrance();
+    }
+    if (_shownFor >= inputGrace) return;
+    _shownFor += dt;
+    if (_shownFor >= inputGrace) ShowVeil(false);
+}
+
+void Screen::ShowVeil(bool shown) {
+    GameObject& root = gameObject();
+    if (!shown) {
+        if (_veil) _veil->SetActive(false);
+        return;
+    }
+    if (!_veil) {
+        _veil = runtime().CreateObject("InputGrace", &root);
+        _veil->AddComponent<RectTransform>()->Stretch();
+        auto* veil = _veil->AddComponent<GraceVeil>();
+        if (const auto* panel = root.GetComponent<Image>(); panel && panel->shape == ImageShape::Rounded)
+            veil->radius = panel->cornerRadius;
+    } else {
+        _veil->SetAsLastSibling();  // over widgets built after it
+    }
+    _veil->SetActive(true);
 }
 
 void Screen::OnDisabled() {

@@ -12,6 +12,7 @@
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/hero/PlayerMoveController.h"
+#include "game/match/MatchStats.h"
 #include "game/profile/HeroData.h"
 #include "game/profile/ShopData.h"
 #include "game/profile/StatFormula.h"
@@ -114,7 +115,14 @@ void WeaponParent::HitEnemyOn(GameObject& target) {
     auto* enemy = target.GetComponent<EnemyController>();
     if (!enemy) return;
     const WeaponHit hit = HitValues();
+    const float before = enemy->_curHealth;
     enemy->GetHit(hit.force, hit.upForce, hit.damage);
+    CreditHit(*enemy, before);
+}
+
+void WeaponParent::CreditHit(const EnemyController& enemy, float before) const {
+    if (MatchStats* stats = MatchStats::Instance; stats && typeParent)
+        stats->AddDamage(*typeParent, std::clamp(before - enemy._curHealth, 0.0f, std::max(before, 0.0f)));
 }
 
 GameObject& WeaponParent::HitObject(Collider& other) {

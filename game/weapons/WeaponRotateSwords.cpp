@@ -42,7 +42,9 @@ void Build(GameObject& levelObject, const WeaponKindData& type, int level) {
 void WeaponRotateSwords::OnTriggerEnter(Collider& other) {
     auto* enemy = HitObject(other).GetComponent<EnemyController>();
     if (!enemy) return;
+    const float before = enemy->_curHealth;
     enemy->GetHit(_damage * Modifiers::multiplDamage * weapDamageModif);
+    CreditHit(*enemy, before);
 }
 
 }  // namespace wg

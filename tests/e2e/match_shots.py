@@ -11,6 +11,8 @@ import sys
 # The forest's lit ground and its patches.
 GRASS = [(0x50, 0x90, 0x38), (0x42, 0x80, 0x34)]
 CARD = (0x45, 0x3F, 0x73)
+# A card in the choice's first moment, under the veil that keeps presses off it.
+VEILED_CARD = (0x29, 0x25, 0x48)
 TIMER_PANEL = (0x2E, 0x2A, 0x4F)
 
 
@@ -66,7 +68,8 @@ def battle(shot):
 
 def cards(shot):
     # A point on each card's face, right of its picture and below its text.
-    return all(near(pixel(shot, 0.5, fy), CARD, 10) for fy in (0.365, 0.537, 0.709))
+    return any(all(near(pixel(shot, 0.5, fy), look, 10) for fy in (0.365, 0.537, 0.709))
+               for look in (CARD, VEILED_CARD))
 
 
 def main():

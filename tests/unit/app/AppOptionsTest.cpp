@@ -71,6 +71,22 @@ TEST(AppOptionsTest, ReadsTheMomentsAndTheLayoutOptions) {
     EXPECT_EQ(plain.fastForward, 0.0f);
 }
 
+TEST(AppOptionsTest, ReadsTheReviveChoiceTheScreensPicturesAndClicksThatWaitForAScreen) {
+    const auto r = ParseAppOptions({"--autoplay", "--revive", "player", "--shots", "out/shots", "--click",
+                                    "175,642@LoseScreen", "--click", "1,2@9"});
+    ASSERT_EQ(r.error, "");
+    const AppOptions& o = r.options;
+    EXPECT_EQ(o.revive, AutoPilot::Offers::Player);
+    EXPECT_EQ(o.shots, "out/shots");
+    ASSERT_EQ(o.clicks.size(), 2u);
+    EXPECT_EQ(o.clicks[0].screen, "LoseScreen");
+    EXPECT_FLOAT_EQ(o.clicks[0].y, 642.0f);
+    EXPECT_EQ(o.clicks[1].screen, "");
+    EXPECT_EQ(o.clicks[1].frame, 9);
+    EXPECT_EQ(ParseAppOptions({"--revive", "accept"}).options.revive, AutoPilot::Offers::Accept);
+    EXPECT_EQ(ParseAppOptions({}).options.revive, AutoPilot::Offers::Decline);
+}
+
 TEST(AppOptionsTest, ReadsDragsAndAReplay) {
     const auto r = ParseAppOptions({"--drag", "270,700:380.5,560@120-260", "--drag", "1,2:3,4@5", "--replay",
                                     "replays/match.wgr", "--headless"});
@@ -165,6 +181,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgs{{"--click", "0x10,5"}, "--click expects"},
         BadArgs{{"--chapter", "3"}, "--chapter expects 1 or 2"}, BadArgs{{"--level", "0"}, "--level expects"},
         BadArgs{{"--screenshot-every", "5"}, "needs --screenshot"},
+        BadArgs{{"--revive", "yes"}, "--revive expects decline, accept or player"},
+        BadArgs{{"--revive"}, "--revive expects"}, BadArgs{{"--shots"}, "--shots expects"},
+        BadArgs{{"--shots", "dir"}, "--shots needs --autoplay"},
+        BadArgs{{"--click", "1,2@LoseScreen"}, "--click X,Y@SCREEN needs --autoplay"},
+        BadArgs{{"--autoplay", "--click", "1,2@Lose-Screen"}, "--click expects"},
         BadArgs{{"--matches", "2"}, "needs --autoplay"},
         BadArgs{{"--autoplay", "--matches", "0"}, "--matches expects"},
         BadArgs{{"--weapons"}, "--weapons expects"}, BadArgs{{"--weapons", "aura:4"}, "must be 1, 2 or 3"},
