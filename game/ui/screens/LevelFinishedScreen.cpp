@@ -21,9 +21,10 @@ LevelFinishedScreen* LevelFinishedScreen::Build(GameObject& parent, ScreenStack&
     GameObject* reward = UiFactory::MakeRect(*root, "Reward", OfferPlace());
     UiFactory::MakeImage(*reward, "Icon", AnchoredBox({0.5f, 0.5f}, {70.0f, 70.0f}, {-250.0f, 0.0f}),
                          Picture::Named("hero"));
-    Text(*reward, "Text", AnchoredBox({0.5f, 0.5f}, {480.0f, 100.0f}, {30.0f, 0.0f}),
-         "+" + std::to_string(MatchManager::kLevelExperience) + " ACCOUNT EXPERIENCE", UiStyle::kFontBody,
-         TextAlign::MiddleLeft, UiStyle::kGreen);
+    Text(
+        *reward, "Text", AnchoredBox({0.5f, 0.5f}, {480.0f, 100.0f}, {30.0f, 0.0f}),
+        std::string("+").append(std::to_string(MatchManager::kLevelExperience)).append(" ACCOUNT EXPERIENCE"),
+        UiStyle::kFontBody, TextAlign::MiddleLeft, UiStyle::kGreen);
     screen->finLevelButton = ButtonOf(UiFactory::MakeButton(
         *root, "FinLevelButton", AnchoredBox({0.5f, 0.0f}, {560.0f, 150.0f}, {0.0f, 60.0f}), "CONTINUE",
         UiStyle::kGreen, Icon::Named("play")));
