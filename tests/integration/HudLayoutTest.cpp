@@ -200,11 +200,11 @@ TEST_F(HudLayoutTest, TheReportListsWidgetsAndTextsInWindowPixels) {
         RenderFrame frame;
         runner.runtime().system<SceneRenderer>().BuildFrame(540, 960, frame);
         runner.runtime().system<UiSystem>().AddToFrame(frame);
-        std::vector<nlohmann::json> found;
-        const auto report = nlohmann::json::parse(HudReport::Json(runner.runtime()));
-        for (const auto& t : report["texts"])
-            if (t["name"] == "DamageNumber") found.push_back(t);
-        return found;
+        std::vector<nlohmann::json> numbersShown;
+        const auto hud = nlohmann::json::parse(HudReport::Json(runner.runtime()));
+        for (const auto& t : hud["texts"])
+            if (t["name"] == "DamageNumber") numbersShown.push_back(t);
+        return numbersShown;
     };
     const auto shown = numbers();
     ASSERT_EQ(shown.size(), 1u);
