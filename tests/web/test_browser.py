@@ -218,11 +218,11 @@ def drag_moves_the_hero(browser, url, shots):
 def battle(shot):
     """The battle's key colours, as the window's test reads them: the field's grass, the hero
     standing out of it in the middle (a narrower box: the phone's picture is taller), enemies,
-    and the wave timer's panel at the top."""
+    and the wave timer's plate at the top (between its clock and its digits)."""
     field = match_shots.share(shot, match_shots.is_grass)
     hero = 1.0 - match_shots.share(shot, match_shots.is_grass, 0.46, 0.54, 0.43, 0.52, step=2)
     enemies = match_shots.share(shot, match_shots.is_enemy_green, 0.0, 1.0, 0.15, 0.7)
-    hud = match_shots.near(match_shots.pixel(shot, 0.5, 0.09), match_shots.TIMER_PANEL, 12)
+    hud = match_shots.near(match_shots.pixel(shot, 0.444, 0.12), match_shots.TIMER_PANEL, 12)
     return field > 0.3 and hero > 0.3 and enemies > 0.005 and hud
 
 
