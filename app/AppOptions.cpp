@@ -95,6 +95,8 @@ std::string AppUsage() {
            "                         default 1) and the level-up cards offer nothing else\n"
            "  --log                  write the game's diagnostic log to standard error instead of\n"
            "                         waveguard.log in the data folder\n"
+           "  --simulate ...         many headless matches summed up in a table, for designers\n"
+           "                         (see waveguard --simulate --help)\n"
            "  --help                 this text\n"
            "\n"
            "With --headless, or on a host without a display, the autopilot plays one match\n"

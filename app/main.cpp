@@ -7,6 +7,8 @@
 #include "app/AppLog.h"
 #include "app/AppOptions.h"
 #include "app/DemoScene.h"
+#include "app/SimulateOptions.h"
+#include "app/Simulator.h"
 #include "app/WindowedRun.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
@@ -61,6 +63,8 @@ int RunHeadless(const wg::AppOptions& o, const std::shared_ptr<const wg::GameCon
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    // The designers' simulator has options of its own and never opens the player's profile.
+    if (wg::WantsSimulation(args)) return wg::RunSimulation(args);
     auto parsed = wg::ParseAppOptions(args);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "waveguard: %s\n", parsed.error.c_str());

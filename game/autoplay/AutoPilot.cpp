@@ -130,6 +130,7 @@ void AutoPilot::Bind() {
     if (_match) {
         wavesWon = 0;
         cardsChosen = 0;
+        cardsTaken.clear();
         fixedSteps = 0;
     }
     _skill = runtime().FindObjectOfType<SkillController>(true);
@@ -137,7 +138,12 @@ void AutoPilot::Bind() {
     if (auto* levelUp = runtime().FindObjectOfType<LevelUpScreen>(true))
         levelUp->chooser = [pilot = Ref<AutoPilot>(this)](const WeaponsManager& manager) {
             const int card = PickCard(manager);
-            if (AutoPilot* p = pilot.get(); p && card >= 0) ++p->cardsChosen;
+            if (AutoPilot* p = pilot.get(); p && card >= 0) {
+                ++p->cardsChosen;
+                const Button* buttons[3] = {manager.but1, manager.but2, manager.but3};
+                if (const WeaponTypeParent* type = manager.OfferedBy(buttons[card]))
+                    p->cardsTaken.push_back(type->id);
+            }
             return card;
         };
 }

@@ -55,6 +55,7 @@ public:
 
     // What it has seen and done, for the report.
     int cardsChosen = 0;
+    std::vector<std::string> cardsTaken;  // the id of each item whose card it took, in order
     int wavesWon = 0;
     std::uint64_t fixedSteps = 0;
 

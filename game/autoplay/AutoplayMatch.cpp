@@ -119,6 +119,7 @@ AutoplayReport AutoplayMatch::Report(Runtime& runtime, const AutoPilot& pilot,
     }
     hash.Add(report.result);
     hash.Add(pilot.cardsChosen);
+    report.cards = pilot.cardsTaken;
     hash.Add(report.gameSeconds);
     hash.Add(ticks);
     report.stateHash = hash.value();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace wg {
 
@@ -33,6 +34,9 @@ struct AutoplayReport {
     std::uint64_t ticks = 0;
     std::uint64_t stateHash = 0;
     bool saved = true;  // the files on disk hold every change: no failed write stands
+    // The id of each item whose level-up card the pilot took, in order; for the
+    // simulator's tables, not in the JSON line.
+    std::vector<std::string> cards;
 
     // One JSON object on one line.
     std::string ToJson() const;
