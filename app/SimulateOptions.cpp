@@ -41,7 +41,8 @@ bool ParseList(const std::string& text, int low, std::vector<int>& out) {
         if (dash == std::string::npos) {
             if (!ParseInt(part, from)) return false;
             to = from;
-        } else if (!ParseInt(part.substr(0, dash), from) || !ParseInt(part.substr(dash + 1), to) || to < from) {
+        } else if (!ParseInt(part.substr(0, dash), from) || !ParseInt(part.substr(dash + 1), to) ||
+                   to < from) {
             return false;
         }
         if (from < low || to > 1000) return false;
@@ -55,7 +56,11 @@ bool ParseList(const std::string& text, int low, std::vector<int>& out) {
 std::string Ordinal(std::size_t i, std::size_t count) {
     if (count < 2) return "";
     const std::size_t n = i + 1;
-    const char* suffix = n % 100 / 10 == 1 ? "th" : n % 10 == 1 ? "st" : n % 10 == 2 ? "nd" : n % 10 == 3 ? "rd" : "th";
+    const char* suffix = n % 100 / 10 == 1 ? "th"
+                         : n % 10 == 1     ? "st"
+                         : n % 10 == 2     ? "nd"
+                         : n % 10 == 3     ? "rd"
+                                           : "th";
     return " (the " + std::to_string(n) + suffix + ")";
 }
 
@@ -138,8 +143,9 @@ SimulateOptionsResult ParseSimulateOptions(const std::vector<std::string>& args)
             take();
         } else if (arg == "--profile") {
             if (!hasValue || v.empty())
-                return fail("--profile expects a JSON profile description such as '{\"heroMaxHealthLevel\": 5}' "
-                            "or the name of a file holding one");
+                return fail(
+                    "--profile expects a JSON profile description such as '{\"heroMaxHealthLevel\": 5}' "
+                    "or the name of a file holding one");
             o.profiles.push_back(v);
             take();
         } else if (arg == "--seeds") {
@@ -155,7 +161,8 @@ SimulateOptionsResult ParseSimulateOptions(const std::vector<std::string>& args)
                 return fail("--jobs expects a whole number of matches at once, from 1 to 1024");
             take();
         } else if (arg == "--max-seconds") {
-            if (!hasValue || !ParseFloat(v, o.maxSeconds) || !(o.maxSeconds > 0.0f) || o.maxSeconds > 86400.0f)
+            if (!hasValue || !ParseFloat(v, o.maxSeconds) || !(o.maxSeconds > 0.0f) ||
+                o.maxSeconds > 86400.0f)
                 return fail("--max-seconds expects a number of seconds above 0, at most 86400");
             take();
         } else if (arg == "--json") {
@@ -189,8 +196,9 @@ std::string PlanSimulation(const SimulateOptions& options, const std::shared_ptr
         const int levels = static_cast<int>(battles[chapter]->charterData->levelData.size());
         for (int level : options.levels)
             if (level > levels)
-                return "--levels expects levels from 1 to " + std::to_string(levels) + " (the levels of chapter " +
-                       std::to_string(chapter) + "), got " + std::to_string(level);
+                return "--levels expects levels from 1 to " + std::to_string(levels) +
+                       " (the levels of chapter " + std::to_string(chapter) + "), got " +
+                       std::to_string(level);
     }
 
     const int heroes = static_cast<int>(WeaponCatalog::For(content).heroWeapons().size());
@@ -201,17 +209,19 @@ std::string PlanSimulation(const SimulateOptions& options, const std::shared_ptr
 
     SimulationPlan made;
     std::vector<ProfileDescription> described;
-    const std::vector<std::string> texts = options.profiles.empty() ? std::vector<std::string>{"{}"}
-                                                                    : options.profiles;
+    const std::vector<std::string> texts =
+        options.profiles.empty() ? std::vector<std::string>{"{}"} : options.profiles;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         std::string text, error;
-        if (!DescriptionText(texts[i], text, error)) return "--profile" + Ordinal(i, texts.size()) + ": " + error;
+        if (!DescriptionText(texts[i], text, error))
+            return "--profile" + Ordinal(i, texts.size()) + ": " + error;
         auto read = ProfileDescription::Parse(text, heroes, &error);
         if (!read) return "--profile" + Ordinal(i, texts.size()) + ": " + error;
         for (ProfileDescription& description : *read) {
             if (description.hero && !options.heroes.empty())
                 return "--profile" + Ordinal(i, texts.size()) + ": " + description.name +
-                       " names its hero, and --heroes names the heroes of every profile; give one or the other";
+                       " names its hero, and --heroes names the heroes of every profile; give one or the "
+                       "other";
             described.push_back(std::move(description));
         }
     }

@@ -17,15 +17,15 @@ class GameContent;
 // heroes and profiles, summed up in a table.
 struct SimulateOptions {
     bool help = false;
-    std::vector<int> chapters;           // empty: every chapter of the content
-    std::vector<int> levels;             // empty: every level of each chapter
-    std::vector<int> heroes;             // empty: each profile's own hero
-    std::vector<std::string> profiles;   // descriptions or names of files holding them; none: a new player's
-    int seeds = 10;                      // matches a cell, seeds firstSeed, firstSeed + 1, ...
+    std::vector<int> chapters;          // empty: every chapter of the content
+    std::vector<int> levels;            // empty: every level of each chapter
+    std::vector<int> heroes;            // empty: each profile's own hero
+    std::vector<std::string> profiles;  // descriptions or names of files holding them; none: a new player's
+    int seeds = 10;                     // matches a cell, seeds firstSeed, firstSeed + 1, ...
     std::uint64_t firstSeed = 1;
-    unsigned jobs = 0;                   // matches played at once; 0 for one per core
-    float maxSeconds = 1800.0f;          // as a headless run's limit
-    std::string json;                    // where the JSON goes ("-": standard output, instead of the table)
+    unsigned jobs = 0;           // matches played at once; 0 for one per core
+    float maxSeconds = 1800.0f;  // as a headless run's limit
+    std::string json;            // where the JSON goes ("-": standard output, instead of the table)
 };
 
 struct SimulateOptionsResult {

@@ -217,7 +217,8 @@ int RunSimulation(const std::vector<std::string>& args) {
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return plan.jobs[a].waveSeconds > plan.jobs[b].waveSeconds;
     });
-    const unsigned parallel = options.jobs > 0 ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
+    const unsigned parallel =
+        options.jobs > 0 ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
 
     std::vector<std::optional<SimulatedMatch>> played(plan.jobs.size());
     Progress progress(plan.jobs.size());
@@ -244,8 +245,10 @@ int RunSimulation(const std::vector<std::string>& args) {
     signal(SIGTERM, SIG_DFL);
     progress.Clear();
     if (!finished) {
-        const auto count = std::count_if(played.begin(), played.end(), [](const auto& m) { return m.has_value(); });
-        std::fprintf(stderr, "waveguard: simulation stopped after %td of %zu matches\n", count, plan.jobs.size());
+        const auto count =
+            std::count_if(played.begin(), played.end(), [](const auto& m) { return m.has_value(); });
+        std::fprintf(stderr, "waveguard: simulation stopped after %td of %zu matches\n", count,
+                     plan.jobs.size());
         return 130;
     }
 

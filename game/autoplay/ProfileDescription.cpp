@@ -152,9 +152,8 @@ std::optional<ProfileDescription> ParseOne(const Json& object, const std::string
         compact[member] = value;
     }
     // The order the file keeps: a description and its reordered copy are the same profile.
-    std::sort(description.levels.begin(), description.levels.end(), [](const auto& a, const auto& b) {
-        return UpgradeNamed(a.first) < UpgradeNamed(b.first);
-    });
+    std::sort(description.levels.begin(), description.levels.end(),
+              [](const auto& a, const auto& b) { return UpgradeNamed(a.first) < UpgradeNamed(b.first); });
     description.text = compact.dump();
     if (description.name.empty()) description.name = label.empty() ? "fresh" : label;
     return description;

@@ -163,8 +163,8 @@ CellSummary CellSummary::Of(const SimulationCell& cell) {
         for (const std::string& id : match.cards) cards[id] += 1.0;
     }
     if (played > 0)
-        for (double* mean : {&summary.wavesReached, &summary.kills, &summary.coins, &summary.gems,
-                             &summary.heroLevel})
+        for (double* mean :
+             {&summary.wavesReached, &summary.kills, &summary.coins, &summary.gems, &summary.heroLevel})
             *mean /= played;
     summary.winRate = summary.matches > 0 ? static_cast<double>(summary.wins) / summary.matches : 0.0;
     summary.interval = WilsonInterval::Of(summary.wins, summary.matches);
@@ -178,7 +178,8 @@ CellSummary CellSummary::Of(const SimulationCell& cell) {
 std::string SimulationTable::Text(const SimulationSetup& setup, const std::vector<SimulationCell>& cells) {
     std::string text = "Simulated matches: " + std::to_string(setup.seeds) + " seed" +
                        (setup.seeds == 1 ? "" : "s") + " a cell (" + std::to_string(setup.firstSeed) +
-                       " to " + std::to_string(setup.firstSeed + static_cast<std::uint64_t>(setup.seeds) - 1) +
+                       " to " +
+                       std::to_string(setup.firstSeed + static_cast<std::uint64_t>(setup.seeds) - 1) +
                        "), each at most " + Format("%g", setup.maxSeconds) + " s of game time.\nProfiles:";
     for (const auto& [name, description] : setup.profiles) text += "\n  " + name + " = " + description;
     text += "\n\n";

@@ -77,7 +77,8 @@ class SimulationTable {
 public:
     static std::string Text(const SimulationSetup& setup, const std::vector<SimulationCell>& cells);
     // Every cell's summary and its matches, each with its seed, cards and headless line.
-    static nlohmann::ordered_json Json(const SimulationSetup& setup, const std::vector<SimulationCell>& cells);
+    static nlohmann::ordered_json Json(const SimulationSetup& setup,
+                                       const std::vector<SimulationCell>& cells);
 };
 
 }  // namespace wg
