@@ -16,9 +16,9 @@ TEST(SimulateOptions, OnlyTheSimulateOptionAsksForASimulation) {
 }
 
 TEST(SimulateOptions, ReadsListsAndRefusesWhatDoesNotRead) {
-    const SimulateOptionsResult read = ParseSimulateOptions({"--simulate", "--chapters", "2,1,2", "--levels",
-                                                             "1-2,4", "--heroes", "0-3", "--seeds", "50",
-                                                             "--first-seed", "7", "--jobs", "3", "--json", "-"});
+    const SimulateOptionsResult read =
+        ParseSimulateOptions({"--simulate", "--chapters", "2,1,2", "--levels", "1-2,4", "--heroes", "0-3",
+                              "--seeds", "50", "--first-seed", "7", "--jobs", "3", "--json", "-"});
     ASSERT_EQ(read.error, "");
     EXPECT_EQ(read.options.chapters, (std::vector<int>{1, 2}));
     EXPECT_EQ(read.options.levels, (std::vector<int>{1, 2, 4}));
@@ -33,12 +33,18 @@ TEST(SimulateOptions, ReadsListsAndRefusesWhatDoesNotRead) {
         const char* said;
     };
     const Case cases[] = {
-        {{"--seeds", "0"}, "--seeds expects"},        {{"--seeds", "ten"}, "--seeds expects"},
-        {{"--seeds"}, "--seeds expects"},             {{"--chapters", ""}, "--chapters expects"},
-        {{"--chapters", "2-1"}, "--chapters expects"}, {{"--levels", "0"}, "--levels expects"},
-        {{"--levels", "1,"}, "--levels expects"},     {{"--heroes", "a"}, "--heroes expects"},
-        {{"--jobs", "0"}, "--jobs expects"},          {{"--max-seconds", "-3"}, "--max-seconds expects"},
-        {{"--json"}, "--json expects"},               {{"--profile", ""}, "--profile expects"},
+        {{"--seeds", "0"}, "--seeds expects"},
+        {{"--seeds", "ten"}, "--seeds expects"},
+        {{"--seeds"}, "--seeds expects"},
+        {{"--chapters", ""}, "--chapters expects"},
+        {{"--chapters", "2-1"}, "--chapters expects"},
+        {{"--levels", "0"}, "--levels expects"},
+        {{"--levels", "1,"}, "--levels expects"},
+        {{"--heroes", "a"}, "--heroes expects"},
+        {{"--jobs", "0"}, "--jobs expects"},
+        {{"--max-seconds", "-3"}, "--max-seconds expects"},
+        {{"--json"}, "--json expects"},
+        {{"--profile", ""}, "--profile expects"},
         {{"--level", "3"}, "unknown option '--level' for --simulate"},
     };
     for (const Case& c : cases) {
@@ -91,7 +97,8 @@ TEST_F(SimulationPlanTest, HeroesMultiplyTheProfiles) {
                    &plan),
               "");
     ASSERT_EQ(plan.cells.size(), 4u);
-    const std::pair<int, const char*> expected[] = {{1, "fresh"}, {2, "fresh"}, {1, "damage 4"}, {2, "damage 4"}};
+    const std::pair<int, const char*> expected[] = {
+        {1, "fresh"}, {2, "fresh"}, {1, "damage 4"}, {2, "damage 4"}};
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(plan.cells[i].hero, expected[i].first);
         EXPECT_EQ(plan.cells[i].profile, expected[i].second);
@@ -103,8 +110,9 @@ TEST_F(SimulationPlanTest, HeroesMultiplyTheProfiles) {
 TEST_F(SimulationPlanTest, ProfilesFromAFile) {
     std::ofstream(folder / "profiles.json") << R"([{"name": "tank", "heroMaxHealthLevel": 10}, {"hero": 3}])";
     SimulationPlan plan;
-    ASSERT_EQ(Plan({"--levels", "1", "--chapters", "1", "--profile", (folder / "profiles.json").string()}, &plan),
-              "");
+    ASSERT_EQ(
+        Plan({"--levels", "1", "--chapters", "1", "--profile", (folder / "profiles.json").string()}, &plan),
+        "");
     ASSERT_EQ(plan.cells.size(), 2u);
     EXPECT_EQ(plan.cells[0].profile, "tank");
     EXPECT_EQ(plan.cells[1].hero, 3);
@@ -122,7 +130,8 @@ TEST_F(SimulationPlanTest, WhatTheContentOrTheProfilesRefuseIsNamed) {
         {{"--heroes", "4"}, {"--heroes expects hero ids from 0 to 3", "got 4"}},
         {{"--profile", R"({"heroSpeedLevel": -2})"}, {"--profile: heroSpeedLevel expects", "got -2"}},
         {{"--profile", "{}", "--profile", R"({"hero": 9})"}, {"--profile (the 2nd): hero expects", "got 9"}},
-        {{"--profile", missing}, {"--profile: '", "missing.json' is neither a JSON profile description nor a file"}},
+        {{"--profile", missing},
+         {"--profile: '", "missing.json' is neither a JSON profile description nor a file"}},
         {{"--heroes", "0,1", "--profile", R"({"hero": 2})"}, {"names its hero", "--heroes"}},
         {{"--profile", R"({"weapDamageLevel": 2})", "--profile", R"({"weapDamageLevel": 2.0})"},
          {"both damage 2", "\"name\""}},

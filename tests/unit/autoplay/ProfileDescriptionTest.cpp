@@ -22,7 +22,8 @@ TEST(ProfileDescription, AFaultyDescriptionIsRefusedNamingItsMember) {
     const Case cases[] = {
         {R"({"heroMaxHealthLevel": 5)", {"not valid JSON"}},
         {"5", {"a profile description is not a JSON object", "got 5"}},
-        {R"({"heroMaxHealthLvl": 5})", {"heroMaxHealthLvl is not a member", "did you mean heroMaxHealthLevel?"}},
+        {R"({"heroMaxHealthLvl": 5})",
+         {"heroMaxHealthLvl is not a member", "did you mean heroMaxHealthLevel?"}},
         {R"({"charter1UnlockedLevel": 3})", {"charter1UnlockedLevel is not a member"}},
         {R"({"speedy": 1})", {"speedy is not a member", "heroSpeedLevel", "hero, coins, gems and name"}},
         {R"({"heroMaxHealthLevel": -1})",
@@ -95,8 +96,8 @@ struct ProfileDescriptionStart : test::ProfileFixture {};
 TEST_F(ProfileDescriptionStart, APlayedProfileHoldsWhatTheDescriptionSays) {
     std::string error;
     const auto read = ProfileDescription::Parse(
-        R"({"heroMaxHealthLevel": 5, "weapAttackSpeedLevel": 2, "hero": 1, "coins": 300, "gems": 25})", kHeroes,
-        &error);
+        R"({"heroMaxHealthLevel": 5, "weapAttackSpeedLevel": 2, "hero": 1, "coins": 300, "gems": 25})",
+        kHeroes, &error);
     ASSERT_TRUE(read) << error;
     read->front().StartInDataFolder();
     EXPECT_EQ(ShopData::Shared().heroMaxHealthLevel, 5);

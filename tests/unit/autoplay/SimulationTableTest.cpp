@@ -12,7 +12,7 @@ TEST(SimulationTable, WilsonIntervalsOfKnownProportions) {
     };
     // Worked by hand from the score formula with z = 1.96.
     const Case cases[] = {
-        {8, 10, 0.4902, 0.9433}, {0, 10, 0.0, 0.2775},   {10, 10, 0.7225, 1.0},
+        {8, 10, 0.4902, 0.9433},   {0, 10, 0.0, 0.2775},    {10, 10, 0.7225, 1.0},
         {50, 100, 0.4038, 0.5962}, {1, 50, 0.0035, 0.1050}, {0, 0, 0.0, 1.0},
     };
     for (const Case& c : cases) {
@@ -33,9 +33,8 @@ SimulatedMatch Match(std::uint64_t seed, const char* result, int wavesWon, doubl
                      std::vector<std::string> cards = {}) {
     SimulatedMatch match;
     match.seed = seed;
-    match.line = {{"result", result}, {"waves_won", wavesWon}, {"kills", 100 * seed},
-                  {"coins", 10 * seed},  {"gems", seed},         {"hero_level", 5},
-                  {"game_seconds", seconds}};
+    match.line = {{"result", result}, {"waves_won", wavesWon}, {"kills", 100 * seed},    {"coins", 10 * seed},
+                  {"gems", seed},     {"hero_level", 5},       {"game_seconds", seconds}};
     match.cards = std::move(cards);
     return match;
 }
@@ -102,8 +101,9 @@ TEST(SimulationTable, DamageByWeaponComesFromTheLinesThatCarryIt) {
 TEST(SimulationTable, TheTableAndTheJsonSayTheSame) {
     const SimulationSetup setup{5, 1, 900.0f, {{"health 5", R"({"heroMaxHealthLevel":5})"}}};
     const std::string text = SimulationTable::Text(setup, {MixedCell()});
-    for (const char* said : {"5 seeds a cell (1 to 5)", "health 5 = {\"heroMaxHealthLevel\":5}", "1/5", "20 %",
-                             "300.0", "75.0", "2.2/3", "1 match crashed", "2-3 hero 1 health 5  axe 0.8"})
+    for (const char* said :
+         {"5 seeds a cell (1 to 5)", "health 5 = {\"heroMaxHealthLevel\":5}", "1/5", "20 %", "300.0", "75.0",
+          "2.2/3", "1 match crashed", "2-3 hero 1 health 5  axe 0.8"})
         EXPECT_NE(text.find(said), std::string::npos) << said << "\n" << text;
 
     const auto json = SimulationTable::Json(setup, {MixedCell()});
