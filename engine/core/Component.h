@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
+#include "engine/core/ContactInterest.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scheduler.h"
@@ -13,6 +16,23 @@ class Collider;
 class GameObject;
 class Runtime;
 class Transform;
+
+// The overridable calls a component may have besides its lifecycle, as bits.
+// Each component's set is read off its type when it is added, so the runtime
+// and the physics call each one only on the components that define it.
+namespace ComponentCalls {
+inline constexpr std::uint16_t kFrame = 1u << 0;
+inline constexpr std::uint16_t kFixedStep = 1u << 1;
+// One bit per ContactCallback, in its order, from here.
+inline constexpr int kFirstContact = 2;
+inline constexpr std::uint16_t Contact(ContactCallback c) {
+    return static_cast<std::uint16_t>(1u << (kFirstContact + static_cast<int>(c)));
+}
+inline constexpr std::uint16_t kContacts = 0x3fu << kFirstContact;
+inline constexpr std::uint16_t kLeftGround = 1u << 8;
+inline constexpr std::uint16_t kLanded = 1u << 9;
+inline constexpr std::uint16_t kAll = 0x3ff;
+}  // namespace ComponentCalls
 
 // Game behaviour attached to a scene object. The runtime calls the hooks in
 // this order: OnCreated (once, when its object is first active), OnEnabled
@@ -70,6 +90,19 @@ public:
     virtual void OnCollisionEnter(Collider& /*other*/) {}
     virtual void OnCollisionStay(Collider& /*other*/) {}
     virtual void OnCollisionExit(Collider& /*other*/) {}
+    // Which contacts the callbacks above want, by the other side's tag; null
+    // (the default) takes every contact of each callback the component defines.
+    // Read when the physics first sees the component; it must outlive it.
+    virtual const ContactInterest* contactInterest() const { return nullptr; }
+
+    // A ground-bound body (Rigidbody::SetGroundBound) on this object left the
+    // ground (thrown up, or nothing under it any more) or stood on it again.
+    virtual void OnLeftGround() {}
+    virtual void OnLanded() {}
+
+    // The calls of ComponentCalls that this component defines.
+    std::uint16_t calls() const { return _calls; }
+    bool Defines(std::uint16_t call) const { return (_calls & call) != 0; }
 
 private:
     friend class GameObject;
@@ -81,8 +114,38 @@ private:
     bool _live = false;
     bool _started = false;
     bool _destroyPending = false;
+    std::uint16_t _calls = ComponentCalls::kAll;
     size_t _liveIndex = 0;
+    size_t _frameIndex = 0;
+    size_t _stepIndex = 0;
 };
+
+// Read off the type: a call counts as defined unless T takes Component's own.
+// A definition T keeps out of reach counts too, which only costs a call.
+template <class T>
+constexpr std::uint16_t ComponentCallsOf() {
+    using namespace ComponentCalls;
+    using Plain = void (Component::*)();
+    using OnContact = void (Component::*)(Collider&);
+    std::uint16_t calls = 0;
+    if (!requires { requires std::is_same_v<decltype(&T::OnFrame), Plain>; }) calls |= kFrame;
+    if (!requires { requires std::is_same_v<decltype(&T::OnFixedStep), Plain>; }) calls |= kFixedStep;
+    if (!requires { requires std::is_same_v<decltype(&T::OnTriggerEnter), OnContact>; })
+        calls |= Contact(ContactCallback::TriggerEnter);
+    if (!requires { requires std::is_same_v<decltype(&T::OnTriggerStay), OnContact>; })
+        calls |= Contact(ContactCallback::TriggerStay);
+    if (!requires { requires std::is_same_v<decltype(&T::OnTriggerExit), OnContact>; })
+        calls |= Contact(ContactCallback::TriggerExit);
+    if (!requires { requires std::is_same_v<decltype(&T::OnCollisionEnter), OnContact>; })
+        calls |= Contact(ContactCallback::CollisionEnter);
+    if (!requires { requires std::is_same_v<decltype(&T::OnCollisionStay), OnContact>; })
+        calls |= Contact(ContactCallback::CollisionStay);
+    if (!requires { requires std::is_same_v<decltype(&T::OnCollisionExit), OnContact>; })
+        calls |= Contact(ContactCallback::CollisionExit);
+    if (!requires { requires std::is_same_v<decltype(&T::OnLeftGround), Plain>; }) calls |= kLeftGround;
+    if (!requires { requires std::is_same_v<decltype(&T::OnLanded), Plain>; }) calls |= kLanded;
+    return calls;
+}
 
 }  // namespace wg
 

@@ -87,10 +87,12 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         _runtime.ActivateTree(*this);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, std::uint16_t calls) {
     Component& c = *component;
     c._gameObject = this;
+    c._calls = calls;
     _components.push_back(std::move(component));
+    ++_componentsVersion;
     if (!_runtime.building() && !_destroyPending && activeInHierarchy()) _runtime.CreateAndEnable(c);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -7,12 +8,17 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Tag.h"
 #include "engine/core/Transform.h"
 
 namespace wg {
 
 class Component;
 class Runtime;
+
+// The overridable calls that a component type defines (Component.h).
+template <class T>
+constexpr std::uint16_t ComponentCallsOf();
 
 // A scene object: name, tag, active flag, parent and ordered children, a
 // transform and components. It is active in the hierarchy when it and all
@@ -23,7 +29,7 @@ public:
     ~GameObject() override;
 
     std::string name;
-    std::string tag;
+    Tag tag;
 
     Runtime& runtime() const { return _runtime; }
     Transform& transform() { return _transform; }
@@ -33,6 +39,7 @@ public:
     bool activeInHierarchy() const;
     void SetActive(bool active);
     bool CompareTag(std::string_view t) const { return tag == t; }
+    bool CompareTag(TagId id) const { return tag.id() == id; }
 
     GameObject* parent() const { return _parent; }
     // Moves this object under a new parent (nullptr: a root of its scene).
@@ -51,7 +58,7 @@ public:
     T* AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* component = owned.get();
-        Attach(std::move(owned));
+        Attach(std::move(owned), ComponentCallsOf<T>());
         return component;
     }
 
@@ -93,12 +100,15 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+    // Changes whenever a component is added to this object or taken off it, so
+    // systems that keep lists of an object's components know to look again.
+    std::uint32_t componentsVersion() const { return _componentsVersion; }
     const std::vector<std::unique_ptr<GameObject>>& children() const { return _children; }
 
 private:
     friend class Runtime;
 
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, std::uint16_t calls);
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
@@ -115,6 +125,7 @@ private:
     GameObject* _parent = nullptr;
     std::vector<std::unique_ptr<GameObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
+    std::uint32_t _componentsVersion = 0;
 };
 
 // A template is a builder: instantiating it builds a fresh object tree whose

@@ -69,6 +69,14 @@ void Runtime::EnableComponent(Component& c) {
     c._live = true;
     c._liveIndex = _live.size();
     _live.push_back(&c);
+    if (c.Defines(ComponentCalls::kFrame)) {
+        c._frameIndex = _framers.size();
+        _framers.push_back(&c);
+    }
+    if (c.Defines(ComponentCalls::kFixedStep)) {
+        c._stepIndex = _steppers.size();
+        _steppers.push_back(&c);
+    }
     Call(c, &Component::OnEnabled, "OnEnabled");
     if (!c._started) _pendingStarts.emplace_back(&c);
 }
@@ -77,6 +85,8 @@ void Runtime::DisableComponent(Component& c) {
     if (!c._live) return;
     c._live = false;
     if (c._liveIndex < _live.size() && _live[c._liveIndex] == &c) _live[c._liveIndex] = nullptr;
+    if (c._frameIndex < _framers.size() && _framers[c._frameIndex] == &c) _framers[c._frameIndex] = nullptr;
+    if (c._stepIndex < _steppers.size() && _steppers[c._stepIndex] == &c) _steppers[c._stepIndex] = nullptr;
     _scheduler.StopAll(c);
     Call(c, &Component::OnDisabled, "OnDisabled");
 }
@@ -216,8 +226,9 @@ void Runtime::DestroyComponentNow(Component& component) {
         Call(component, &Component::OnDestroyed, "OnDestroyed");
     }
     _scheduler.StopAll(component);
-    auto& list = component.gameObject()._components;
-    std::erase_if(list, [&](const auto& c) { return c.get() == &component; });
+    GameObject& owner = component.gameObject();
+    std::erase_if(owner._components, [&](const auto& c) { return c.get() == &component; });
+    ++owner._componentsVersion;
 }
 
 void Runtime::ProcessDestroys() {
@@ -301,6 +312,10 @@ size_t Runtime::liveComponentCount() const {
 void Runtime::CompactLive() {
     std::erase(_live, nullptr);
     for (size_t i = 0; i < _live.size(); ++i) _live[i]->_liveIndex = i;
+    std::erase(_framers, nullptr);
+    for (size_t i = 0; i < _framers.size(); ++i) _framers[i]->_frameIndex = i;
+    std::erase(_steppers, nullptr);
+    for (size_t i = 0; i < _steppers.size(); ++i) _steppers[i]->_stepIndex = i;
 }
 
 // Frames ---------------------------------------------------------------------
@@ -317,9 +332,10 @@ void Runtime::RunFixedStep() {
     _clock.inFixedStep = true;
     _clock.deltaTime = _clock.fixedDeltaTime;
     RunPendingStarts();
-    size_t count = _live.size();
+    // Only the components that define the call: most of a crowd's do not.
+    size_t count = _steppers.size();
     for (size_t i = 0; i < count; ++i)
-        if (Component* c = _live[i]) Call(*c, &Component::OnFixedStep, "OnFixedStep");
+        if (Component* c = _steppers[i]) Call(*c, &Component::OnFixedStep, "OnFixedStep");
     // By index: a hook may add another (a system made by a contact callback).
     for (size_t i = 0; i < _fixedStepHooks.size(); ++i) {
         FixedStepHook hook = _fixedStepHooks[i].second;  // a copy: the hook may remove itself
@@ -361,9 +377,9 @@ void Runtime::Frame(float realDeltaSeconds) {
     }
 
     RunPendingStarts();
-    size_t count = _live.size();
+    size_t count = _framers.size();
     for (size_t i = 0; i < count; ++i)
-        if (Component* c = _live[i]) Call(*c, &Component::OnFrame, "OnFrame");
+        if (Component* c = _framers[i]) Call(*c, &Component::OnFrame, "OnFrame");
 
     _scheduler.ResumeFrameWaits();
     _scheduler.RunTimers();

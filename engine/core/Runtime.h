@@ -167,6 +167,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> _sceneRoots;
     std::vector<std::unique_ptr<GameObject>> _persistentRoots;
     std::vector<Component*> _live;
+    // The live components that define OnFrame, and OnFixedStep, in the order of _live.
+    std::vector<Component*> _framers;
+    std::vector<Component*> _steppers;
     std::vector<Ref<Component>> _pendingStarts;
     std::vector<Ref<GameObject>> _pendingActivation;
     std::vector<Ref<GameObject>> _destroyQueue;

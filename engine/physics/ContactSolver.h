@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/RadixSort.h"
 
 namespace wg {
 
@@ -19,7 +20,7 @@ struct SolverBody {
 // A solid contact with at least one movable side. A side that cannot move
 // (static, kinematic, asleep) has body kNoBody.
 struct SolverContact {
-    uint64_t key = 0;  // the collider pair; contacts come in ascending key order
+    uint64_t key = 0;  // the collider pair, unique in a step
     uint32_t a = kNoBody;
     uint32_t b = kNoBody;
     glm::vec3 normal{1.0f, 0.0f, 0.0f};  // from a to b, kept for the whole step
@@ -34,6 +35,11 @@ struct SolverContact {
 // step; relaxing them afresh each step lets it sink into itself. So each
 // contact starts from the push it needed last step, and the relaxation may
 // take back part of it (never below zero: contacts push, they do not pull).
+//
+// Contacts are relaxed in the order given, which should follow the ground
+// (the broadphase's cells), forwards and backwards in turn: a push then
+// travels across a whole crowd in one pass instead of one neighbour a pass,
+// which is what holds up the middle of a crowd pressed from every side.
 class ContactSolver {
 public:
     struct Settings {
@@ -70,6 +76,15 @@ private:
     std::vector<glm::vec3> _delta;  // by body, plus one fixed slot at the end
     std::vector<Row> _rows;
     std::vector<Remembered> _last;  // ascending key
+    // Fills _byKey with the contacts' places in ascending key order.
+    void SortByKey(const std::vector<SolverContact>& contacts);
+
+    std::vector<uint32_t> _byKey;   // this step's contacts, by key
+    std::vector<uint32_t> _moving;  // contacts with a side that has a velocity
+    std::vector<uint64_t> _packed;
+    std::vector<uint64_t> _packedScratch;
+    std::vector<KeyIndex> _keys;
+    std::vector<KeyIndex> _scratch;
 };
 
 }  // namespace wg

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
-#include "engine/physics/Narrowphase.h"
 #include "engine/physics/RayTest.h"
 
 namespace wg {
@@ -13,7 +13,6 @@ namespace {
 // a coarse grid that is rebuilt only when a static changes.
 constexpr float kLargeStatic = 24.0f;
 constexpr float kCoarseCell = 64.0f;
-constexpr size_t kFewLarge = 16;
 
 }  // namespace
 
@@ -50,7 +49,7 @@ void PhysicsSpace::DestroyBody(BodyId body) {
         rec.localPosition = p;
         rec.localRotation = q;
         --_info[body].colliders;
-        _rekey = true;
+        Rekey(c);
     }
     _info[body].alive = false;
     _freeBodies.push_back(body);
@@ -98,6 +97,11 @@ void PhysicsSpace::Sleep(BodyId body) {
     _bodies[body].velocity = glm::vec3(0.0f);
 }
 
+void PhysicsSpace::SetGroundBound(BodyId body, bool on) {
+    _info[body].groundBound = on;
+    _info[body].grounded = false;
+}
+
 // --- Colliders ---
 
 ColliderId PhysicsSpace::CreateCollider(const ShapeDesc& shape, BodyId body) {
@@ -111,6 +115,7 @@ ColliderId PhysicsSpace::CreateCollider(const ShapeDesc& shape, BodyId body) {
         _shapes.emplace_back();
         _bounds.emplace_back();
         _forget.push_back(0);
+        _rekey.push_back(0);
     }
     ColliderRec& rec = _colliders[id];
     rec = ColliderRec{};
@@ -159,7 +164,7 @@ void PhysicsSpace::Attach(ColliderId collider, BodyId body) {
     if (target != kNoBody) ++_info[target].colliders;
     rec.body = target;
     StaticChanged();
-    _rekey = true;
+    Rekey(collider);
     _placed = false;
 }
 
@@ -170,6 +175,17 @@ void PhysicsSpace::SetEnabled(ColliderId collider, bool enabled) {
     if (!enabled) Forget(collider);
     if (rec.body == kNoBody) StaticChanged();
     _placed = false;
+}
+
+void PhysicsSpace::SetContactFilter(ColliderId collider, TagId tag, TagMask listens) {
+    ColliderRec& rec = _colliders[collider];
+    rec.tag = tag;
+    rec.listens = listens;
+}
+
+void PhysicsSpace::Rekey(ColliderId collider) {
+    _rekey[collider] = 1;
+    _anyRekey = true;
 }
 
 void PhysicsSpace::Forget(ColliderId collider) {
@@ -195,20 +211,35 @@ bool PhysicsSpace::RowOf(ColliderId a, ColliderId b) const {
 
 void PhysicsSpace::Integrate(float dt) {
     const glm::vec3 g = _settings.gravity * dt;
+    // What a standing body's weight lets friction take off its slide this step.
+    const float groundGrip = _settings.friction * std::fabs(_settings.gravity.y) * dt;
+    _fall.assign(_bodies.size(), 0.0f);
     for (BodyId id = 0; id < _bodies.size(); ++id) {
         const BodyInfo& info = _info[id];
         if (!info.alive || info.kind != BodyKind::Dynamic || info.asleep) continue;
         SolverBody& b = _bodies[id];
-        if (info.useGravity) b.velocity += g;
+        if (info.grounded && b.velocity.y <= 0.0f) {
+            // Standing: the ground holds it up and rubs its slide away.
+            b.velocity.y = 0.0f;
+            const float speed = glm::length(glm::vec2(b.velocity.x, b.velocity.z));
+            if (speed > 0.0f) {
+                const float kept = info.useGravity ? std::max(0.0f, speed - groundGrip) / speed : 1.0f;
+                b.velocity.x *= kept;
+                b.velocity.z *= kept;
+            }
+        } else if (info.useGravity) {
+            b.velocity += g;
+        }
         // Implicit damping: never overshoots, however large the coefficient.
         if (info.damping > 0.0f) b.velocity *= 1.0f / (1.0f + info.damping * dt);
         b.position += b.velocity * dt;
+        if (b.velocity.y < 0.0f) _fall[id] = -b.velocity.y * dt;
     }
 }
 
 void PhysicsSpace::PlaceColliders() {
     _rows.clear();
-    _fineItems.clear();
+    _smallStatics.clear();
     const bool statics = _staticDirty;
     if (statics) _largeItems.clear();
     // Bounds grow by half the reach each, so shapes within it still meet.
@@ -219,15 +250,12 @@ void PhysicsSpace::PlaceColliders() {
         _bounds[id].min -= margin;
         _bounds[id].max += margin;
     };
-    _hot.resize(_colliders.size());
     for (ColliderId id = 0; id < _colliders.size(); ++id) {
         ColliderRec& rec = _colliders[id];
         if (!rec.alive || !rec.enabled) continue;
-        _hot[id] = Hot{rec.body, rec.trigger, Movable(rec.body)};
         if (rec.body != kNoBody) {
             place(id);
             _rows.push_back(id);
-            _fineItems.push_back(id);
             continue;
         }
         if (statics) {
@@ -236,20 +264,20 @@ void PhysicsSpace::PlaceColliders() {
             rec.large = std::max(b.max.x - b.min.x, b.max.z - b.min.z) > kLargeStatic;
             if (rec.large) _largeItems.push_back(id);
         }
-        if (!rec.large) _fineItems.push_back(id);
+        if (!rec.large) _smallStatics.push_back(id);
     }
     _cellSize = _settings.cellSize > 0.0f ? _settings.cellSize : AutoCellSize();
-    _fine.Build(_cellSize, _fineItems, _bounds);
     if (statics) {
         _coarse.Build(kCoarseCell, _largeItems, _bounds);
         _staticDirty = false;
     }
+    _fineBuilt = false;
     _placed = true;
 }
 
 float PhysicsSpace::AutoCellSize() const {
     // A little over the mean body width: typical bodies then sit in one cell
-    // and a query looks at two or three cells a side.
+    // and meet only the bodies of the cells around it.
     // A body code has thrown to infinity (or NaN) must not decide it.
     double sum = 0.0;
     size_t counted = 0;
@@ -264,56 +292,39 @@ float PhysicsSpace::AutoCellSize() const {
     return std::clamp(mean * 1.05f, 0.25f, 16.0f);
 }
 
-void PhysicsSpace::FindPairs() {
-    _pairs.BeginStep();
-    _contacts.clear();
+void PhysicsSpace::StandOnGround() {
+    _standingHeights.clear();
     const float skin = _settings.contactSkin;
-    const float reach = std::max(skin, _settings.solverMargin);
-    for (uint32_t row : _rows) {
-        const Hot rowHot = _hot[row];
-        _candidates.clear();
-        // Body-carrying candidates with a lower id found this pair from their own row.
-        _fine.Query(_bounds[row], [&](uint32_t other) {
-            const BodyId otherBody = _hot[other].body;
-            if (otherBody != kNoBody && (other <= row || otherBody == rowHot.body)) return;
-            _candidates.push_back(other);
-        });
-        // A handful of ground tiles and zones are quicker to test one by one
-        // than to look up in their grid.
-        if (_largeItems.size() <= kFewLarge) {
-            for (uint32_t other : _largeItems)
-                if (_bounds[row].Overlaps(_bounds[other])) _candidates.push_back(other);
-        } else {
-            _coarse.Query(_bounds[row], [&](uint32_t other) { _candidates.push_back(other); });
+    for (BodyId id = 0; id < _bodies.size(); ++id) {
+        BodyInfo& info = _info[id];
+        if (!info.alive || !info.groundBound) continue;
+        SolverBody& b = _bodies[id];
+        const bool under = _support[id] != kNoSupport && _feet[id] <= _support[id] + skin;
+        const bool standing = under && b.velocity.y <= 0.0f;
+        if (standing && Movable(id)) {
+            b.position.y += _support[id] - _feet[id];
+            if (!info.grounded) {
+                // Coming down: the ground takes the fall, and friction the slide with it.
+                const float speed = glm::length(glm::vec2(b.velocity.x, b.velocity.z));
+                if (speed > 0.0f) {
+                    const float kept = std::max(0.0f, speed + _settings.friction * b.velocity.y) / speed;
+                    b.velocity.x *= kept;
+                    b.velocity.z *= kept;
+                }
+            }
+            b.velocity.y = 0.0f;
+            _standingHeights.emplace_back(id, b.position.y);
         }
-        if (_candidates.empty()) continue;
-        if (_candidates.size() > 1) {
-            std::sort(_candidates.begin(), _candidates.end());
-            _candidates.erase(std::unique(_candidates.begin(), _candidates.end()), _candidates.end());
-        }
-
-        const WorldShape& a = _shapes[row];
-        for (uint32_t other : _candidates) {
-            ContactGeometry g;
-            if (!Collide(a, _shapes[other], reach, g)) continue;
-            const Hot otherHot = _hot[other];
-            const bool trigger = rowHot.trigger || otherHot.trigger;
-            if (g.depth >= -skin) _pairs.Add(row, other, trigger);
-            if (trigger || !(rowHot.movable || otherHot.movable)) continue;
-
-            SolverContact c;
-            c.key = (uint64_t{row} << 32) | other;
-            c.a = rowHot.movable ? rowHot.body : kNoBody;
-            c.b = otherHot.movable ? otherHot.body : kNoBody;
-            c.normal = g.normal;
-            c.depth = g.depth;
-            _contacts.push_back(c);
+        if (standing != info.grounded) {
+            info.grounded = standing;
+            _groundEvents.push_back({id, standing});
         }
     }
 }
 
 void PhysicsSpace::Step(float dt) {
     _events.clear();
+    _groundEvents.clear();
     if (!(dt > 0.0f)) return;
 
     if (_anyForget) {
@@ -322,18 +333,27 @@ void PhysicsSpace::Step(float dt) {
         std::fill(_forget.begin(), _forget.end(), 0);
         _anyForget = false;
     }
-    if (_rekey) {
+    if (_anyRekey) {
+        // Only the contacts of the colliders that changed sides are forgotten:
+        // a crowd keeps the pushes it has built up while others come and go.
         _pairs.Rekey([this](ColliderId a, ColliderId b) { return RowOf(a, b); });
-        _solver.Forget();
-        _rekey = false;
+        _solver.Forget(_rekey);
+        std::fill(_rekey.begin(), _rekey.end(), 0);
+        _anyRekey = false;
     }
 
     Integrate(dt);
     PlaceColliders();
     FindPairs();
+    StandOnGround();
     _solver.Solve(_bodies, _contacts,
                   ContactSolver::Settings{_settings.iterations, _settings.friction, _settings.warmStart,
                                           _settings.maxPushPerPass});
+    // Pushes move standing bodies across the ground only.
+    for (const auto& [body, y] : _standingHeights) {
+        _bodies[body].position.y = y;
+        _bodies[body].velocity.y = 0.0f;
+    }
     _pairs.Diff(_events);
     _placed = false;  // bodies moved while solving
 }
@@ -341,8 +361,12 @@ void PhysicsSpace::Step(float dt) {
 // --- Queries ---
 
 void PhysicsSpace::Refresh() {
-    if (_placed) return;
-    PlaceColliders();
+    if (!_placed) PlaceColliders();
+    if (_fineBuilt) return;
+    std::vector<uint32_t> fine(_rows);
+    fine.insert(fine.end(), _smallStatics.begin(), _smallStatics.end());
+    _fine.Build(_cellSize, fine, _bounds);
+    _fineBuilt = true;
 }
 
 void PhysicsSpace::Query(const WorldShape& volume, std::vector<ColliderId>& out, bool includeTriggers) {

@@ -13,6 +13,11 @@
 namespace wg {
 namespace {
 
+ContactCallback CallbackOf(const ContactEvent& e) {
+    const int phase = static_cast<int>(e.phase);
+    return static_cast<ContactCallback>((e.trigger ? 0 : 3) + phase);
+}
+
 void Invoke(Component& target, Collider& other, const ContactEvent& e) {
     try {
         if (e.trigger) {
@@ -96,6 +101,7 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
     _space.SetLinearDamping(id, rb._damping);
     _space.SetUseGravity(id, rb._useGravity);
     _space.SetVelocity(id, rb._velocity);
+    _space.SetGroundBound(id, rb._groundBound);
     if (rb._asleep) _space.Sleep(id);
     rb._world = this;
     rb._id = id;
@@ -138,8 +144,10 @@ void PhysicsWorld::AddCollider(Collider& c) {
     if (_colliders.size() <= id) {
         _colliders.resize(id + 1, nullptr);
         _serials.resize(id + 1, 0);
+        _listeners.resize(id + 1);
     }
     _colliders[id] = &c;
+    _listeners[id].stale = true;
     _serials[id] = _nextSerial++;
     ++_colliderCount;
     Reattach(c);
@@ -174,8 +182,53 @@ void PhysicsWorld::Reattach(Collider& c) {
         c._body = target;
         if (target) target->_colliders.push_back(&c);
         _space.Attach(c._id, target ? target->_id : kNoBody);
+        _listeners[c._id].stale = true;
     }
     UpdatePose(c);
+}
+
+namespace {
+
+// The components of `object` that define a contact callback, and the tags they want.
+void Collect(const GameObject& object, std::vector<PhysicsWorld::Listener>& out, TagMask& wants) {
+    out.clear();
+    for (const auto& owned : object.components()) {
+        Component* comp = owned.get();
+        const std::uint16_t calls = comp->calls() & ComponentCalls::kContacts;
+        if (!calls) continue;
+        const ContactInterest* interest = comp->contactInterest();
+        for (int k = 0; k < kContactCallbacks; ++k) {
+            const auto callback = static_cast<ContactCallback>(k);
+            if (calls & ComponentCalls::Contact(callback))
+                wants |= interest ? interest->Mask(callback) : kAllTags;
+        }
+        out.push_back({comp, interest, calls});
+    }
+}
+
+}  // namespace
+
+void PhysicsWorld::RefreshListeners(Collider& c) {
+    Listeners& l = _listeners[c._id];
+    const GameObject& own = c.gameObject();
+    const GameObject* bodyObject = c._body ? &c._body->gameObject() : nullptr;
+    if (bodyObject == &own) bodyObject = nullptr;
+    if (!l.stale && l.ownObject == &own && l.ownVersion == own.componentsVersion() && l.tag == own.tag.id() &&
+        l.bodyObject == bodyObject && (!bodyObject || l.bodyVersion == bodyObject->componentsVersion()))
+        return;
+    TagMask wants = 0;
+    Collect(own, l.own, wants);
+    if (bodyObject)
+        Collect(*bodyObject, l.body, wants);
+    else
+        l.body.clear();
+    l.ownObject = &own;
+    l.ownVersion = own.componentsVersion();
+    l.bodyObject = bodyObject;
+    l.bodyVersion = bodyObject ? bodyObject->componentsVersion() : 0;
+    l.tag = own.tag.id();
+    l.stale = false;
+    _space.SetContactFilter(c._id, l.tag, wants);
 }
 
 void PhysicsWorld::UpdateShape(Collider& c) {
@@ -203,8 +256,21 @@ void PhysicsWorld::UpdatePose(Collider& c) {
 
 // --- Stepping ---
 
+namespace {
+// What a pass over every body or collider reads of the one `ahead` places on
+// is fetched while it works on this one: a crowd is too large to wait on each.
+constexpr size_t kAhead = 8;
+template <class T>
+void FetchAhead(const std::vector<T*>& list, size_t i) {
+    if (i + 2 * kAhead < list.size()) __builtin_prefetch(list[i + 2 * kAhead]);
+    if (i + kAhead < list.size() && list[i + kAhead]) __builtin_prefetch(&list[i + kAhead]->transform());
+}
+}  // namespace
+
 void PhysicsWorld::SyncIn() {
-    for (Rigidbody* rb : _bodies) {
+    for (size_t i = 0; i < _bodies.size(); ++i) {
+        FetchAhead(_bodies, i);
+        Rigidbody* rb = _bodies[i];
         if (!rb) continue;
         const Transform& t = rb->transform();
         const glm::vec3 p = t.position();
@@ -218,9 +284,12 @@ void PhysicsWorld::SyncIn() {
             rb->_syncedRotation = q;
         }
     }
-    for (Collider* c : _colliders) {
+    for (size_t i = 0; i < _colliders.size(); ++i) {
+        FetchAhead(_colliders, i);
+        Collider* c = _colliders[i];
         if (!c) continue;
         if (c->gameObject().parent() != c->_parent) Reattach(*c);
+        RefreshListeners(*c);
         if (c->transform().lossyScale() != c->_scale) UpdateShape(*c);
         if (c->_body && &c->gameObject() == &c->_body->gameObject()) continue;  // pose fixed at attach
         UpdatePose(*c);
@@ -228,7 +297,9 @@ void PhysicsWorld::SyncIn() {
 }
 
 void PhysicsWorld::SyncOut() {
-    for (Rigidbody* rb : _bodies) {
+    for (size_t i = 0; i < _bodies.size(); ++i) {
+        FetchAhead(_bodies, i);
+        Rigidbody* rb = _bodies[i];
         if (!rb || rb->_kinematic || _space.IsSleeping(rb->_id)) continue;
         const glm::vec3 p = _space.position(rb->_id);
         if (p == rb->_syncedPosition) continue;
@@ -245,6 +316,7 @@ void PhysicsWorld::Step(float dt) {
     _space.Step(dt);
     SyncOut();
     Deliver();
+    DeliverGround();
 }
 
 void PhysicsWorld::Deliver() {
@@ -261,25 +333,26 @@ void PhysicsWorld::Deliver() {
         return _serials[id] == serial ? _colliders[id] : nullptr;
     };
     for (const Delivery& d : _deliveries) {
-        // Calls the enabled components of one object for side (self -> other).
-        // Only a callback can disable or destroy a side, so liveness is looked
-        // at again after each one; false once either side is gone.
+        const ContactCallback callback = CallbackOf(d.event);
+        const std::uint16_t call = ComponentCalls::Contact(callback);
+        // Calls the listeners of one object for side (self -> other). Only a
+        // callback can disable or destroy a side, so liveness is looked at again
+        // after each one; false once either side is gone.
         auto send = [&](ColliderId self, uint64_t selfSerial, ColliderId other, uint64_t otherSerial,
                         bool bodySide) -> bool {
             Collider* me = live(self, selfSerial);
             Collider* you = live(other, otherSerial);
             if (!me || !you) return false;
-            GameObject* target = &me->gameObject();
-            if (bodySide) {
-                if (!me->_body || &me->_body->gameObject() == target) return true;
-                target = &me->_body->gameObject();
-            }
-            const Component* body = me->_body;
-            for (size_t i = 0; i < target->components().size(); ++i) {
-                Component* comp = target->components()[i].get();
-                // The collider and its body have nothing to do with contacts.
-                if (comp == me || comp == body || !comp->isActiveAndEnabled()) continue;
-                Invoke(*comp, *you, d.event);
+            const TagId otherTag = you->gameObject().tag.id();
+            // Looked up afresh each time: a callback that makes a collider may move the lists.
+            auto listeners = [&]() -> const std::vector<Listener>& {
+                return bodySide ? _listeners[self].body : _listeners[self].own;
+            };
+            for (size_t i = 0; i < listeners().size(); ++i) {
+                const Listener l = listeners()[i];
+                if (!(l.calls & call) || !l.component->isActiveAndEnabled()) continue;
+                if (l.interest && !l.interest->Wants(callback, otherTag)) continue;
+                Invoke(*l.component, *you, d.event);
                 me = live(self, selfSerial);
                 you = live(other, otherSerial);
                 if (!me || !you) return false;
@@ -289,6 +362,28 @@ void PhysicsWorld::Deliver() {
         const ContactEvent& e = d.event;
         if (send(e.a, d.serialA, e.b, d.serialB, false)) send(e.a, d.serialA, e.b, d.serialB, true);
         if (send(e.b, d.serialB, e.a, d.serialA, false)) send(e.b, d.serialB, e.a, d.serialA, true);
+    }
+}
+
+void PhysicsWorld::DeliverGround() {
+    for (const PhysicsSpace::GroundEvent& e : _space.groundEvents()) {
+        Rigidbody* rb = e.body < _bodies.size() ? _bodies[e.body] : nullptr;
+        if (!rb) continue;
+        const std::uint16_t call = e.grounded ? ComponentCalls::kLanded : ComponentCalls::kLeftGround;
+        GameObject& object = rb->gameObject();
+        for (size_t i = 0; i < object.components().size(); ++i) {
+            Component* comp = object.components()[i].get();
+            if (!comp->Defines(call) || !comp->isActiveAndEnabled()) continue;
+            try {
+                if (e.grounded)
+                    comp->OnLanded();
+                else
+                    comp->OnLeftGround();
+            } catch (const std::exception& ex) {
+                Log::Error("ground callback of " + object.name + " failed: " + ex.what());
+            }
+            if (_bodies[e.body] != rb) break;  // the callback took the body away
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -10,6 +11,8 @@
 namespace wg {
 
 class Collider;
+class Component;
+class GameObject;
 class Rigidbody;
 class Runtime;
 
@@ -36,6 +39,14 @@ struct RaycastHit {
 // change is delivered, to the components on the collider's object and on the
 // object carrying its body, with the other side's collider. Rotation is
 // always the code's: the space never turns a body.
+//
+// Only what someone listens to is delivered: the world keeps, per collider,
+// the components of both objects that define contact callbacks (read off
+// their types) and the tags they want (Component::contactInterest), and tells
+// the space, so that pairs nobody wants (the bodies of a crowd among
+// themselves, a crowd and the ground or the zones it stands in) raise no
+// events at all. After the contacts, the components on a ground-bound body's
+// object hear OnLeftGround / OnLanded.
 class PhysicsWorld {
 public:
     explicit PhysicsWorld(Runtime& runtime);
@@ -61,6 +72,13 @@ public:
     bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit,
                  bool includeTriggers = false);
 
+    // A component on one of a collider's objects that takes contacts.
+    struct Listener {
+        Component* component;
+        const ContactInterest* interest;  // null: every tag
+        std::uint16_t calls;
+    };
+
     size_t bodyCount() const { return _bodyCount; }
     size_t colliderCount() const { return _colliderCount; }
 
@@ -80,6 +98,21 @@ private:
     void SyncIn();
     void SyncOut();
     void Deliver();
+    void DeliverGround();
+
+    struct Listeners {
+        std::vector<Listener> own;   // on the collider's object
+        std::vector<Listener> body;  // on its body's object, when that is another one
+        const GameObject* ownObject = nullptr;
+        const GameObject* bodyObject = nullptr;
+        std::uint32_t ownVersion = 0;
+        std::uint32_t bodyVersion = 0;
+        TagId tag = 0;
+        bool stale = true;
+    };
+    // Reads them again when a component, the tag or the body changed, and
+    // hands the space the collider's contact filter.
+    void RefreshListeners(Collider& collider);
 
     Runtime& _runtime;
     PhysicsSpace _space;
@@ -88,6 +121,7 @@ private:
     // By ColliderId: which registration holds the slot (one freed and reused
     // by a callback is another collider), 0 for none.
     std::vector<uint64_t> _serials;
+    std::vector<Listeners> _listeners;  // by ColliderId
     size_t _bodyCount = 0;
     size_t _colliderCount = 0;
     struct Delivery {

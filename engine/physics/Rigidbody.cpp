@@ -72,6 +72,15 @@ void Rigidbody::WakeUp() {
     if (_world) _world->space().WakeUp(_id);
 }
 
+void Rigidbody::SetGroundBound(bool on) {
+    _groundBound = on;
+    if (_world) _world->space().SetGroundBound(_id, on);
+}
+
+bool Rigidbody::IsGrounded() const {
+    return _world && _groundBound && _world->space().IsGrounded(_id);
+}
+
 bool Rigidbody::IsSleeping() const {
     return _world ? _world->space().IsSleeping(_id) : _asleep;
 }

@@ -51,6 +51,17 @@ public:
     void WakeUp();
     bool IsSleeping() const;
 
+    // A ground-bound body walks the ground: while it stands on the static solid
+    // box under its middle it stays on its top, is slowed by friction there and
+    // is pushed by others only across the ground, so a crowd pressed together
+    // spreads instead of piling up. Thrown upwards (or with nothing under it)
+    // it flies as any body does until it comes down on a top again. The
+    // components on its object hear OnLeftGround and OnLanded; a body just
+    // enabled counts as in the air until its first step stands it.
+    void SetGroundBound(bool on);
+    bool groundBound() const { return _groundBound; }
+    bool IsGrounded() const;
+
     void OnEnabled() override;
     void OnDisabled() override;
 
@@ -65,6 +76,7 @@ private:
     bool _useGravity = true;
     bool _kinematic = false;
     bool _asleep = false;
+    bool _groundBound = false;
     glm::vec3 _velocity{0.0f};  // while unregistered
     // The pose last taken from or written to the transform; a different one
     // next step means code moved the object.

@@ -7,6 +7,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/ViewFrustum.h"
 
 namespace wg {
 
@@ -23,6 +24,11 @@ public:
     // A soft dark disc on the ground under an object.
     void AddBlobShadow(const glm::vec3& groundPoint, float diameter, float strength = 0.45f);
 
+    // The view the frame is built for: contributors leave out what it cannot
+    // see. Without one (a list filled by hand) everything counts as seen.
+    void SetView(const ViewFrustum* view) { _view = view; }
+    bool Sees(const glm::vec3& centre, float radius) const { return !_view || _view->Sees(centre, radius); }
+
     std::span<const DrawBatch> Batches() const { return _batches; }
     std::size_t NonEmptyBatchCount() const;
     std::size_t InstanceCount() const;
@@ -32,6 +38,7 @@ private:
 
     std::vector<DrawBatch> _batches;
     std::unordered_map<std::uint64_t, std::size_t> _index;
+    const ViewFrustum* _view = nullptr;
 };
 
 }  // namespace wg

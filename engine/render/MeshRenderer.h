@@ -8,16 +8,16 @@
 
 namespace wg {
 
-// Draws a mesh at its object's world transform. Renderers of one shared mesh draw in
-// one instanced call whatever their colours.
+// Draws a mesh at its object's world transform, while it is in the camera's view.
+// Renderers of one shared mesh draw in one instanced call whatever their colours.
 class MeshRenderer : public Component, public RenderContributor {
 public:
-    MeshRenderer() = default;
+    MeshRenderer();
     explicit MeshRenderer(PrimitiveShape shape, const Material& material = {});
     MeshRenderer(Mesh mesh, const Material& material);
 
-    void SetShape(PrimitiveShape shape) { _mesh = PrimitiveMeshes::Shared(shape); }
-    void SetMesh(Mesh mesh) { _mesh = std::move(mesh); }
+    void SetShape(PrimitiveShape shape) { SetMesh(PrimitiveMeshes::Shared(shape)); }
+    void SetMesh(Mesh mesh);
     const Mesh& mesh() const { return _mesh; }
 
     Material material;
@@ -31,7 +31,8 @@ public:
     void Contribute(DrawList& list, const CameraView& camera) override;
 
 private:
-    Mesh _mesh = PrimitiveMeshes::Shared(PrimitiveShape::Box);
+    Mesh _mesh;
+    float _reach = 0.0f;  // of the mesh, from its origin
 };
 
 }  // namespace wg

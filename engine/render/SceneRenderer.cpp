@@ -54,6 +54,8 @@ void SceneRenderer::BuildFrame(int width, int height, RenderFrame& out) {
     }
 
     _list.Clear();
+    const ViewFrustum view(out.camera);
+    _list.SetView(&view);
     // By index: a contributor may not register others while drawing, but be safe anyway.
     // Each contributor, and then what it reads, is fetched some places ahead.
     constexpr std::size_t kAhead = 8;
@@ -64,6 +66,7 @@ void SceneRenderer::BuildFrame(int width, int height, RenderFrame& out) {
             __builtin_prefetch(_contributors[i + kAhead]->_drawsFrom);
         _contributors[i]->Contribute(_list, out.camera);
     }
+    _list.SetView(nullptr);
     out.batches = _list.Batches();
     // The interface is not the scene's: whoever composes the frame adds it after this.
     out.ui.Clear();

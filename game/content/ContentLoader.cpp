@@ -11,6 +11,7 @@
 #include "game/content/ContentError.h"
 #include "game/content/LevelContentReader.h"
 #include "game/content/SceneContentReader.h"
+#include "game/hero/HeroContentReader.h"
 #include "game/profile/UpgradeContentReader.h"
 #include "game/skills/SkillContentReader.h"
 #include "game/weapons/WeaponContentReader.h"
@@ -24,7 +25,7 @@ std::vector<ContentKind> ContentLoader::GameKinds() {
         {"material", "materials.json", LevelContentReader::ReadMaterials},
         {"enemy", "enemies.json", LevelContentReader::ReadEnemies},
         {"chapter", "chapters/", LevelContentReader::ReadCharter},
-        {"heroData", "heroes.json", UpgradeContentReader::ReadHeroData},
+        HeroContentReader::Kind(),
         {"upgradePerLevel", "upgrades.json", UpgradeContentReader::ReadUpgradePerLevel},
         {"battleScene", "scenes/", SceneContentReader::ReadBattleScene,
          SceneContentReader::CheckBuildIndices},

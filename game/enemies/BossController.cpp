@@ -45,7 +45,15 @@ void BossController::OnTriggerEnter(Collider& other) {
     if (!OtherHasTag(other, "Despawn")) return;
     if (EnemySpawner* spawner = EnemySpawner::Instance) spawner->ReturnToField(gameObject());
 }
-void BossController::OnCollisionExit(Collider&) {}
+void BossController::OnLeftGround() {}
+
+const ContactInterest* BossController::contactInterest() const {
+    static const ContactInterest interest = ContactInterest()
+                                                .On(ContactCallback::TriggerEnter, {"Despawn"})
+                                                .On(ContactCallback::TriggerExit, {"Spawner"})
+                                                .On(ContactCallback::CollisionStay, {"Player"});
+    return &interest;
+}
 
 void BossController::GetHit(float /*force*/, float /*upForce*/, float damage) {
     // A light fixed push whatever the weapon: the boss is never lifted.

@@ -19,8 +19,10 @@ public:
     void OnFirstActive() override;
     void OnEnabled() override;
     void UpdateLogic() override;
+    // The boss stays solid in the air and ignores despawn volumes.
     void OnTriggerEnter(Collider& other) override;
-    void OnCollisionExit(Collider& other) override;
+    void OnLeftGround() override;
+    const ContactInterest* contactInterest() const override;
     void GetHit(float force, float upForce, float damage) override;
     using EnemyController::GetHit;
     void Clear() override;

@@ -201,18 +201,19 @@ void EnemyController::Clear() {
 
 // Contacts -----------------------------------------------------------------
 
-void EnemyController::OnTriggerEnter(Collider& other) {
-    if (OtherHasTag(other, "LevelCollider")) {
-        SetColliderTrigger(false);
-    } else if (OtherHasTag(other, "Despawn")) {
-        LeaveShootList();
-        if (EnemySpawner* spawner = EnemySpawner::Instance) spawner->DespawnEnemy(&gameObject());
-        Clear();
-    }
+const ContactInterest* EnemyController::contactInterest() const {
+    static const ContactInterest interest = ContactInterest()
+                                                .On(ContactCallback::TriggerEnter, {"Despawn"})
+                                                .On(ContactCallback::TriggerExit, {"Spawner"})
+                                                .On(ContactCallback::CollisionStay, {"Player"});
+    return &interest;
 }
 
-void EnemyController::OnTriggerStay(Collider& other) {
-    if (OtherHasTag(other, "LevelCollider")) SetColliderTrigger(false);
+void EnemyController::OnTriggerEnter(Collider& other) {
+    if (!OtherHasTag(other, "Despawn")) return;
+    LeaveShootList();
+    if (EnemySpawner* spawner = EnemySpawner::Instance) spawner->DespawnEnemy(&gameObject());
+    Clear();
 }
 
 void EnemyController::OnTriggerExit(Collider& other) {
@@ -225,9 +226,12 @@ void EnemyController::OnCollisionStay(Collider& other) {
     if (OtherHasTag(other, "Player")) HeroContactHit();
 }
 
-void EnemyController::OnCollisionExit(Collider& other) {
-    // Lifted off the ground: pass through the hero and the crowd until landing.
-    if (OtherHasTag(other, "LevelCollider")) SetColliderTrigger(true);
+void EnemyController::OnLeftGround() {
+    SetColliderTrigger(true);
+}
+
+void EnemyController::OnLanded() {
+    SetColliderTrigger(false);
 }
 
 // Feedback -----------------------------------------------------------------

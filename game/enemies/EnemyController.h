@@ -59,10 +59,15 @@ public:
     virtual void UpdateLogic();
 
     void OnTriggerEnter(Collider& other) override;
-    void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
     void OnCollisionStay(Collider& other) override;
-    void OnCollisionExit(Collider& other) override;
+    // Lifted off the ground the enemy turns to a trigger and passes through the
+    // hero and the crowd; standing on it again, it turns solid.
+    void OnLeftGround() override;
+    void OnLanded() override;
+    // Despawn volumes, the spawn area and the hero: an enemy hears nothing
+    // else, so a crowd's contacts among itself and with the ground cost no calls.
+    const ContactInterest* contactInterest() const override;
 
     // A hit with knock-back, from weapons and skills.
     virtual void GetHit(float force, float upForce, float damage);

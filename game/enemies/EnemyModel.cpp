@@ -5,6 +5,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "game/enemies/EnemyModelBatch.h"
 #include "game/enemies/EnemyModels.h"
 
 namespace wg {
@@ -19,11 +20,11 @@ void EnemyModel::OnEnabled() {
     _flinchStart = -1e9;
     _flinchWaiting = false;
     _drawsFrom = &transform().localToWorldMatrix();
-    runtime().system<SceneRenderer>().Register(*this);
+    runtime().system<EnemyModelBatch>().Add(*this);
 }
 
 void EnemyModel::OnDisabled() {
-    runtime().system<SceneRenderer>().Unregister(*this);
+    runtime().system<EnemyModelBatch>().Remove(*this);
 }
 
 double EnemyModel::FlinchStart(double now) const {
@@ -64,7 +65,7 @@ InstanceData EnemyModel::Instance() const {
     return instance;
 }
 
-void EnemyModel::Contribute(DrawList& list, const CameraView&) {
+void EnemyModel::AddTo(DrawList& list) const {
     if (!_shown || !_look || !_look->mesh) return;
     const InstanceData instance = Instance();
     list.Add(RenderPass::Opaque, *_look->mesh, instance);

@@ -2,8 +2,10 @@
 
 #include <glm/glm.hpp>
 
+#include <cstddef>
+
 #include "engine/core/Component.h"
-#include "engine/render/SceneRenderer.h"
+#include "engine/render/DrawList.h"
 
 namespace wg {
 
@@ -12,7 +14,8 @@ struct EnemyLook;
 // Draws an enemy's look (one merged mesh, EnemyModels) at its object in the type's
 // tint. The walk and the flinch are done by the vertex shader from two numbers per
 // instance, so a crowd costs one instance each and no transform is touched to animate it.
-class EnemyModel : public Component, public RenderContributor {
+// The runtime's EnemyModelBatch draws every model at once, those in view only.
+class EnemyModel : public Component {
 public:
     void SetLook(const EnemyLook* look) { _look = look; }
     const EnemyLook* look() const { return _look; }
@@ -36,11 +39,16 @@ public:
     // The instance this model adds to the frame now (its pose at this game time).
     InstanceData Instance() const;
 
+    // Adds its instance and its shadow to the frame.
+    void AddTo(DrawList& list) const;
+
     void OnEnabled() override;
     void OnDisabled() override;
-    void Contribute(DrawList& list, const CameraView& camera) override;
 
 private:
+    friend class EnemyModelBatch;
+    static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+
     double Now() const;
     // When the flinch that shows at `now` began.
     double FlinchStart(double now) const;
@@ -51,6 +59,8 @@ private:
     double _walkStart = 0.0;
     double _flinchStart = -1e9;
     bool _flinchWaiting = false;
+    const glm::mat4* _drawsFrom = nullptr;  // its transform's world matrix
+    std::size_t _slot = kNoSlot;            // in the batch
 };
 
 }  // namespace wg

@@ -15,6 +15,7 @@
 #include "engine/core/StableMath.h"
 #include "engine/render/Color.h"
 #include "engine/render/PrimitiveMeshes.h"
+#include "engine/render/ViewFrustum.h"
 
 namespace wg::EnemyModels {
 
@@ -89,6 +90,8 @@ public:
     }
 
     EnemyLook Build() {
+        // The shader's walk and flinch swing parts a little past the mesh as built.
+        _look.reach = MeshReach(*_mesh) * 1.25f + 0.25f;
         _look.mesh = std::move(_mesh);
         return std::move(_look);
     }

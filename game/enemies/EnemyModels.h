@@ -15,6 +15,8 @@ struct EnemyLook {
     // The soft shadow under the body.
     float shadowDiameter = 0.0f;
     glm::vec3 shadowCentre{0.0f};
+    // How far the posed look reaches from its origin, to tell whether it is in view.
+    float reach = 0.0f;
 };
 
 // The enemies' and bosses' looks, built once from primitive shapes and shared by every

@@ -6,6 +6,7 @@
 #include "engine/core/MathUtil.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/StableMath.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/Ticker.h"
@@ -100,18 +101,53 @@ void EnemySpawner::ChaseStep() {
     if (!hero) return;
     const glm::vec3 target = hero->transform().position();
     const float dt = Time::deltaTime();
-    for (GameObject* enemy : _enemies) {
-        Transform& t = enemy->transform();
-        glm::vec3 pos = t.position();
-        if (glm::distance(pos, target) <= kChaseStopDistance) continue;
-        // Only the heading follows the hero; pitch and roll stay as they were.
-        glm::vec3 euler = t.eulerAngles();
-        t.LookAt(target);
-        t.SetEulerAngles({euler.x, t.eulerAngles().y, euler.z});
-        auto* controller = enemy->GetComponent<EnemyController>();
-        float speed = controller ? controller->_moveSpeed : 0.0f;
-        t.SetPosition(pos + t.forward() * (speed * dt));
+    // Enemies hang under the pool's object, which stays at the origin: their
+    // own values are their world ones, and the step needs no parent walks.
+    const Transform* pool = _poolParent;
+    const bool poolIsWorld = pool && pool->localToWorldMatrix() == glm::mat4(1.0f);
+    _chasers.resize(_enemies.size());
+    // Each enemy's transform is fetched some places ahead: the crowd is too
+    // large to wait on one at a time.
+    constexpr size_t kAhead = 8;
+    for (size_t i = 0; i < _enemies.size(); ++i) {
+        if (i + kAhead < _chasers.size() && _chasers[i + kAhead].transform) {
+            __builtin_prefetch(_chasers[i + kAhead].transform);
+            __builtin_prefetch(_chasers[i + kAhead].controller);
+        }
+        Chaser& chaser = _chasers[i];
+        if (chaser.object != _enemies[i]) {
+            chaser = Chaser{};
+            chaser.object = _enemies[i];
+            chaser.transform = &_enemies[i]->transform();
+            chaser.controller = _enemies[i]->GetComponent<EnemyController>();
+        }
+        Chase(chaser, target, dt, poolIsWorld && chaser.transform->parent() == pool);
     }
+}
+
+void EnemySpawner::Chase(Chaser& chaser, const glm::vec3& target, float dt, bool worldIsLocal) {
+    Transform& t = *chaser.transform;
+    const float speed = chaser.controller ? chaser.controller->_moveSpeed : 0.0f;
+    const glm::vec3 pos = worldIsLocal ? t.localPosition() : t.position();
+    if (glm::distance(pos, target) <= kChaseStopDistance) return;
+    const float dx = target.x - pos.x;
+    const float dz = target.z - pos.z;
+    const float across = dx * dx + dz * dz;
+    if (worldIsLocal && across > 1e-12f && t.localRotation() == chaser.heading) {
+        // Only ever turned about the vertical: the heading is the bearing to the hero.
+        const float length = std::sqrt(across);
+        t.SetLocalRotation(stable::AngleAxis(stable::Atan2(dx, dz), axis::up));
+        chaser.heading = t.localRotation();
+        t.SetLocalPosition(pos + glm::vec3(dx / length, 0.0f, dz / length) * (speed * dt));
+        return;
+    }
+    // Only the heading follows the hero; pitch and roll stay as they were.
+    const glm::vec3 euler = t.eulerAngles();
+    t.LookAt(target);
+    t.SetEulerAngles({euler.x, t.eulerAngles().y, euler.z});
+    chaser.heading =
+        euler.x == 0.0f && euler.z == 0.0f ? t.localRotation() : glm::quat(0.0f, 0.0f, 0.0f, 0.0f);
+    t.SetPosition(pos + t.forward() * (speed * dt));
 }
 
 void EnemySpawner::CheckQuant() {
@@ -155,7 +191,7 @@ void EnemySpawner::DespawnEnemy(GameObject* enemy) {
     // Already back in the pool (a stale hit, a second death): counting or
     // storing it again would hand one object out as two enemies.
     if (!enemy->activeSelf()) {
-        std::erase(_enemies, enemy);
+        Unlist(enemy);
         return;
     }
     if (progress != 0.0f) {
@@ -167,8 +203,18 @@ void EnemySpawner::DespawnEnemy(GameObject* enemy) {
         _enemyPool->Release(enemy);
     else
         enemy->SetActive(false);
-    std::erase(_enemies, enemy);
+    Unlist(enemy);
     if (auto* controller = enemy->GetComponent<EnemyController>()) std::erase(canBeShootList, controller);
+}
+
+void EnemySpawner::Unlist(GameObject* enemy) {
+    // The chase's entry goes with it, so the entries after it need no looking up again.
+    for (size_t i = _enemies.size(); i-- > 0;) {
+        if (_enemies[i] != enemy) continue;
+        _enemies.erase(_enemies.begin() + static_cast<std::ptrdiff_t>(i));
+        if (i < _chasers.size() && _chasers[i].object == enemy)
+            _chasers.erase(_chasers.begin() + static_cast<std::ptrdiff_t>(i));
+    }
 }
 
 void EnemySpawner::NewWave(int maxEnemies) {
@@ -182,6 +228,7 @@ void EnemySpawner::NewWave(int maxEnemies) {
     }
     if (_enemyPool) _enemyPool->Clear();
     _enemies.clear();
+    _chasers.clear();
     canBeShootList.clear();
     maxEnemy = static_cast<float>(maxEnemies);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectPool.h"
+#include "engine/core/Transform.h"
 
 namespace wg {
 
@@ -82,8 +83,24 @@ private:
     SpawnPoint* RandomPoint();
     GameObject* Hero();
     GameObject* MakeEnemy();
+    // Takes an enemy out of _enemies (every entry of it) and its chase entry with it.
+    void Unlist(GameObject* enemy);
 
     Ref<GameObject> _hero;
+
+    // What the chase step reads of each entry of _enemies, kept beside it and
+    // looked up again only where the list changed.
+    struct Chaser {
+        GameObject* object = nullptr;
+        Transform* transform = nullptr;
+        EnemyController* controller = nullptr;
+        // The rotation the chase last gave it, while that was a heading alone;
+        // as long as nothing else turns it, the next heading needs no angles.
+        glm::quat heading{0.0f, 0.0f, 0.0f, 0.0f};
+    };
+    std::vector<Chaser> _chasers;
+    // One entry's step: the heading towards the hero, then a step along it.
+    static void Chase(Chaser& chaser, const glm::vec3& target, float dt, bool worldIsLocal);
 };
 
 }  // namespace wg

@@ -42,10 +42,12 @@ void AddWalkAndFlinch(Animator& animator, GameObject& model) {
 }
 
 // The body the knock-backs push and the upright capsule it stands in; the
-// controller finds both when its object is created.
+// controller finds both when its object is created. It walks the ground, so a
+// crowd pressing on the hero spreads over the field rather than piling up.
 void AddBody(GameObject& root, float mass, float radius, float height) {
     auto* body = root.AddComponent<Rigidbody>();
     body->SetMass(mass);
+    body->SetGroundBound(true);
     auto* capsule = root.AddComponent<CapsuleCollider>(radius, height);
     capsule->SetCenter({0.0f, height * 0.5f, 0.0f});
 }

@@ -11,6 +11,11 @@ void SkillArea::OnFirstActive() {
     _player = PlayerMoveController::Instance;
 }
 
+const ContactInterest* SkillArea::contactInterest() const {
+    static const ContactInterest interest = ContactInterest().On(ContactCallback::TriggerStay, {"Player"});
+    return &interest;
+}
+
 void SkillArea::OnTriggerStay(Collider& other) {
     if (!_player || !other.gameObject().CompareTag("Player")) return;
     // This form of the hero's hit takes no push: the force is not read.

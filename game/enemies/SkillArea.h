@@ -17,6 +17,8 @@ public:
 
     void OnFirstActive() override;
     void OnTriggerStay(Collider& other) override;
+    // Only the hero.
+    const ContactInterest* contactInterest() const override;
 };
 
 }  // namespace wg

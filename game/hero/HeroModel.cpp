@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Color.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/hero/HeroLooks.h"
 #include "game/hero/StepScript.h"
 
 namespace wg {
@@ -22,7 +23,6 @@ using C = Animator::Condition;
 const glm::vec4 kSkin = Rgb(0xF1C27D);
 const glm::vec4 kDark = Rgb(0x2B2622);
 const glm::vec4 kSteel = Rgb(0xC8CED6);
-const glm::vec4 kCape = Rgb(0x8E1B2C);
 const glm::vec4 kHitTint = Rgb(0xFF3030);
 
 }  // namespace
@@ -43,28 +43,27 @@ HeroModel::Part& HeroModel::AddPart(GameObject& parent, const char* name, Primit
     Material look = _ownMaterial;
     look.color = color;
     auto* renderer = object->AddComponent<MeshRenderer>(shape, look);
-    _parts.push_back(Part{object, renderer, tinted});
+    _parts.push_back(Part{object, renderer, tinted, color});
     return _parts.back();
 }
 
-void HeroModel::OnCreated() {
-    GameObject& m = gameObject();
-    GameObject* body =
-        AddPart(m, "Body", S::Capsule, {0, 0.95f, 0}, {0.7f, 1.1f, 0.5f}, _ownMaterial.color, true).object;
-    _parts.front().renderer->shadowDiameter = 1.0f;
-    GameObject* head = AddPart(m, "Head", S::Sphere, {0, 1.75f, 0}, glm::vec3(0.5f), kSkin, false).object;
-    AddPart(*head, "Helmet", S::Cone, {0, 2.1f, 0}, {0.45f, 0.3f, 0.45f}, kSteel, false);
-    AddPart(*head, "EyeL", S::Sphere, {-0.1f, 1.8f, 0.22f}, glm::vec3(0.08f), kDark, false);
-    AddPart(*head, "EyeR", S::Sphere, {0.1f, 1.8f, 0.22f}, glm::vec3(0.08f), kDark, false);
-    AddPart(*body, "Cape", S::Box, {0, 1.0f, -0.3f}, {0.6f, 1.0f, 0.05f}, kCape, true);
-    AddPart(m, "ArmL", S::Capsule, {-0.48f, 1.05f, 0}, {0.2f, 0.7f, 0.2f}, kSkin, false);
-    GameObject* arm =
-        AddPart(m, "ArmR", S::Capsule, {0.48f, 1.05f, 0}, {0.2f, 0.7f, 0.2f}, kSkin, false).object;
-    AddPart(*arm, "Weapon", S::Box, {0.48f, 1.05f, 0.45f}, {0.08f, 0.08f, 0.8f}, kSteel, false);
-    AddPart(m, "LegL", S::Cylinder, {-0.18f, 0.3f, 0}, {0.22f, 0.6f, 0.22f}, kDark, false);
-    AddPart(m, "LegR", S::Cylinder, {0.18f, 0.3f, 0}, {0.22f, 0.6f, 0.22f}, kDark, false);
+void HeroModel::Dress(const HeroLook* look, const glm::vec4& color, const glm::vec4& accent,
+                      std::string weapon) {
+    _look = look;
+    _ownMaterial.color = color;
+    _accent = accent;
+    _heldWeapon = std::move(weapon);
+}
 
-    if (auto* animator = m.parent() ? m.parent()->GetComponent<Animator>() : nullptr) {
+void HeroModel::OnCreated() {
+    if (_look && _look->build)
+        _look->build(*this);
+    else
+        BuildOwnLook();
+
+    GameObject& m = gameObject();
+    // The animator is on the hero, above the models of every hero.
+    if (auto* animator = m.parent() ? m.parent()->GetComponentInParent<Animator>() : nullptr) {
         SetUpAnimator(*animator, m);
         _animator = animator;
         if (auto* step = GetComponent<StepScript>()) {
@@ -74,6 +73,24 @@ void HeroModel::OnCreated() {
             });
         }
     }
+}
+
+void HeroModel::BuildOwnLook() {
+    GameObject& m = gameObject();
+    GameObject* body =
+        AddPart(m, "Body", S::Capsule, {0, 0.95f, 0}, {0.7f, 1.1f, 0.5f}, _ownMaterial.color, true).object;
+    _parts.front().renderer->shadowDiameter = 1.0f;
+    GameObject* head = AddPart(m, "Head", S::Sphere, {0, 1.75f, 0}, glm::vec3(0.5f), kSkin, false).object;
+    AddPart(*head, "Helmet", S::Cone, {0, 2.1f, 0}, {0.45f, 0.3f, 0.45f}, kSteel, false);
+    AddPart(*head, "EyeL", S::Sphere, {-0.1f, 1.8f, 0.22f}, glm::vec3(0.08f), kDark, false);
+    AddPart(*head, "EyeR", S::Sphere, {0.1f, 1.8f, 0.22f}, glm::vec3(0.08f), kDark, false);
+    AddPart(*body, "Cape", S::Box, {0, 1.0f, -0.3f}, {0.6f, 1.0f, 0.05f}, _accent, true);
+    AddPart(m, "ArmL", S::Capsule, {-0.48f, 1.05f, 0}, {0.2f, 0.7f, 0.2f}, kSkin, false);
+    GameObject* arm =
+        AddPart(m, "ArmR", S::Capsule, {0.48f, 1.05f, 0}, {0.2f, 0.7f, 0.2f}, kSkin, false).object;
+    HeroLooks::HeldWeapon(*this, *arm, {0.48f, 1.05f, 0.0f});
+    AddPart(m, "LegL", S::Cylinder, {-0.18f, 0.3f, 0}, {0.22f, 0.6f, 0.22f}, kDark, false);
+    AddPart(m, "LegR", S::Cylinder, {0.18f, 0.3f, 0}, {0.22f, 0.6f, 0.22f}, kDark, false);
 }
 
 void HeroModel::SetUpAnimator(Animator& a, GameObject& model) {
@@ -104,14 +121,14 @@ void HeroModel::Flash(float seconds) {
 }
 
 void HeroModel::ApplyTint() {
-    // The body wears the model's material; the cape only flashes.
+    // The body wears the model's material; the other tinted parts keep their colour and only flash.
     for (Part& part : _parts) {
         if (!part.tinted) continue;
         if (&part == &_parts.front()) {
             part.renderer->material = *_material;
             part.renderer->material.color = _material->color + (kHitTint - _material->color) * _flash;
         } else {
-            part.renderer->material.color = kCape + (kHitTint - kCape) * _flash;
+            part.renderer->material.color = part.color + (kHitTint - part.color) * _flash;
         }
     }
 }

@@ -18,6 +18,9 @@
 #include "game/content/GameContent.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/hero/HPSlider.h"
+#include "game/hero/HeroContentReader.h"
+#include "game/hero/HeroLooks.h"
+#include "game/hero/HeroManager.h"
 #include "game/hero/HeroModel.h"
 #include "game/hero/MoveStick.h"
 #include "game/hero/PlayerMoveController.h"
@@ -26,6 +29,7 @@
 #include "game/hero/XPSpawner.h"
 #include "game/profile/ShopData.h"
 #include "game/profile/UpgradeContentReader.h"
+#include "game/weapons/WeaponKindData.h"
 
 namespace wg::HeroSceneBuilder {
 
@@ -108,7 +112,15 @@ Template Gem() {
                     }};
 }
 
-PlayerMoveController* Build(Runtime& runtime, const GameContent& content) {
+void Dress(HeroModel& model, const HeroRecord* hero, const GameContent& content) {
+    if (!hero) return;
+    std::string weapon;
+    if (const auto data = content.Find<WeaponKindData>("weapon", hero->weapon))
+        weapon = data->levels[0].info.Image;
+    model.Dress(HeroLooks::Find(hero->model), hero->color, hero->accent, weapon);
+}
+
+PlayerMoveController* Build(Runtime& runtime, const GameContent& content, WeaponCatalog* weapons) {
     auto* camera = runtime.CreateObject("Camera")->AddComponent<VirtualCamera>();
     camera->damping = 0.2f;
     // High enough that a phone held upright sees the crowd coming a few steps off.
@@ -122,35 +134,45 @@ PlayerMoveController* Build(Runtime& runtime, const GameContent& content) {
 
     // Built as a template, so that the hero's set-up runs once his scene
     // values are in, whether or not a scene is being loaded.
-    Template hero{"Player", [&](GameObject& root) {
-                      root.tag = "Player";
-                      root.AddComponent<Animator>();
-                      AddBody(root);
-                      GameObject* mesh = runtime.CreateObject("Mesh", &root);
-                      mesh->AddComponent<HeroModel>();
-                      mesh->AddComponent<StepScript>()->_effect =
-                          Effect(*mesh, "StepDust", Rgb(0xB8A488, 0.7f), 4);
+    Template hero{
+        "Player", [&](GameObject& root) {
+            root.tag = "Player";
+            root.AddComponent<Animator>();
+            AddBody(root);
+            // Before the controller: it shows the chosen hero's model, which the
+            // controller then dresses.
+            auto* manager = root.AddComponent<HeroManager>();
+            const auto heroes = HeroContentReader::Find(content);
+            const std::size_t count = heroes ? heroes->heroes.size() : 1;
+            for (std::size_t i = 0; i < count; ++i) {
+                GameObject* mesh = runtime.CreateObject("Mesh", &root);
+                Dress(*mesh->AddComponent<HeroModel>(), heroes ? heroes->heroes[i].get() : nullptr, content);
+                mesh->AddComponent<StepScript>()->_effect = Effect(*mesh, "StepDust", Rgb(0xB8A488, 0.7f), 4);
+                manager->heroModels.push_back(mesh);
+            }
 
-                      auto* controller = root.AddComponent<PlayerMoveController>();
-                      controller->_meshObj = mesh;
-                      controller->_heroData = UpgradeContentReader::FindHeroData(content).get();
-                      controller->_upgradesData = UpgradeContentReader::FindUpgradePerLevel(content).get();
-                      controller->_shopData = &ShopData::Shared();
-                      controller->_rotateSpeed = kRotateSpeed;
-                      controller->_camera = camera;
-                      controller->_getXPPS = Effect(root, "GetXP", Rgb(0x3DDC97), 12);
-                      controller->_getCoin = Effect(root, "GetCoin", Rgb(0xF5C542), 14);
-                      controller->_getGem = Effect(root, "GetGem", Rgb(0xE0409A), 14);
-                      controller->_getPotion = Effect(root, "GetPotion", Rgb(0xE53935), 20);
+            auto* controller = root.AddComponent<PlayerMoveController>();
+            controller->_meshObj = manager->heroModels.front();
+            manager->hero = controller;
+            manager->weapons = weapons;
+            controller->_heroData = UpgradeContentReader::FindHeroData(content).get();
+            controller->_upgradesData = UpgradeContentReader::FindUpgradePerLevel(content).get();
+            controller->_shopData = &ShopData::Shared();
+            controller->_rotateSpeed = kRotateSpeed;
+            controller->_camera = camera;
+            controller->_getXPPS = Effect(root, "GetXP", Rgb(0x3DDC97), 12);
+            controller->_getCoin = Effect(root, "GetCoin", Rgb(0xF5C542), 14);
+            controller->_getGem = Effect(root, "GetGem", Rgb(0xE0409A), 14);
+            controller->_getPotion = Effect(root, "GetPotion", Rgb(0xE53935), 20);
 
-                      GameObject* levelUp = runtime.CreateObject("LevelUpEffect", &root);
-                      Look(*levelUp, "Ring", PrimitiveShape::Cylinder, {0, 0.05f, 0}, {2.2f, 0.05f, 2.2f},
-                           Rgb(0xFFE066));
-                      Look(*levelUp, "Beam", PrimitiveShape::Cylinder, {0, 1.5f, 0}, {0.9f, 3.0f, 0.9f},
-                           Rgb(0xFFF3B0, 0.5f));
-                      levelUp->SetActive(false);
-                      controller->levelUpEffect = levelUp;
-                  }};
+            GameObject* levelUp = runtime.CreateObject("LevelUpEffect", &root);
+            Look(*levelUp, "Ring", PrimitiveShape::Cylinder, {0, 0.05f, 0}, {2.2f, 0.05f, 2.2f},
+                 Rgb(0xFFE066));
+            Look(*levelUp, "Beam", PrimitiveShape::Cylinder, {0, 1.5f, 0}, {0.9f, 3.0f, 0.9f},
+                 Rgb(0xFFF3B0, 0.5f));
+            levelUp->SetActive(false);
+            controller->levelUpEffect = levelUp;
+        }};
     GameObject* made = runtime.Instantiate(hero);
     camera->follow = made;
     return made->GetComponent<PlayerMoveController>();

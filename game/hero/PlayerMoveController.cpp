@@ -62,12 +62,14 @@ void PlayerMoveController::ParamsInit() {
     _curXP = 0.0f;
     _maxXP = 50.0f;
 
-    InitSpecificParam(_maxHealth, base.heroMaxHealth, inc.MaxHealth,
-                      static_cast<float>(owned.heroMaxHealthLevel));
+    // Health and regeneration grow by their increments as they stand ("20 per level",
+    // "0.3 HP/second per level"), whatever the base; the other stats by a share of it.
+    _maxHealth =
+        StatFormula::Added(base.heroMaxHealth, inc.MaxHealth, static_cast<float>(owned.heroMaxHealthLevel));
     _curHealth = _maxHealth;
 
-    InitSpecificParam(_regeneration, base.heroRegenerate, inc.Regenerate,
-                      static_cast<float>(owned.heroRegenerateLevel));
+    _regeneration = StatFormula::Added(base.heroRegenerate, inc.Regenerate,
+                                       static_cast<float>(owned.heroRegenerateLevel));
     InitSpecificParam(_moveSpeed, base.heroSpeed, inc.Speed, static_cast<float>(owned.heroSpeedLevel));
     InitSpecificParam(_defence, base.heroDefence, inc.Defence, static_cast<float>(owned.heroDefenceLevel));
     InitSpecificParam(_coinCollectMultiplier, base.heroMultiplyCoinCollect, inc.MultiplyCoinCollect,

@@ -149,6 +149,8 @@ public:
     // Pickups: a pickup with one of the four tags that touches the hero flies
     // into him and is credited on arrival.
     void OnTriggerEnter(Collider& other) override;
+    // The four pickups' triggers and the level ground: nothing else reaches the hero's callbacks.
+    const ContactInterest* contactInterest() const override;
     // The same for the pickup's scene object.
     void OnPickupContact(GameObject& other);
     // Starts the flight of a pickup; false when it is already flying.

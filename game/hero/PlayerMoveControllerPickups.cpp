@@ -144,6 +144,15 @@ void PlayerMoveController::OpenWaitingLevelUps() {
         manager->StartRoutine(manager->ICreateScreenArray(level));
 }
 
+const ContactInterest* PlayerMoveController::contactInterest() const {
+    static const ContactInterest interest =
+        ContactInterest()
+            .On(ContactCallback::TriggerEnter, {"XP", "Coin", "Gem", "Potion"})
+            .On(ContactCallback::CollisionEnter, {"LevelCollider"})
+            .On(ContactCallback::CollisionStay, {"LevelCollider"});
+    return &interest;
+}
+
 void PlayerMoveController::OnTriggerEnter(Collider& other) {
     if (GameObject* o = ContactObject(other)) OnPickupContact(*o);
 }

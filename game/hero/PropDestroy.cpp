@@ -4,6 +4,11 @@
 
 namespace wg {
 
+const ContactInterest* PropDestroy::contactInterest() const {
+    static const ContactInterest interest = ContactInterest().On(ContactCallback::TriggerEnter, {"Despawn"});
+    return &interest;
+}
+
 void PropDestroy::OnTriggerEnter(Collider& other) {
     if (GameObject* o = PlayerMoveController::ContactObject(other)) OnContact(*o);
 }

@@ -10,6 +10,8 @@ class Collider;
 class PropDestroy : public Component {
 public:
     void OnTriggerEnter(Collider& other) override;
+    // Only despawn volumes.
+    const ContactInterest* contactInterest() const override;
     void OnContact(GameObject& other);
 };
 

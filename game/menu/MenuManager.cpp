@@ -20,11 +20,16 @@
 #include "engine/ui/Slider.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/GameSceneManager.h"
+#include "game/hero/HeroContentReader.h"
+#include "game/hero/HeroManager.h"
 #include "game/menu/InstGemsAdd.h"
+#include "game/menu/LevelsManager.h"
+#include "game/menu/MenuShowcase.h"
 #include "game/profile/EnergyManager.h"
 #include "game/profile/JSONSaver.h"
 #include "game/profile/PrefsManager.h"
 #include "game/profile/RewardsManager.h"
+#include "game/profile/ShopData.h"
 
 namespace wg {
 
@@ -49,8 +54,10 @@ bool MenuManager::Charter2Unlocked() {
 
 void MenuManager::OnCreated() {
     // Every visit to the menu copies the profile file into the stored settings, so the
-    // two cannot drift apart, and each chapter's choice starts at its newest level.
+    // two cannot drift apart, and each chapter's choice starts at its newest level; the
+    // owned upgrade levels come from the file too, whether or not the shop is opened.
     JSONSaver::CheckFile();
+    ShopData::Shared().CopyLevelsFrom(JSONSaver::gameData);
 }
 
 void MenuManager::OnFirstActive() {
@@ -62,6 +69,7 @@ void MenuManager::OnFirstActive() {
     for (Button* button : _toUpgrades)
         if (button) button->onClick.AddListener(*this, [this] { OpenUpgrades(); });
     _energyManager = GetComponent<EnergyManager>();
+    _levelsManager = GetComponent<LevelsManager>();
     if (_addEnergyGems) _addEnergyGems->onClick.AddListener(*this, [this] { AddEnergyGems(); });
     if (_addEnergyGemsSep) _addEnergyGemsSep->onClick.AddListener(*this, [this] { OpenEnergyPanel(); });
 
@@ -157,6 +165,9 @@ void MenuManager::OpenBasePanels(GameObject* panel) {
     if (!_overlayEffects.empty() && _overlayEffects.front() && !_overlayEffects.front()->activeSelf())
         for (GameObject* effect : _overlayEffects) Show(effect, true);
     for (const Tab& tab : _tabs) Show(tab.highlight, tab.panel == panel);
+    // The hero shop puts the hero on view on the stage; elsewhere the chosen one stands there.
+    if (_showcase && panel != _shopPanel)
+        _showcase->ShowHero(HeroManager::StoredHero(HeroContentReader::kHeroes));
     UpdateBalances();
 }
 
@@ -171,9 +182,12 @@ void MenuManager::OpenShop() {
 }
 
 void MenuManager::OpenUpgrades() {
-    // The pointer has done its work once the shop is open.
+    // The pointer has done its work once the shop is open; the shop's own pointer takes
+    // over, at the first purchase.
+    const bool tutorial = _tutor2ToUpgrade && _tutor2ToUpgrade->activeSelf();
     Show(_tutor2ToUpgrade, false);
     OpenBasePanels(_upgradesPanel);
+    if (tutorial) Show(_tutor3BuyUpgrade, true);
 }
 
 void MenuManager::OpenEnergyPanel() {
@@ -217,12 +231,14 @@ void MenuManager::ChangeLevel(int change) {
     const int unlocked = Profile::GetUnlockedLevelCharter1();
     if (chosen + change >= 0 && chosen + change <= unlocked - 1) Profile::ChangeChosenLevel1(chosen + change);
     ShowChosenLevels();
+    if (_levelsManager) _levelsManager->ChooseLevel();
 }
 
 void MenuManager::SetLevel(int newIndex) {
     if (newIndex >= 0 && newIndex <= Profile::GetUnlockedLevelCharter1())
         Profile::ChangeChosenLevel1(newIndex);
     ShowChosenLevels();
+    if (_levelsManager) _levelsManager->ChooseLevel();
 }
 
 void MenuManager::ChooseLevel(Button* but) {
@@ -283,9 +299,16 @@ void MenuManager::DeleteSavings() {
         std::printf("Файл не существует.\n");
     }
     std::fflush(stdout);
+    // The levels the next match reads go with the file that held them.
+    ShopData::Shared().CopyLevelsFrom(GameData());
     Profile::ChangeEnergy(Profile::kMaxEnergy);
     UpdateBalances();
     ShowCharter2Lock();
+    if (_levelsManager) {
+        _levelsManager->UpdateLevelView();
+        _levelsManager->ChooseLevel();
+    }
+    if (_showcase) _showcase->ShowHero(0);
 }
 
 }  // namespace wg

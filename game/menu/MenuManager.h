@@ -14,6 +14,8 @@ class EnergyManager;
 class Image;
 class InstGemsAdd;
 class Label;
+class LevelsManager;
+class MenuShowcase;
 class ParticleSystem;
 class Slider;
 class Transform;
@@ -59,6 +61,9 @@ public:
 
     GameObject* _tutorToBattle = nullptr;
     GameObject* _tutor2ToUpgrade = nullptr;  // the pointer to the upgrade shop
+    // The upgrade shop's pointer at its first purchase, shown when the shop is opened from
+    // the pointer above.
+    GameObject* _tutor3BuyUpgrade = nullptr;
     std::vector<GameObject*> _overlayEffects;
     Transform* _musicCheck = nullptr;  // child 0 the look of sound off, child 1 of sound on
 
@@ -71,6 +76,8 @@ public:
     InstGemsAdd* _instGemsAdd = nullptr;
     AudioManager* _audioManager = nullptr;
     EnergyManager* _energyManager = nullptr;
+    LevelsManager* _levelsManager = nullptr;
+    MenuShowcase* _showcase = nullptr;  // the stage, showing the chosen hero
 
     // Redrawn with the balances, by chapter: the chosen level ("LEVEL 2"), the stars of
     // the levels won, and the number of levels.
@@ -118,7 +125,8 @@ public:
     // `gems` gems for 100 coins each, if the balance holds them.
     void GemsToGold(int gems);
     void ShowReward();
-    // Wipes the stored settings and the profile file; the next menu starts a new profile.
+    // Wipes the stored settings, the profile file and the owned upgrade levels; the next
+    // menu starts a new profile.
     void DeleteSavings();
 
     // Whether chapter 2 can be played: every level of chapter 1 won.

@@ -14,7 +14,10 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/UiSystem.h"
+#include "game/hero/HeroContentReader.h"
+#include "game/hero/HeroManager.h"
 #include "game/hero/HeroModel.h"
+#include "game/hero/HeroSceneBuilder.h"
 
 namespace wg {
 
@@ -54,7 +57,7 @@ void Fir(GameObject& parent, const glm::vec3& at, float height) {
 
 }  // namespace
 
-MenuShowcase* MenuShowcase::Build(Runtime& runtime) {
+MenuShowcase* MenuShowcase::Build(Runtime& runtime, const GameContent* content) {
     GameObject* stage = runtime.CreateObject("Showcase");
     auto* showcase = stage->AddComponent<MenuShowcase>();
 
@@ -82,13 +85,22 @@ MenuShowcase* MenuShowcase::Build(Runtime& runtime) {
         Prop(*stage, "Crystal", PrimitiveShape::Box, {c[0], c[2] * 0.5f, c[1]},
              {c[2] * 0.4f, c[2], c[2] * 0.4f}, Rgb(0x7FD3FF), {12.0f, 30.0f * c[0], 8.0f}, 0.7f);
 
-    // The hero, on a turntable; his model idles under its animator.
+    // Every hero, on a turntable, each idling under his own animator; the chosen one
+    // stands there (the hero shop shows the one on view).
     GameObject* turntable = runtime.CreateObject("Turntable", stage);
     turntable->transform().SetLocalPosition({0.0f, 0.33f, 0.0f});
-    GameObject* hero = runtime.CreateObject("Hero", turntable);
-    hero->AddComponent<Animator>();
-    runtime.CreateObject("Mesh", hero)->AddComponent<HeroModel>();
+    const auto heroes = content ? HeroContentReader::Find(*content) : nullptr;
+    const std::size_t count = heroes ? heroes->heroes.size() : 1;
+    for (std::size_t i = 0; i < count; ++i) {
+        GameObject* hero = runtime.CreateObject("Hero", turntable);
+        hero->AddComponent<Animator>();
+        auto* model = runtime.CreateObject("Mesh", hero)->AddComponent<HeroModel>();
+        if (heroes) HeroSceneBuilder::Dress(*model, heroes->heroes[i].get(), *content);
+        hero->SetActive(false);
+        showcase->heroes.push_back(hero);
+    }
     showcase->hero = turntable;
+    showcase->ShowHero(HeroManager::StoredHero(static_cast<int>(count)));
 
     auto* sparks = runtime.CreateObject("Sparks", stage)->AddComponent<ParticleSystem>();
     sparks->transform().SetLocalPosition({0.0f, 0.4f, 0.0f});
@@ -106,6 +118,12 @@ MenuShowcase* MenuShowcase::Build(Runtime& runtime) {
     sparks->startColorAlt = Rgb(0x9BE7FF);
     showcase->sparks = sparks;
     return showcase;
+}
+
+void MenuShowcase::ShowHero(int id) {
+    if (id < 0 || id >= static_cast<int>(heroes.size())) return;
+    for (std::size_t i = 0; i < heroes.size(); ++i) heroes[i]->SetActive(static_cast<int>(i) == id);
+    _shown = id;
 }
 
 MenuShowcase::Framing MenuShowcase::FramingFor(glm::vec2 screen) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -7,6 +9,7 @@
 
 namespace wg {
 
+class GameContent;
 class GameObject;
 class ParticleSystem;
 class VirtualCamera;
@@ -21,11 +24,17 @@ public:
     static constexpr float kTurnSpeed = 18.0f;  // degrees a second
 
     VirtualCamera* camera = nullptr;
-    GameObject* hero = nullptr;  // the turntable the hero stands on
+    GameObject* hero = nullptr;       // the turntable the hero stands on
+    std::vector<GameObject*> heroes;  // on the turntable, by hero id; one is shown
     ParticleSystem* sparks = nullptr;
 
-    // The stage on new objects, as the menu scene has it.
-    static MenuShowcase* Build(Runtime& runtime);
+    // The stage on new objects, as the menu scene has it, with the heroes of the
+    // content (the first hero's look alone without it).
+    static MenuShowcase* Build(Runtime& runtime, const GameContent* content = nullptr);
+
+    // Puts hero `id` on the pedestal; an id of no hero changes nothing.
+    void ShowHero(int id);
+    int shownHero() const { return _shown; }
 
     // Where the hero's middle should appear, in fractions of the screen (x from the
     // left, y from the top), and the share of the screen's height he should fill.
@@ -47,6 +56,7 @@ private:
     float _fogStart = 0.0f;
     float _fogEnd = 0.0f;
     DirectionalLight _light;
+    int _shown = -1;
 };
 
 }  // namespace wg

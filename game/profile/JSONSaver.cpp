@@ -171,6 +171,16 @@ void JSONSaver::CreateJsonFile() {
 }
 
 void JSONSaver::UpdateJsonFile(int dataType, int newValue) {
+    UpdateFields({{dataType, newValue}});
+}
+
+void JSONSaver::UpdateJsonFields(std::initializer_list<std::pair<DataTypes, int>> changes) {
+    std::vector<std::pair<int, int>> fields;
+    for (const auto& [dataType, value] : changes) fields.emplace_back(static_cast<int>(dataType), value);
+    UpdateFields(fields);
+}
+
+void JSONSaver::UpdateFields(const std::vector<std::pair<int, int>>& changes) {
     std::optional<GameData> record;
     if (unsaved && filePath) {
         record = gameData;  // the file is older than the record: this write carries the earlier changes too
@@ -184,9 +194,9 @@ void JSONSaver::UpdateJsonFile(int dataType, int newValue) {
         record = haveRecord && !lastLoadFoundNoFile ? gameData : NewProfile();
     }
     const auto& fields = GameData::IntFields();
-    if (dataType >= 0 && dataType < static_cast<int>(fields.size())) {
-        (*record).*fields[static_cast<std::size_t>(dataType)].member = newValue;
-    }
+    for (const auto& [dataType, newValue] : changes)
+        if (dataType >= 0 && dataType < static_cast<int>(fields.size()))
+            (*record).*fields[static_cast<std::size_t>(dataType)].member = newValue;
     gameData = *record;
     haveRecord = true;
     WriteRecord(gameData);

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "game/profile/GameData.h"
 
@@ -60,6 +63,9 @@ public:
     static void UpdateJsonFile(DataTypes dataType, int newValue) {
         UpdateJsonFile(static_cast<int>(dataType), newValue);
     }
+    // The same for several fields in one write, so they reach the file together or
+    // not at all (a purchase's coins and its new level).
+    static void UpdateJsonFields(std::initializer_list<std::pair<DataTypes, int>> changes);
 
     // A decimal number in any number style, under "ru-RU" first and "en-US"
     // second; logs an error and yields no value when neither reads it.
@@ -73,6 +79,7 @@ public:
 
 private:
     static bool WriteRecord(const GameData& record);
+    static void UpdateFields(const std::vector<std::pair<int, int>>& changes);
 };
 
 }  // namespace wg

@@ -179,4 +179,24 @@ void PrefsManager::ChangePlayerXP(int increase) {
     JSONSaver::UpdateJsonFile(DataTypes::playerXP, GetPlayerXP());
 }
 
+bool PrefsManager::BuyUpgrade(int price, DataTypes levelField, int newLevel) {
+    const int coins = GetCoins();
+    if (price < 0 || coins < price) return false;
+    // The file holds the truth: a crash before its write leaves the old coins and level
+    // there, which the next start copies back over this stored balance.
+    Settings::SetInt(Keys::coins, coins - price);
+    JSONSaver::UpdateJsonFields({{DataTypes::coins, coins - price}, {levelField, newLevel}});
+    return true;
+}
+
+bool PrefsManager::Pay(PriceType currency, int price) {
+    const bool gems = currency == PriceType::Gems;
+    if (price < 0 || (gems ? GetGems() : GetCoins()) < price) return false;
+    if (gems)
+        ChangeGems(-price);
+    else
+        ChangeCoins(-price);
+    return true;
+}
+
 }  // namespace wg

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/core/DateTime.h"
+#include "game/menu/PriceType.h"
 #include "game/profile/GameData.h"
+#include "game/profile/JSONSaver.h"
 
 namespace wg {
 
@@ -79,6 +81,15 @@ public:
     static void ChangeSound(int change);
     static void ChangePlayerLevelIncrease();
     static void ChangePlayerXP(int increase);
+
+    // Purchases. Neither lets a balance go below 0: with less than the price they
+    // change nothing and say false.
+    //
+    // `price` coins for the upgrade level `newLevel` of `levelField`: the coins and
+    // the level go to the profile file in one write, so a crash leaves both or neither.
+    static bool BuyUpgrade(int price, JSONSaver::DataTypes levelField, int newLevel);
+    // `price` coins or gems, mirrored to the file.
+    static bool Pay(PriceType currency, int price);
 };
 
 }  // namespace wg

@@ -14,4 +14,10 @@ float StatFormula::Compute(float base, float perLevel, float level, float basicM
     return value;
 }
 
+float StatFormula::Added(float base, float perLevel, float level) {
+    if (!(level >= 1.0f)) return base;
+    volatile float added = level * perLevel;
+    return base + added;
+}
+
 }  // namespace wg

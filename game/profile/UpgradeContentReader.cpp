@@ -1,10 +1,29 @@
 #include "game/profile/UpgradeContentReader.h"
 
+#include <iomanip>
+#include <sstream>
+#include <string>
+#include <utility>
+
 namespace wg {
+
+namespace {
+
+// A number as a designer wrote it: 0.1, 1.1, 20.
+std::string Number(float value) {
+    std::ostringstream text;
+    text << std::setprecision(6) << value;
+    return text.str();
+}
+
+}  // namespace
 
 void UpgradeContentReader::ReadHeroData(const JsonNode& document, ContentRegistry& registry) {
     document.ExpectObject({"heroData"}, "an object with the member \"heroData\"");
-    const JsonNode node = document.Field("heroData");
+    ReadBaseStats(document.Field("heroData"), registry);
+}
+
+void UpgradeContentReader::ReadBaseStats(const JsonNode& node, ContentRegistry& registry) {
     node.ExpectObject({"heroMaxHealth", "heroRegenerate", "heroSpeed", "heroDefence",
                        "heroMultiplyCoinCollect", "heroMultiplyXpReceived", "weapHitForce", "weapHitForceUp",
                        "weapMultiplRotation", "weapAttackSpeed", "weapDamage"},
@@ -43,6 +62,26 @@ void UpgradeContentReader::ReadUpgradePerLevel(const JsonNode& document, Content
     record->AttackSpeed = node.Field("AttackSpeed").Float(0.0f);
     record->Damage = node.Field("Damage").Float(0.0f);
     record->basicModifier = node.Field("basicModifier").PositiveFloat();
+    // The shop promises the same gain at every level: the first level's factor must be
+    // one more than the share each further level adds.
+    const std::pair<const char*, float UpgradePerLevel::*> shares[] = {
+        {"Speed", &UpgradePerLevel::Speed},
+        {"Defence", &UpgradePerLevel::Defence},
+        {"MultiplyCoinCollect", &UpgradePerLevel::MultiplyCoinCollect},
+        {"MultiplyXpReceived", &UpgradePerLevel::MultiplyXpReceived},
+        {"HitForce", &UpgradePerLevel::HitForce},
+        {"MultiplRotation", &UpgradePerLevel::MultiplRotation},
+        {"AttackSpeed", &UpgradePerLevel::AttackSpeed},
+        {"Damage", &UpgradePerLevel::Damage}};
+    for (const auto& [name, share] : shares) {
+        const float first = record->basicModifier - 1.0f;
+        const float off = (*record).*share - first;
+        if (off <= 1e-4f && off >= -1e-4f) continue;
+        node.Field(name).Fail("is " + Number((*record).*share) + ", while basicModifier " +
+                                  Number(record->basicModifier) + " makes the first level add " +
+                                  Number(first),
+                              "basicModifier - 1 (" + Number(first) + "), so that every level adds the same");
+    }
     registry.Add<UpgradePerLevel>("upgradePerLevel", kId, record, node);
 }
 

@@ -9,14 +9,17 @@
 
 namespace wg {
 
-// Reads the designers' upgrade records: the stats' base values from
-// content/heroes.json and the per-level increments from content/upgrades.json.
+// Reads the designers' upgrade records: the stats' base values ("heroData" of
+// content/heroes.json) and the per-level increments from content/upgrades.json.
 // Each is one record, kind "heroData" / "upgradePerLevel", id "default".
 class UpgradeContentReader {
 public:
     static constexpr const char* kId = "default";
 
+    // A document holding only "heroData".
     static void ReadHeroData(const JsonNode& document, ContentRegistry& registry);
+    // The "heroData" object itself, where another reader holds it beside its own records.
+    static void ReadBaseStats(const JsonNode& node, ContentRegistry& registry);
     static void ReadUpgradePerLevel(const JsonNode& document, ContentRegistry& registry);
 
     static std::shared_ptr<const HeroData> FindHeroData(const GameContent& content);

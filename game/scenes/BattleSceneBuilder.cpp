@@ -20,7 +20,6 @@
 #include "game/skills/SkillsSceneBuilder.h"
 #include "game/ui/SaveNotice.h"
 #include "game/ui/UIManager.h"
-#include "game/weapons/StartingWeapon.h"
 #include "game/weapons/WeaponCatalog.h"
 #include "game/weapons/WeaponsManager.h"
 #include "game/weapons/WeaponsSceneBuilder.h"
@@ -63,7 +62,8 @@ void BattleSceneBuilder::Build(Runtime& runtime, const BattleSceneData& scene,
                                const std::shared_ptr<const GameContent>& content) {
     runtime.CreateObject("Ticker")->AddComponent<Ticker>();
 
-    PlayerMoveController* hero = HeroSceneBuilder::Build(runtime, *content);
+    WeaponCatalog& catalog = WeaponCatalog::For(content);
+    PlayerMoveController* hero = HeroSceneBuilder::Build(runtime, *content, &catalog);
     TerrainSceneBuilder::Build(runtime, scene.charter, &hero->gameObject());
     EnemySpawner* spawner = BuildSpawner(runtime, scene, hero->gameObject());
     HeroSceneBuilder::BuildBonuses(runtime, *spawner);
@@ -89,8 +89,6 @@ void BattleSceneBuilder::Build(Runtime& runtime, const BattleSceneData& scene,
     MatchHudBuilder::Build(*canvas, *ui);
     SkillsSceneBuilder::Build(*canvas, *hero, *matchManager, *ui, *content);
 
-    WeaponCatalog& catalog = WeaponCatalog::For(content);
-    StartingWeapon::Choose(*hero, catalog);
     WeaponsManager* weapons = WeaponsSceneBuilder::Build(runtime, canvas, &catalog.weaponsList());
     weapons->_matchManager = matchManager;
     weapons->_uiManager = ui;

@@ -7,13 +7,24 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/UiFactory.h"
 #include "game/audio/AudioManager.h"
+#include "game/content/GameContent.h"
 #include "game/core/GameSceneManager.h"
+#include "game/hero/HeroContentReader.h"
+#include "game/menu/HeroShopController.h"
+#include "game/menu/HeroShopData.h"
 #include "game/menu/InstGemsAdd.h"
+#include "game/menu/LevelsManager.h"
+#include "game/menu/LevelsManagerNew.h"
 #include "game/menu/MenuManager.h"
 #include "game/menu/MenuShowcase.h"
+#include "game/menu/ShopController.h"
 #include "game/profile/EnergyManager.h"
 #include "game/profile/RewardsManager.h"
+#include "game/profile/ShopData.h"
+#include "game/profile/UpgradeContentReader.h"
 #include "game/scenes/MenuHudBuilder.h"
+#include "game/skills/SkillContentReader.h"
+#include "game/skills/SkillData.h"
 #include "game/ui/SaveNotice.h"
 #include "game/ui/ScreenStack.h"
 #include "game/ui/screens/ExchangeScreen.h"
@@ -27,6 +38,8 @@
 #include "game/ui/screens/RewardScreen.h"
 #include "game/ui/screens/SettingsScreen.h"
 #include "game/ui/screens/UpgradesPanel.h"
+#include "game/weapons/WeaponCatalog.h"
+#include "game/weapons/WeaponTypeParent.h"
 
 namespace wg {
 
@@ -51,6 +64,33 @@ std::vector<MainPanel::Chapter> Chapters(const std::vector<std::shared_ptr<const
     return chapters;
 }
 
+// What the hero shop's cards show of each hero: his record, his skill's picture and
+// his weapon's first card.
+std::vector<HeroShopPanel::Hero> HeroCards(const GameContent& content, const WeaponCatalog& catalog) {
+    std::vector<HeroShopPanel::Hero> cards;
+    const auto heroes = HeroContentReader::Find(content);
+    const auto skills = SkillContentReader::Find(content);
+    if (!heroes) return cards;
+    for (const auto& hero : heroes->heroes) {
+        HeroShopPanel::Hero card;
+        card.name = hero->name;
+        card.picture = Picture::Named(hero->image);
+        card.price = hero->price;
+        card.priceType = hero->priceType;
+        card.skillName = hero->skillName;
+        const auto at = static_cast<std::size_t>(hero->id);
+        if (skills && at < skills->byHero.size() && skills->byHero[at])
+            card.skill = Picture::Named(skills->byHero[at]->image);
+        if (const WeaponTypeParent* weapon = catalog.Find(hero->weapon);
+            weapon && !weapon->weaponsLevels.empty()) {
+            card.weaponName = weapon->weaponsLevels.front().Name;
+            card.weapon = Picture::Named(weapon->weaponsLevels.front().Image);
+        }
+        cards.push_back(card);
+    }
+    return cards;
+}
+
 // Above every screen of the stack.
 constexpr int kNoticeOrder = ScreenStack::kFirstSortingOrder + 1000;
 
@@ -71,9 +111,11 @@ const std::vector<int>& MenuSceneBuilder::ExchangeOffers() {
 }
 
 void MenuSceneBuilder::Build(Runtime& runtime,
-                             const std::vector<std::shared_ptr<const BattleSceneData>>& battles) {
+                             const std::vector<std::shared_ptr<const BattleSceneData>>& battles,
+                             const std::shared_ptr<const GameContent>& content) {
     GameSceneManager::Create(runtime);
-    MenuShowcase* showcase = MenuShowcase::Build(runtime);
+    MenuShowcase* showcase = MenuShowcase::Build(runtime, content.get());
+    WeaponCatalog& catalog = WeaponCatalog::For(content);
     AudioManager* audio = AudioManager::Create(runtime);
 
     GameObject* canvas = UiFactory::MakeCanvas(runtime, "Canvas");
@@ -91,7 +133,7 @@ void MenuSceneBuilder::Build(Runtime& runtime,
     MainPanel* main = MainPanel::Build(*room, stack, chapters, upgradesTab);
     LevelsPanel* levels = LevelsPanel::Build(*room, stack);
     UpgradesPanel* upgrades = UpgradesPanel::Build(*room, stack);
-    HeroShopPanel* heroes = HeroShopPanel::Build(*room, stack);
+    HeroShopPanel* heroes = HeroShopPanel::Build(*room, stack, HeroCards(*content, catalog));
 
     NoEnergyPanel* noEnergy = NoEnergyPanel::Build(*canvas, stack);
     ExchangeScreen* exchange =
@@ -110,6 +152,11 @@ void MenuSceneBuilder::Build(Runtime& runtime,
     auto* rewards = object->AddComponent<RewardsManager>();
     auto* gems = object->AddComponent<InstGemsAdd>();
     gems->addGemsScreen = &getGems->gameObject();
+    auto* levelView = object->AddComponent<LevelsManager>();
+    levelView->parent = levels->map;
+    levelView->_levelText = levels->levelText;
+    levelView->charter1Slider = levels->cards->charter1Slider;
+    levelView->charter2Slider = levels->cards->charter2Slider;
 
     menu->_coins = {hud.coins};
     menu->_gems = {hud.gems};
@@ -129,6 +176,28 @@ void MenuSceneBuilder::Build(Runtime& runtime,
     menu->_noEnergyPanel = &noEnergy->gameObject();
     menu->_loadingPanel = &loading->gameObject();
     menu->_tutor2ToUpgrade = main->upgradePointer;
+    menu->_tutor3BuyUpgrade = upgrades->tutorBuy;
+    menu->_showcase = showcase;
+    menu->_chosenLevels = levels->levels;
+    for (Button* level : levels->levels) Listen(level, *menu, [menu, level] { menu->ChooseLevel(level); });
+    Listen(levels->play, *menu, [menu] { menu->StartGame(0); });
+
+    ShopController* shop = upgrades->shop;
+    shop->_menuManager = menu;
+    shop->_shopData = &ShopData::Shared();
+    shop->_heroData = UpgradeContentReader::FindHeroData(*content).get();
+    shop->_upgradesData = UpgradeContentReader::FindUpgradePerLevel(*content).get();
+
+    HeroShopController* heroShop = heroes->shop;
+    heroShop->_menuManager = menu;
+    heroShop->_showcase = showcase;
+    heroShop->_instGemsAdd = gems;
+    heroShop->addGemsPanel = &getGems->gameObject();
+    heroShop->wpl = &catalog.weaponsList();
+    heroShop->coins = {hud.coins};
+    heroShop->gems = {hud.gems};
+    for (std::size_t i = 0; i < heroShop->heroesButtons.size() && i < catalog.heroWeapons().size(); ++i)
+        heroShop->heroesButtons[i]->GetComponent<HeroShopData>()->weaponParent = catalog.heroWeapons()[i];
     menu->_overlayEffects = {&showcase->sparks->gameObject()};
     menu->_musicCheck = settings->soundMark;
     menu->reward = reward;

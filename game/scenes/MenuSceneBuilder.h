@@ -7,13 +7,15 @@
 
 namespace wg {
 
+class GameContent;
 class Runtime;
 
 // The menu scene ("MenuScene"): the scene switcher, the hero's stage behind the
 // panels, the audio, the bars with the balances and the tabs, the base panels (home
 // with a card per chapter, levels, upgrades, heroes), the screens that come over them
 // (no energy, loading, daily reward, get coins, get gems, settings) and the menu's
-// object with MenuManager, EnergyManager, RewardsManager and InstGemsAdd.
+// object with MenuManager, EnergyManager, RewardsManager, InstGemsAdd and
+// LevelsManager. The heroes, upgrades and weapons come from the content.
 class MenuSceneBuilder {
 public:
     // The six days of the daily reward: amount and currency (0 gems, 1 coins).
@@ -25,7 +27,8 @@ public:
     // The gem counts the coin exchange offers.
     static const std::vector<int>& ExchangeOffers();
 
-    static void Build(Runtime& runtime, const std::vector<std::shared_ptr<const BattleSceneData>>& battles);
+    static void Build(Runtime& runtime, const std::vector<std::shared_ptr<const BattleSceneData>>& battles,
+                      const std::shared_ptr<const GameContent>& content);
 };
 
 }  // namespace wg

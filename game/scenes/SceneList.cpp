@@ -18,7 +18,8 @@ void SceneList::Register(Runtime& runtime, std::shared_ptr<const GameContent> co
     std::sort(scenes.begin(), scenes.end(),
               [](const auto& a, const auto& b) { return a->buildIndex < b->buildIndex; });
 
-    runtime.AddScene(kMenuScene, [content, scenes](Runtime& rt) { MenuSceneBuilder::Build(rt, scenes); });
+    runtime.AddScene(kMenuScene,
+                     [content, scenes](Runtime& rt) { MenuSceneBuilder::Build(rt, scenes, content); });
     for (const auto& scene : scenes) {
         // The scene values are kept alive by the content, which the builder holds.
         runtime.AddScene(scene->name,

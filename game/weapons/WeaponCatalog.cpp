@@ -3,6 +3,7 @@
 #include <map>
 
 #include "game/content/GameContent.h"
+#include "game/hero/HeroRecord.h"
 #include "game/weapons/WeaponKindData.h"
 #include "game/weapons/WeaponPrefabs.h"
 #include "game/weapons/WeaponTypeParent.h"
@@ -20,7 +21,8 @@ WeaponCatalog::WeaponCatalog(const GameContent& content) {
     }
     for (const std::string& id : list->availableWeapons)
         if (WeaponTypeParent* w = Find(id)) _list.availableWeapons.push_back(w);
-    for (const std::string& id : list->heroWeapons) _heroWeapons.push_back(Find(id));
+    if (auto heroes = content.Find<HeroesData>("heroes", "main"))
+        for (const auto& hero : heroes->heroes) _heroWeapons.push_back(Find(hero->weapon));
 }
 
 WeaponCatalog::~WeaponCatalog() = default;

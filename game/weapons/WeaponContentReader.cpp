@@ -98,8 +98,8 @@ ContentKind WeaponContentReader::Kind() {
 }
 
 void WeaponContentReader::Read(const JsonNode& document, ContentRegistry& registry) {
-    document.ExpectObject({"availableWeapons", "heroWeapons", "weapons"},
-                          "an object with \"availableWeapons\", \"heroWeapons\" and \"weapons\"");
+    document.ExpectObject({"availableWeapons", "weapons"},
+                          "an object with \"availableWeapons\" and \"weapons\"");
     auto list = std::make_shared<WeaponsListData>();
     for (const JsonNode& node : document.Field("weapons").Items(1, "weapon types")) {
         if (!node.json().is_object())
@@ -137,7 +137,6 @@ void WeaponContentReader::Read(const JsonNode& document, ContentRegistry& regist
         registry.Add<WeaponKindData>("weapon", weapon->id, weapon, node.Field("id"));
     }
     list->availableWeapons = IdList(document.Field("availableWeapons"), 0, registry);
-    list->heroWeapons = IdList(document.Field("heroWeapons"), 1, registry);
     registry.Add<WeaponsListData>("weaponsList", "main", list, document.Field("weapons"));
 }
 

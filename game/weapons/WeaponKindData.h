@@ -38,11 +38,11 @@ struct WeaponKindData {
     std::any kindFields;  // the record of the kind's own type fields, when it has any
 };
 
-// Which weapon types a battle offers and each hero starts with (kind "weaponsList", id "main").
+// Which weapon types a battle offers (kind "weaponsList", id "main"); each hero's own
+// starting weapon is in his record (content/heroes.json).
 struct WeaponsListData {
     std::vector<std::string> allWeapons;
     std::vector<std::string> availableWeapons;
-    std::vector<std::string> heroWeapons;  // indexed by hero id
 };
 
 }  // namespace wg

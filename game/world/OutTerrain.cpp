@@ -9,6 +9,11 @@ void OutTerrain::OnFirstActive() {
     _terrainsManager = GetComponentInParent<TerrainsManager>();
 }
 
+const ContactInterest* OutTerrain::contactInterest() const {
+    static const ContactInterest interest = ContactInterest().On(ContactCallback::TriggerEnter, {"Player"});
+    return &interest;
+}
+
 void OutTerrain::OnTriggerEnter(Collider& other) {
     if (!other.gameObject().CompareTag("Player") || !thisTerrain) return;
     // A tile made during this frame's steps can be touched before its first frame.

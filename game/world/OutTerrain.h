@@ -19,6 +19,8 @@ public:
 
     void OnFirstActive() override;
     void OnTriggerEnter(Collider& other) override;
+    // Only the hero: the crowd walking through the zone raises nothing.
+    const ContactInterest* contactInterest() const override;
 
 private:
     TerrainsManager* _terrainsManager = nullptr;

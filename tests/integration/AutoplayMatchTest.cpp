@@ -249,6 +249,7 @@ std::string PlayWithAFallAtTheBossFall(bool heroFirst, const std::shared_ptr<con
     run["case"] = heroFirst ? "the boss falls a second after the hero"
                             : "a fatal hit half a second after the boss falls";
     int struckInWave = -1;
+    bool toughened = false;
     while (!pilot->finished() && now() < settings.maxSeconds) {
         runner.Frames(1);
         const MatchManager* match = runtime.FindObjectOfType<MatchManager>(true);
@@ -259,6 +260,11 @@ std::string PlayWithAFallAtTheBossFall(bool heroFirst, const std::shared_ptr<con
                 if (auto* boss = enemy->GetComponent<BossController>(); boss && boss->_dead) blowAt = now();
         const double strikeAt =
             heroFirst ? (blowAt < 0.0 ? -1.0 : blowAt + 0.5) : (fellAt < 0.0 ? -1.0 : fellAt + 0.5);
+        // The crowd must not kill him first: the case is the scripted blow, not the crowd.
+        if (!toughened) {
+            hero->_maxHealth = hero->_curHealth = 1.0e6f;
+            toughened = true;
+        }
         if (hitAt < 0.0 && strikeAt >= 0.0 && now() >= strikeAt) {
             hitAt = now();
             struckInWave = match->_curWave;

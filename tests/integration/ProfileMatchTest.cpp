@@ -25,8 +25,11 @@ TEST_F(ProfileMatchTest, AMatchStartedAtOnceUsesTheLevelsInTheFile) {
         d["heroData"]["heroSpeed"] = 2.0;
     });
     files.Edit("upgrades.json", [](nlohmann::json& d) {
-        d["upgradePerLevel"]["MaxHealth"] = 0.5;
-        d["upgradePerLevel"]["Defence"] = 0.25;
+        d["upgradePerLevel"]["MaxHealth"] = 30.0;
+        // Every share stat adds a quarter of its base a level, the first level too.
+        for (const char* share : {"Speed", "Defence", "MultiplyCoinCollect", "MultiplyXpReceived", "HitForce",
+                                  "MultiplRotation", "AttackSpeed", "Damage"})
+            d["upgradePerLevel"][share] = 0.25;
         d["upgradePerLevel"]["basicModifier"] = 1.25;
     });
     GameData saved = JSONSaver::gameData;
@@ -38,7 +41,7 @@ TEST_F(ProfileMatchTest, AMatchStartedAtOnceUsesTheLevelsInTheFile) {
 
     ProfileStartup::Run();
     Start();
-    EXPECT_FLOAT_EQ(hero()._maxHealth, 140.0f);   // (1 × 0.5 + 1.25) × 80
+    EXPECT_FLOAT_EQ(hero()._maxHealth, 140.0f);   // 80 + 2 × 30
     EXPECT_FLOAT_EQ(hero()._moveSpeed, 2.5f);     // 1.25 × 2
     EXPECT_FLOAT_EQ(hero()._defence, 0.175f);     // (2 × 0.25 + 1.25) × 0.1
     EXPECT_FLOAT_EQ(hero()._regeneration, 0.3f);  // level 0: the shipped base

@@ -15,14 +15,19 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/content/ContentLoader.h"
+#include "game/menu/HeroShopController.h"
 #include "game/menu/MenuManager.h"
+#include "game/menu/ShopController.h"
 #include "game/profile/JSONSaver.h"
 #include "game/profile/PrefsManager.h"
 #include "game/profile/RewardCell.h"
 #include "game/scenes/SceneList.h"
+#include "game/ui/screens/HeroShopPanel.h"
+#include "game/ui/screens/LevelsPanel.h"
 #include "game/ui/screens/MainPanel.h"
 #include "game/ui/screens/NoEnergyPanel.h"
 #include "game/ui/screens/RewardScreen.h"
+#include "game/ui/screens/UpgradesPanel.h"
 
 namespace {
 
@@ -71,5 +76,28 @@ int main(int argc, char** argv) {
     Print(runtime, "today", reward.cells.at(0)->gameObject());
     Print(runtime, "refill", noEnergy.refill->gameObject());
     Print(runtime, "noEnergyClose", noEnergy.close->gameObject());
+    const char* tabs[] = {"tabHeroes", "tabUpgrades", "tabHome", "tabLevels"};
+    for (int i = 0; i < 4; ++i)
+        Print(runtime, tabs[i], *menu._tabs[static_cast<std::size_t>(i)].highlight->parent());
+
+    // The panels, each open in turn: they share the room between the bars.
+    noEnergy.Close();
+    reward.Close();
+    menu.OpenUpgrades();
+    auto& upgrades = *runner.Find<wg::UpgradesPanel>(true);
+    Print(runtime, "upgradeBuy", upgrades.shop->_select->gameObject());
+    Print(runtime, "upgradeHealth", upgrades.shop->_hp.button->gameObject());
+    Print(runtime, "upgradeTutor", *upgrades.tutorBuy->FindChild("Bubble"));
+    menu.OpenShop();
+    auto& heroes = *runner.Find<wg::HeroShopPanel>(true);
+    for (std::size_t i = 0; i < heroes.shop->heroesButtons.size(); ++i)
+        Print(runtime, ("hero" + std::to_string(i)).c_str(), heroes.shop->heroesButtons[i]->gameObject());
+    // Hero 0 is owned: the select control stands where the buy control does.
+    Print(runtime, "heroBuy", heroes.shop->select->gameObject());
+    menu.OpenLevels();
+    auto& levels = *runner.Find<wg::LevelsPanel>(true);
+    for (std::size_t i = 0; i < levels.levels.size(); ++i)
+        Print(runtime, ("level" + std::to_string(i + 1)).c_str(), levels.levels[i]->gameObject());
+    Print(runtime, "levelsPlay", levels.play->gameObject());
     return 0;
 }

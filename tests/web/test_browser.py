@@ -115,7 +115,8 @@ def button(state, name):
 
 def dismiss_tutorials(browser, play_seconds=2.0, timeout=40):
     """Answers the first match's tutorial panels as a player would (their OK, or the skill
-    button a panel points at) until play has run on for play_seconds without one."""
+    button a panel points at), and takes the first card of a level-up that comes meanwhile,
+    until play has run on for play_seconds without either."""
     deadline = time.monotonic() + timeout
     quiet_since = None
     while time.monotonic() < deadline:
@@ -128,6 +129,10 @@ def dismiss_tutorials(browser, play_seconds=2.0, timeout=40):
                 return state
         else:
             quiet_since = None
+            if top["name"] == "ChooseScreen" and state["cards"]:
+                browser.tap(*centre(state["cards"][0]["rect"]))
+                time.sleep(0.2)
+                continue
             if not top["name"].startswith("Tutor"):
                 raise AssertionError("a %s is up, not a tutorial" % top["name"])
             own = top["buttons"]

@@ -270,7 +270,7 @@ TEST(ContentFileFaultTest, MissingFileAndMissingFolderAreNamed) {
 // ids available to references: a level's weapon resolves once weapons load.
 TEST(ContentKindTest, AnAddedKindResolvesReferencesToIt) {
     ContentCopy content;
-    content.WriteText("weapons.json", R"({"weapons": ["axe", "shield"]})");
+    content.WriteText("weapons.json", R"({"weapons": ["axe", "meteor", "shield", "sword"]})");
     // The game's own weapon kind is swapped for a minimal one reading the same file.
     std::vector<ContentKind> kinds = ContentLoader::GameKinds();
     std::erase_if(kinds, [](const ContentKind& kind) { return kind.name == "weapon"; });
@@ -291,7 +291,8 @@ TEST(ContentKindTest, AnAddedKindResolvesReferencesToIt) {
         ContentLoader::Load(content.root(), kinds);
         FAIL();
     } catch (const ContentError& error) {
-        EXPECT_NE(std::string(error.what()).find("expected the id of a weapon record (one of: axe, shield)"),
+        EXPECT_NE(std::string(error.what())
+                      .find("expected the id of a weapon record (one of: axe, meteor, shield, sword)"),
                   std::string::npos)
             << error.what();
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
@@ -130,10 +131,11 @@ TEST(EnemyModels, AnEnemyIsOneObjectWithItsControllerBodyColliderAndModel) {
     EXPECT_NE(enemy->GetComponent<EnemyModel>(), nullptr);
 }
 
-// The lit instances the scene would draw now.
+// The lit instances the scene would draw now, seen from high above the field.
 std::vector<InstanceData> OpaqueNow(Runtime& rt, const MeshData** meshOf = nullptr,
                                     const glm::vec4* colour = nullptr) {
     RenderFrame frame;
+    rt.system<SceneRenderer>().fallbackEye = {0.0f, 80.0f, -1.0f};
     rt.system<SceneRenderer>().BuildFrame(540, 960, frame);
     std::vector<InstanceData> found;
     for (const DrawBatch& b : frame.batches) {
@@ -233,6 +235,44 @@ TEST(EnemyModels, ThePoseFollowsGameTimeAndFlinchesOneAfterAnother) {
 
     second->posed = false;
     EXPECT_EQ(pose(second), glm::vec4(0.0f)) << "a model moved by an animator stands as built";
+}
+
+// One batch draws every enemy: the frame holds those the camera sees, and the
+// crowd far off screen costs no instance, no pose and no shadow.
+TEST(EnemyModels, OnlyTheEnemiesInViewAreDrawn) {
+    HeadlessRunner runner;
+    Runtime& rt = runner.runtime();
+    SceneRenderer& scene = rt.system<SceneRenderer>();
+    scene.fallbackEye = {0.0f, 20.0f, -15.0f};
+    const std::size_t contributors = scene.contributorCount();
+    std::vector<EnemyModel*> models;
+    for (int i = 0; i < 400; ++i) {
+        auto* model = rt.CreateObject("Enemy")->AddComponent<EnemyModel>();
+        model->SetLook(EnemyModels::Variant(i % EnemyModels::kVariantCount));
+        // Ten by the origin, the rest a long way off to the side.
+        const float x = i < 10 ? static_cast<float>(i) - 5.0f : 200.0f + static_cast<float>(i);
+        model->transform().SetPosition({x, 0.0f, 0.0f});
+        models.push_back(model);
+    }
+    EXPECT_LE(scene.contributorCount(), contributors + 1) << "the crowd is one contributor";
+
+    auto drawn = [&] {
+        RenderFrame frame;
+        scene.BuildFrame(540, 960, frame);
+        std::size_t lit = 0, shadows = 0;
+        for (const DrawBatch& b : frame.batches) {
+            if (b.pass == RenderPass::Opaque) lit += b.instances.size();
+            if (b.pass == RenderPass::Shadow) shadows += b.instances.size();
+        }
+        return std::make_pair(lit, shadows);
+    };
+    EXPECT_EQ(drawn(), std::make_pair(std::size_t{10}, std::size_t{10}));
+    // Walking into view, an enemy is drawn again.
+    models[200]->transform().SetPosition({0.0f, 0.0f, 3.0f});
+    models[0]->SetShown(false);
+    EXPECT_EQ(drawn(), std::make_pair(std::size_t{10}, std::size_t{10}));
+    models[1]->gameObject().SetActive(false);
+    EXPECT_EQ(drawn().first, 9u);
 }
 
 TEST(EnemyModels, ABossTintsItsDeathBurstWithTheTypesDeathMaterial) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "unit/enemies/EnemyField.h"
@@ -199,6 +200,57 @@ TEST_F(EnemyBodies, TouchingTheHeroHurtsHimAsOftenAsHisHitPauseAllows) {
         }
         ASSERT_GE(hitTicks.size(), 3u) << "nobody reached the hero";
         for (size_t i = 1; i < hitTicks.size(); ++i) EXPECT_GE(hitTicks[i] - hitTicks[i - 1], 20);
+    }
+}
+
+// A crowd standing in its spawn area and pressing on itself raises no
+// callbacks: an enemy hears only despawn volumes, the area it may leave and
+// the hero, so the physics follows just those pairs.
+TEST_F(EnemyBodies, ACrowdsContactsAmongItselfAndTheGroundRaiseNothing) {
+    GameObject* area = field.runner.runtime().Instantiate(EnemyTemplates::SpawnArea());
+    area->transform().SetPosition({15, 0, 15});
+    PhysicsSpace& space = field.runner.runtime().system<PhysicsWorld>().space();
+    field.Steps(1);
+    const size_t before = space.followedPairs();  // the hero on the ground he listens to
+    std::vector<EnemyController*> crowd;
+    for (int i = 0; i < 20; ++i)
+        crowd.push_back(field.Place(field.weak, {10.0f + 1.5f * static_cast<float>(i % 5), 0,
+                                                 10.0f + 1.5f * static_cast<float>(i / 5)}));
+    field.runner.GameSeconds(1.5f);  // awake, pushed apart, chasing
+    EXPECT_GT(space.solvedContacts(), 10u) << "they do push each other";
+    int inArea = 0;
+    for (EnemyController* e : crowd) {
+        const glm::vec3 p = e->transform().position();
+        inArea += std::fabs(p.x - 15) < 4 && std::fabs(p.z - 15) < 4;
+        EXPECT_NEAR(p.y, 0.0f, 1e-4f) << "on the ground, none on another";
+    }
+    EXPECT_LE(space.followedPairs(), before + static_cast<size_t>(inArea))
+        << "only pairs with the spawn area";
+}
+
+// The chase keeps what it reads of each enemy beside the spawner's list; when
+// enemies leave it, the others still step at their own speeds.
+TEST_F(EnemyBodies, TheChaseStepsEveryEnemyAtItsOwnSpeedAfterOthersLeave) {
+    std::vector<EnemyController*> row;
+    for (int i = 0; i < 5; ++i) {
+        row.push_back(
+            field.Place(i % 2 ? field.strong : field.weak, {-40.0f + 8.0f * static_cast<float>(i), 0, 30}));
+        row.back()->transform().SetEulerAngles({0, 180, 0});
+    }
+    field.runner.GameSeconds(1.1f);  // awake
+    field.spawner->DespawnEnemy(&row[1]->gameObject());
+    field.spawner->DespawnEnemy(&row[3]->gameObject());
+    for (EnemyController* e : {row[0], row[2], row[4]}) {
+        const glm::vec3 before = e->transform().position();
+        const glm::vec3 toHero = glm::normalize(field.hero->transform().position() - before);
+        field.Steps(1);
+        const glm::vec3 step = e->transform().position() - before;
+        EXPECT_NEAR(glm::length(step), e->_moveSpeed * 0.02f, 1e-4f);
+        EXPECT_GT(glm::dot(glm::normalize(step), toHero), 0.999f);
+        // Facing the hero, and only turned about the vertical.
+        EXPECT_GT(glm::dot(e->transform().forward(), toHero), 0.999f);
+        EXPECT_NEAR(e->transform().up().y, 1.0f, 1e-5f);
+        field.spawner->DespawnEnemy(&e->gameObject());
     }
 }
 

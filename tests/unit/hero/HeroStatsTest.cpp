@@ -48,7 +48,7 @@ TEST(HeroStats, EachStatTakesItsOwnBaseIncrementAndLevel) {
                               .heroDefence = 0.1f,
                               .heroMultiplyCoinCollect = 1,
                               .heroMultiplyXpReceived = 3};
-    field.upgrades = UpgradePerLevel{.MaxHealth = 0.2f,
+    field.upgrades = UpgradePerLevel{.MaxHealth = 20.0f,
                                      .Regenerate = 1.0f,
                                      .Speed = 0.1f,
                                      .Defence = 0.1f,
@@ -64,8 +64,8 @@ TEST(HeroStats, EachStatTakesItsOwnBaseIncrementAndLevel) {
                               .heroMultiplyXpReceivedLevel = 5};
     PlayerMoveController& hero = field.Make();
 
-    EXPECT_FLOAT_EQ(hero._maxHealth, 130.0f);  // (1 × 0.2 + 1.1) × 100
-    EXPECT_FLOAT_EQ(hero._curHealth, 130.0f);
+    EXPECT_FLOAT_EQ(hero._maxHealth, 140.0f);  // 100 + 2 × 20
+    EXPECT_FLOAT_EQ(hero._curHealth, 140.0f);
     EXPECT_FLOAT_EQ(hero._regeneration, 0.3f);           // level 0: the base
     EXPECT_FLOAT_EQ(hero._moveSpeed, 2.2f);              // level 1: 1.1 × base
     EXPECT_FLOAT_EQ(hero._defence, 0.13f);               // (2 × 0.1 + 1.1) × 0.1

@@ -54,6 +54,9 @@ constexpr ShippedPicture kShipped[] = {
     {"impact", 0x36301b4ce0c58504ull},     {"meteor", 0x745d56e8b78d45a0ull},
     {"power", 0x84b56404f4057714ull},      {"regen", 0x3b6f3ef5998d77cfull},
     {"spin", 0xabf9feb6b63a7f03ull},       {"swords", 0xacd03b7384b1a70bull},
+    {"heroKnight", 0x9fda85116c42a3ffull}, {"heroBarbarian", 0xd8d7723b01a5acc3ull},
+    {"heroWizard", 0x96d55ddbe64b5433ull}, {"heroSkeleton", 0xbe76176f90832babull},
+    {"orbit", 0xfdbee982f142c776ull},
 };
 
 TEST(IconRegistry, EveryRegisteredPictureIsPaintedExactlyAsShipped) {

@@ -477,7 +477,8 @@ TEST_F(PhysicsWorldTest, ContactsAreFoundHoweverFarApartTheGroupsAre) {
     int index = 0;
     for (const glm::vec3& at : places) {
         for (int k = 0; k < 2; ++k) {
-            GameObject* o = rt.CreateObject("p" + std::to_string(index) + (k ? "b" : "a"));
+            GameObject* o =
+                rt.CreateObject(std::string("p").append(std::to_string(index)).append(k ? "b" : "a"));
             o->transform().SetPosition(at + glm::vec3(0.9f * static_cast<float>(k), 0, 0));
             o->AddComponent<Rigidbody>()->SetUseGravity(false);
             o->AddComponent<SphereCollider>(0.5f);
@@ -487,7 +488,8 @@ TEST_F(PhysicsWorldTest, ContactsAreFoundHoweverFarApartTheGroupsAre) {
     }
     Steps(1);
     for (int i = 0; i < index; ++i) {
-        const std::string a = "p" + std::to_string(i) + "a", b = "p" + std::to_string(i) + "b";
+        const std::string a = std::string("p").append(std::to_string(i)).append("a");
+        const std::string b = std::string("p").append(std::to_string(i)).append("b");
         EXPECT_EQ(Count(a + ":collision-enter " + b), 1) << a;
         EXPECT_EQ(Count(b + ":collision-enter " + a), 1) << b;
     }

@@ -45,5 +45,18 @@ TEST(StatFormulaTest, ApplyReadsTheBasicModifierOfTheRecord) {
     EXPECT_FLOAT_EQ(stat, 160.0f);
 }
 
+// Health and regeneration add their increment per level whatever the base, a base of
+// 0 included; no level, or a level below 1 from an edited file, is the base.
+TEST(StatFormulaTest, AddedStatsGainTheIncrementAtEveryLevel) {
+    struct Case {
+        float base, perLevel, level, expected;
+    };
+    for (const Case c :
+         {Case{100, 20, 0, 100}, Case{100, 20, 1, 120}, Case{100, 20, 10, 300}, Case{0, 0.3f, 1, 0.3f},
+          Case{0.3f, 0.3f, 3, 1.2f}, Case{5, 0.3f, 2, 5.6f}, Case{100, 20, -4, 100}})
+        EXPECT_FLOAT_EQ(StatFormula::Added(c.base, c.perLevel, c.level), c.expected)
+            << c.base << " + " << c.level << " x " << c.perLevel;
+}
+
 }  // namespace
 }  // namespace wg

@@ -28,10 +28,8 @@ TEST(UpgradeContentTest, TheShippedRecordsLoadAndFitTheShopTexts) {
     ASSERT_TRUE(hero);
     ASSERT_TRUE(upgrades);
     // "Increase health by 20 per level" past the first level.
-    const float level2 =
-        StatFormula::Compute(hero->heroMaxHealth, upgrades->MaxHealth, 2, upgrades->basicModifier);
-    const float level3 =
-        StatFormula::Compute(hero->heroMaxHealth, upgrades->MaxHealth, 3, upgrades->basicModifier);
+    const float level2 = StatFormula::Added(hero->heroMaxHealth, upgrades->MaxHealth, 2);
+    const float level3 = StatFormula::Added(hero->heroMaxHealth, upgrades->MaxHealth, 3);
     EXPECT_FLOAT_EQ(level3 - level2, 20.0f);
     // "... by 10% per level" for speed.
     EXPECT_FLOAT_EQ(StatFormula::Compute(1.0f, upgrades->Speed, 3, upgrades->basicModifier) -

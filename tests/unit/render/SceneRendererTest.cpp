@@ -16,9 +16,13 @@ struct SceneFixture : ::testing::Test {
     Runtime& rt = runner.runtime();
     SceneRenderer& scene = rt.system<SceneRenderer>();
 
+    // High above the origin, so the whole crowd below is in view.
+    void SetUp() override { scene.fallbackEye = {0.0f, 120.0f, -1.0f}; }
+
+    // A crowd of 50 a row around the origin.
     GameObject* Enemy(int i) {
         GameObject* e = rt.CreateObject("Enemy");
-        e->transform().SetPosition({static_cast<float>(i % 50), 0, static_cast<float>(i / 50)});
+        e->transform().SetPosition({static_cast<float>(i % 50 - 25), 0, static_cast<float>(i / 50 - 20)});
         auto* body =
             e->AddComponent<MeshRenderer>(PrimitiveShape::Capsule, Material{glm::vec4(0.8f, 0.2f, 0.2f, 1)});
         body->shadowDiameter = 1.2f;

@@ -36,8 +36,9 @@ protected:
 TEST_F(GameSceneManagerTest, GameLoadsTheChaptersBattleAndMenuComesBack) {
     runner.Load(GameSceneManager::kMenuScene);
     runner.Frames(1);
-    GameSceneManager* scenes = GameSceneManager::Instance;
-    ASSERT_NE(scenes, nullptr);
+    ASSERT_NE(GameSceneManager::Instance, nullptr);
+    // Marked by name, not compared by address: a newer switcher may be made where the old one was.
+    GameSceneManager::Instance->gameObject().name = "the first switcher";
     for (const int id : {0, 1}) {
         SCOPED_TRACE("chapter id " + std::to_string(id));
         GameSceneManager::Instance->Game(id);
@@ -51,7 +52,8 @@ TEST_F(GameSceneManagerTest, GameLoadsTheChaptersBattleAndMenuComesBack) {
         EXPECT_TRUE(In("InMenu"));
         EXPECT_EQ(Managers(), 1) << "the menu's own switcher replaces the one that came back";
     }
-    EXPECT_NE(GameSceneManager::Instance, scenes) << "the newest is the instance";
+    EXPECT_NE(GameSceneManager::Instance->gameObject().name, "the first switcher")
+        << "the newest is the instance";
 }
 
 TEST_F(GameSceneManagerTest, TheInstanceGoesWithItsObject) {

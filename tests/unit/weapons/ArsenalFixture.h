@@ -85,8 +85,7 @@ struct ArsenalFixture : WeaponFixture {
     }
     // The record the content reader makes of `entry`, alone in its file.
     static std::shared_ptr<const WeaponKindData> Read(const json& entry) {
-        const json document = {
-            {"availableWeapons", {entry["id"]}}, {"heroWeapons", {entry["id"]}}, {"weapons", {entry}}};
+        const json document = {{"availableWeapons", {entry["id"]}}, {"weapons", {entry}}};
         ContentRegistry registry;
         WeaponContentReader::Read(
             JsonNode(&document, std::make_shared<const std::string>("weapons.json"), ""), registry);
