@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "game/enemies/BossController.h"
+#include "game/enemies/DamageTally.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/hero/PlayerMoveController.h"
@@ -180,6 +181,7 @@ void AutoPilot::Bind() {
         wavesWon = 0;
         cardsChosen = 0;
         cardsTaken.clear();
+        DamageTally::Clear();
         fixedSteps = 0;
     }
     _skill = runtime().FindObjectOfType<SkillController>(true);

@@ -4,12 +4,15 @@
 #include <cmath>
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/StateHash.h"
 #include "engine/core/Transform.h"
 #include "engine/storage/SaveHealth.h"
 #include "game/autoplay/AutoPilot.h"
+#include "game/enemies/DamageTally.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/hero/PlayerMoveController.h"
 #include "game/match/MatchManager.h"
@@ -29,7 +32,20 @@ std::string AutoplayReport::ToJson() const {
         result.c_str(), chapter, level, wavesWon, kills, coins, gems, heroLevel, skillsUsed, gameSeconds,
         static_cast<unsigned long long>(ticks), static_cast<unsigned long long>(stateHash),
         saved ? "true" : "false");
-    return text;
+    std::string line = text;
+    if (!damage.empty()) {
+        line.pop_back();  // the closing brace
+        line += ", \"damage_by_weapon\": {";
+        const char* comma = "";
+        for (const auto& [source, amount] : damage) {
+            char amountText[32];
+            std::snprintf(amountText, sizeof amountText, "%.0f", amount);
+            line += comma + nlohmann::json(source).dump() + ": " + amountText;
+            comma = ", ";
+        }
+        line += "}}";
+    }
+    return line;
 }
 
 void AutoplayMatch::ChooseLevel(int chapter, int level) {
@@ -120,6 +136,7 @@ AutoplayReport AutoplayMatch::Report(Runtime& runtime, const AutoPilot& pilot,
     hash.Add(report.result);
     hash.Add(pilot.cardsChosen);
     report.cards = pilot.cardsTaken;
+    for (const auto& [source, amount] : DamageTally::Totals()) report.damage.emplace(source, amount);
     hash.Add(report.gameSeconds);
     hash.Add(ticks);
     report.stateHash = hash.value();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ struct AutoplayReport {
     // The id of each item whose level-up card the pilot took, in order; for the
     // simulator's tables, not in the JSON line.
     std::vector<std::string> cards;
+    // The health the enemies lost, by what took it (a weapon's id, "skill", "other").
+    std::map<std::string, double, std::less<>> damage;
 
     // One JSON object on one line.
     std::string ToJson() const;

@@ -9,6 +9,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/audio/SoundRegistry.h"
 #include "game/core/Ticker.h"
+#include "game/enemies/DamageTally.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/hero/PlayerMoveController.h"
@@ -114,6 +115,7 @@ void WeaponParent::HitEnemyOn(GameObject& target) {
     auto* enemy = target.GetComponent<EnemyController>();
     if (!enemy) return;
     const WeaponHit hit = HitValues();
+    const DamageTally::Source source(typeParent ? std::string_view(typeParent->id) : std::string_view());
     enemy->GetHit(hit.force, hit.upForce, hit.damage);
 }
 

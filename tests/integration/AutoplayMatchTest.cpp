@@ -58,6 +58,14 @@ TEST(AutoplayMatch, PlaysAWholeMatchSanelyAndTheSameSeedRepeatsIt) {
     EXPECT_LT(first.gameSeconds, 240.0);
     // One tick per 0.02 s physics step of game time; frozen screens add neither.
     EXPECT_NEAR(static_cast<double>(first.ticks) * 0.02, first.gameSeconds, 0.03);
+    // The line says what dealt the damage: the hero's first weapon took a share.
+    const auto line = nlohmann::json::parse(first.ToJson());
+    ASSERT_TRUE(line["damage_by_weapon"].is_object());
+    double dealt = 0.0;
+    for (const auto& [id, amount] : line["damage_by_weapon"].items()) dealt += amount.get<double>();
+    EXPECT_GT(dealt, 0.0);
+    ASSERT_FALSE(first.cards.empty());
+    EXPECT_GT(line["damage_by_weapon"].value(first.cards.front(), 0.0), 0.0) << "the first card's weapon";
 
     const AutoplayReport again = Play(7);
     EXPECT_EQ(again.ToJson(), first.ToJson());
