@@ -14,6 +14,7 @@
 #include "game/enemies/DamageTally.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemySpawner.h"
+#include "game/enemies/EnemyTemplates.h"
 #include "game/hero/PlayerMoveController.h"
 #include "game/hero/ScriptedStick.h"
 #include "game/hero/XPSpawner.h"
@@ -63,8 +64,12 @@ const std::array<glm::vec2, kHeadings>& Headings() {
 
 // How pressed a hero standing at `at` would be: the crowd within sight a little,
 // an enemy within touch a great deal.
-float Danger(glm::vec2 at, const std::vector<glm::vec2>& enemies) {
+float Danger(glm::vec2 at, const std::vector<glm::vec2>& enemies,
+             const std::vector<AutoPilot::Surroundings::Zone>& zones) {
     float danger = 0.0f;
+    for (const AutoPilot::Surroundings::Zone& zone : zones)
+        if (const float d = glm::length(Flat(zone.at) - at); d < zone.radius)
+            danger += 20.0f * (2.0f - d / zone.radius);
     for (const glm::vec2& enemy : enemies) {
         const float d = glm::length(enemy - at);
         if (d < kLookRadius) danger += (1.0f - d / kLookRadius) * (1.0f - d / kLookRadius);
@@ -77,7 +82,12 @@ float Danger(glm::vec2 at, const std::vector<glm::vec2>& enemies) {
 
 glm::vec2 AutoPilot::Steer(const Surroundings& around) {
     const glm::vec2 hero = Flat(around.hero);
-    if (around.prey) {
+    // Zones as seen from the hero, those within a stride of him.
+    std::vector<Surroundings::Zone> zones;
+    for (const Surroundings::Zone& zone : around.keepOut)
+        if (glm::length(Flat(zone.at) - hero) < zone.radius + kStride)
+            zones.push_back({zone.at - around.hero, zone.radius});
+    if (around.prey && zones.empty()) {
         const glm::vec2 off = Flat(*around.prey) - hero;
         const float d = glm::length(off);
         if (d < 1e-4f) return {1.0f, 0.0f};
@@ -105,7 +115,7 @@ glm::vec2 AutoPilot::Steer(const Surroundings& around) {
     for (const glm::vec3& enemy : around.enemies)
         if (const glm::vec2 at = Flat(enemy) - hero; glm::length(at) < kLookRadius + kStride)
             near.push_back(at);
-    if (near.empty()) {
+    if (near.empty() && zones.empty()) {
         if (bestWorth > 0.0f) return toPickup;
         // Nothing about: walk a wide circle, so the spawner's points sweep new ground.
         const float angle = around.clock * 0.25f;
@@ -118,7 +128,7 @@ glm::vec2 AutoPilot::Steer(const Surroundings& around) {
     float bestScore = -std::numeric_limits<float>::infinity();
     for (const glm::vec2& h : Headings()) {
         const float score =
-            -Danger(h * kStride, near) + kGreed * glm::dot(h, toPickup) + kHold * glm::dot(h, heading);
+            -Danger(h * kStride, near, zones) + kGreed * glm::dot(h, toPickup) + kHold * glm::dot(h, heading);
         if (score > bestScore) {
             bestScore = score;
             best = h;
@@ -249,6 +259,13 @@ void AutoPilot::OnFixedStep() {
     const MatchManager* match = _match.get();
     const SkillController* skill = _skill.get();
     const bool safe = skill && skill->_skillAction && hero->IsProtectedBy(*skill->_skillAction);
+    // A boss winding up its skill is left until the blow has fallen.
+    if (EnemySpawner* spawner = EnemySpawner::Instance)
+        for (GameObject* enemy : spawner->_enemies)
+            if (const auto* boss = Shown(enemy) ? enemy->GetComponent<BossController>() : nullptr;
+                boss && !boss->_dead && (boss->_doSkill || (boss->_skill && boss->_skill->activeSelf())))
+                around.keepOut.push_back(
+                    {enemy->transform().position(), EnemyTemplates::kSkillRadius + 1.0f});
     if (match && match->_stage == MatchManager::Stage::BossFight && !bosses.empty()) {
         around.prey = nearest(bosses);
     } else if (safe) {

@@ -77,6 +77,12 @@ public:
         std::vector<Pickup> pickups;
         // The enemy to go at (the boss of a boss fight, the last of a wave), if any.
         std::optional<glm::vec3> prey;
+        // Ground that hurts whoever stands on it (a boss's skill about to strike).
+        struct Zone {
+            glm::vec3 at{0.0f};
+            float radius = 0.0f;
+        };
+        std::vector<Zone> keepOut;
         glm::vec2 heading{0.0f};  // the last deflection: a course is held rather than dithered over
         float clock = 0.0f;       // seconds of play; turns the walk when nothing is about
     };
@@ -85,7 +91,8 @@ public:
     // to him (the open side of a crowd), leaning towards the pickup most worth its
     // way, and always at full deflection: a hero who stands in a crowd is surrounded.
     // With a prey it closes in on it to weapon range and then circles it. With nothing
-    // about it walks to the best pickup, or a slow circle when there is none.
+    // about it walks to the best pickup, or a slow circle when there is none. Ground to
+    // keep out of outweighs all of these while he is on it or a stride from it.
     static glm::vec2 Steer(const Surroundings& around);
     // The card to take from the three offered (index 0..2), or -1 when none is offered.
     static int PickCard(const WeaponsManager& manager);

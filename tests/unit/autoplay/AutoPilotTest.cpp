@@ -85,6 +85,13 @@ TEST(AutoPilotSteer, ClosesInOnItsPreyAndCirclesItInReach) {
     const glm::vec2 circling = AutoPilot::Steer(inReach);
     EXPECT_NEAR(glm::length(circling), 1.0f, 1e-4f) << "never standing still beside it";
     EXPECT_LT(std::abs(glm::dot(circling, glm::vec2(1, 0))), 0.5f) << "round it, neither into nor away";
+    // A boss winding up its blow is left, prey or not, until he is out of its reach; a
+    // stride beyond it he goes at it again.
+    Surroundings windUp = inReach;
+    windUp.keepOut.push_back({glm::vec3(1, 0, 0), 5.0f});
+    EXPECT_GT(glm::dot(AutoPilot::Steer(windUp), glm::vec2(-1, 0)), 0.9f);
+    windUp.hero = glm::vec3(-7.5f, 0, 0);
+    EXPECT_GT(glm::dot(AutoPilot::Steer(windUp), glm::vec2(1, 0)), 0.99f);
 }
 
 struct AutoPilotCards : ::testing::Test, test::WeaponFixture {};
