@@ -36,9 +36,11 @@ constexpr float kLookRadius = 8.0f;     // enemies nearer than this shape the wa
 constexpr float kContactRadius = 2.5f;  // and nearer than this, above all else
 constexpr float kStride = 2.0f;         // how far ahead a heading is judged (about half a second)
 constexpr float kGemRadius = 18.0f;     // pickups farther than this are left for later
-constexpr float kStrikeRange = 1.8f;    // a prey this near is in the swing's reach
-constexpr float kGreed = 0.5f;          // how much a pickup's heading counts against the crowd's
-constexpr float kHold = 0.15f;          // how much the last heading counts
+// How near a boss is met: its body is broad, and whoever touches it is hit, but
+// the sword reaches it from beyond.
+constexpr float kBossRange = 3.0f;
+constexpr float kGreed = 0.5f;  // how much a pickup's heading counts against the crowd's
+constexpr float kHold = 0.15f;  // how much the last heading counts
 constexpr int kHeadings = 16;
 constexpr std::size_t kEarlyWeapons = 3;  // new weapon kinds come first until he has this many
 
@@ -92,9 +94,12 @@ glm::vec2 AutoPilot::Steer(const Surroundings& around) {
         const float d = glm::length(off);
         if (d < 1e-4f) return {1.0f, 0.0f};
         const glm::vec2 toward = off / d;
-        if (d > kStrikeRange) return toward;
-        // In reach: round it, a little inwards, so the weapons keep working and no ring closes.
-        return glm::normalize(glm::vec2(-toward.y, toward.x) + toward * 0.3f);
+        const float range = around.preyRange;
+        if (d > range) return toward;
+        // In reach: round it, a little inwards, so the weapons keep working and no ring closes;
+        // outwards when he has come nearer than he meant.
+        const float lean = d < 0.8f * range ? -0.6f : 0.3f;
+        return glm::normalize(glm::vec2(-toward.y, toward.x) + toward * lean);
     }
 
     // The pickup most worth the way, the near before the far.
@@ -191,6 +196,7 @@ void AutoPilot::Bind() {
         wavesWon = 0;
         cardsChosen = 0;
         cardsTaken.clear();
+        mostAlive = 0;
         DamageTally::Clear();
         fixedSteps = 0;
     }
@@ -231,6 +237,7 @@ void AutoPilot::OnFixedStep() {
                 const auto* controller = enemy->GetComponent<EnemyController>();
                 if (controller && controller->_dead) continue;
                 around.enemies.push_back(enemy->transform().position());
+                mostAlive = std::max(mostAlive, static_cast<int>(around.enemies.size()));
                 if (dynamic_cast<const BossController*>(controller)) bosses.push_back(around.enemies.back());
             }
         // The bonuses on the field: a gem is scarce, coins are coins, a potion is worth
@@ -268,6 +275,7 @@ void AutoPilot::OnFixedStep() {
                     {enemy->transform().position(), EnemyTemplates::kSkillRadius + 1.0f});
     if (match && match->_stage == MatchManager::Stage::BossFight && !bosses.empty()) {
         around.prey = nearest(bosses);
+        around.preyRange = kBossRange;
     } else if (safe) {
         around.prey = nearest(around.enemies);
     } else if (match && match->_stage == MatchManager::Stage::KillThem) {

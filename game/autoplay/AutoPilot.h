@@ -59,6 +59,7 @@ public:
     std::vector<std::string> cardsTaken;  // the id of each item whose card it took, in order
     int wavesWon = 0;
     std::uint64_t fixedSteps = 0;
+    int mostAlive = 0;  // the most enemies alive at once in this match
 
     bool won() const { return _won; }
     bool lost() const { return _lost; }
@@ -77,6 +78,7 @@ public:
         std::vector<Pickup> pickups;
         // The enemy to go at (the boss of a boss fight, the last of a wave), if any.
         std::optional<glm::vec3> prey;
+        float preyRange = 1.8f;  // a prey this near is in the swing's reach
         // Ground that hurts whoever stands on it (a boss's skill about to strike).
         struct Zone {
             glm::vec3 at{0.0f};

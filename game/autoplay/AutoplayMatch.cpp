@@ -24,14 +24,14 @@ namespace wg {
 
 std::string AutoplayReport::ToJson() const {
     char text[512];
-    std::snprintf(
-        text, sizeof text,
-        "{\"result\": \"%s\", \"chapter\": %d, \"level\": %d, \"waves_won\": %d, \"kills\": %d, "
-        "\"coins\": %d, \"gems\": %d, \"hero_level\": %d, \"skills_used\": %d, \"game_seconds\": %.3f, "
-        "\"ticks\": %llu, \"state_hash\": \"%016llx\", \"saved\": %s}",
-        result.c_str(), chapter, level, wavesWon, kills, coins, gems, heroLevel, skillsUsed, gameSeconds,
-        static_cast<unsigned long long>(ticks), static_cast<unsigned long long>(stateHash),
-        saved ? "true" : "false");
+    std::snprintf(text, sizeof text,
+                  "{\"result\": \"%s\", \"chapter\": %d, \"level\": %d, \"waves_won\": %d, \"kills\": %d, "
+                  "\"coins\": %d, \"gems\": %d, \"hero_level\": %d, \"skills_used\": %d, \"most_alive\": %d, "
+                  "\"game_seconds\": %.3f, "
+                  "\"ticks\": %llu, \"state_hash\": \"%016llx\", \"saved\": %s}",
+                  result.c_str(), chapter, level, wavesWon, kills, coins, gems, heroLevel, skillsUsed,
+                  mostAlive, gameSeconds, static_cast<unsigned long long>(ticks),
+                  static_cast<unsigned long long>(stateHash), saved ? "true" : "false");
     std::string line = text;
     if (!damage.empty()) {
         line.pop_back();  // the closing brace
@@ -100,6 +100,7 @@ AutoplayReport AutoplayMatch::Report(Runtime& runtime, const AutoPilot& pilot,
     report.chapter = std::clamp(settings.chapter, 1, std::max(1, runtime.sceneCount() - 1));
     report.level = std::max(settings.level, 1);  // the match, when there is one, says which it played
     report.wavesWon = pilot.wavesWon;
+    report.mostAlive = pilot.mostAlive;
     report.gameSeconds = runtime.clock().gameTime;
     report.ticks = ticks;
     report.saved = SaveHealth::AllSaved();

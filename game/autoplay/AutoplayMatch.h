@@ -31,6 +31,7 @@ struct AutoplayReport {
     int gems = 0;
     int heroLevel = 1;
     int skillsUsed = 0;
+    int mostAlive = 0;  // the most enemies alive at once
     double gameSeconds = 0.0;
     std::uint64_t ticks = 0;
     std::uint64_t stateHash = 0;

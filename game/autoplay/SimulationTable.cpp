@@ -154,6 +154,7 @@ CellSummary CellSummary::Of(const SimulationCell& cell) {
         summary.coins += match.Number("coins");
         summary.gems += match.Number("gems");
         summary.heroLevel += match.Number("hero_level");
+        summary.mostAlive = std::max(summary.mostAlive, static_cast<int>(match.Number("most_alive")));
         if (const auto found = match.line.find("damage_by_weapon");
             found != match.line.end() && found->is_object()) {
             damageMeasured = true;
@@ -199,7 +200,8 @@ std::string SimulationTable::Text(const SimulationSetup& setup, const std::vecto
                    {"kills", true},
                    {"coins", true},
                    {"gems", true},
-                   {"hero level", true}});
+                   {"hero level", true},
+                   {"crowd", true}});
     std::vector<CellSummary> summaries;
     int crashes = 0;
     bool damageMeasured = false;
@@ -213,14 +215,15 @@ std::string SimulationTable::Text(const SimulationSetup& setup, const std::vecto
                    Format("%.0f", s.interval.low * 100.0) + "-" + Percent(s.interval.high),
                    OrDash(s.medianSecondsToWin), OrDash(s.medianSecondsToDie),
                    Format("%.1f", s.wavesReached) + "/" + std::to_string(cell.waves), Format("%.0f", s.kills),
-                   Format("%.0f", s.coins), Format("%.1f", s.gems), Format("%.1f", s.heroLevel)});
+                   Format("%.0f", s.coins), Format("%.1f", s.gems), Format("%.1f", s.heroLevel),
+                   std::to_string(s.mostAlive)});
         summaries.push_back(s);
     }
     text += table.Render();
     text +=
         "\ns to win, s to die: median game seconds of the won and of the lost matches. waves: the mean wave\n"
         "reached (the one lost in, or every wave of a won level) of the level's waves. kills, coins, gems,\n"
-        "hero level: means per match.\n";
+        "hero level: means per match. crowd: the most enemies alive at once in any match of the cell.\n";
     if (crashes > 0) {
         text += "\n";
         text += std::to_string(crashes) + (crashes == 1 ? " match" : " matches") +
@@ -279,6 +282,7 @@ nlohmann::ordered_json SimulationTable::Json(const SimulationSetup& setup,
         row["coins"] = s.coins;
         row["gems"] = s.gems;
         row["hero_level"] = s.heroLevel;
+        row["most_alive"] = s.mostAlive;
         row["damage_by_weapon"] = s.damage ? AmountsJson(*s.damage) : nlohmann::ordered_json(nullptr);
         row["cards"] = AmountsJson(s.cards);
         row["runs"] = nlohmann::ordered_json::array();

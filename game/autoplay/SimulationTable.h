@@ -55,6 +55,7 @@ struct CellSummary {
     double coins = 0.0;
     double gems = 0.0;
     double heroLevel = 0.0;
+    int mostAlive = 0;  // the largest of the matches' most enemies alive at once
     // Mean damage per match by weapon id, most first; none when the lines carry no
     // damage_by_weapon.
     std::optional<std::vector<IdAmount>> damage;

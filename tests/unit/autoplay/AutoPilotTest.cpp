@@ -80,11 +80,18 @@ TEST(AutoPilotSteer, ClosesInOnItsPreyAndCirclesItInReach) {
     Surroundings far = Around({{6, 0, 0}, {0, 0, -6}});
     far.prey = glm::vec3(0, 0, -6);
     EXPECT_GT(glm::dot(AutoPilot::Steer(far), glm::vec2(0, -1)), 0.99f) << "through the crowd's pull";
-    Surroundings inReach = Around({{1, 0, 0}});
-    inReach.prey = glm::vec3(1, 0, 0);
+    Surroundings inReach = Around({{1.6f, 0, 0}});
+    inReach.prey = glm::vec3(1.6f, 0, 0);
     const glm::vec2 circling = AutoPilot::Steer(inReach);
     EXPECT_NEAR(glm::length(circling), 1.0f, 1e-4f) << "never standing still beside it";
     EXPECT_LT(std::abs(glm::dot(circling, glm::vec2(1, 0))), 0.5f) << "round it, neither into nor away";
+    // A boss is met farther out: from 3.6 away he closes in, from 1.2 he backs off as he circles.
+    Surroundings boss = inReach;
+    boss.preyRange = 3.0f;
+    boss.hero = glm::vec3(-2.0f, 0, 0);
+    EXPECT_GT(glm::dot(AutoPilot::Steer(boss), glm::vec2(1, 0)), 0.99f);
+    boss.hero = glm::vec3(0.4f, 0, 0);
+    EXPECT_LT(AutoPilot::Steer(boss).x, 0.0f);
     // A boss winding up its blow is left, prey or not, until he is out of its reach; a
     // stride beyond it he goes at it again.
     Surroundings windUp = inReach;

@@ -33,8 +33,14 @@ SimulatedMatch Match(std::uint64_t seed, const char* result, int wavesWon, doubl
                      std::vector<std::string> cards = {}) {
     SimulatedMatch match;
     match.seed = seed;
-    match.line = {{"result", result}, {"waves_won", wavesWon}, {"kills", 100 * seed},    {"coins", 10 * seed},
-                  {"gems", seed},     {"hero_level", 5},       {"game_seconds", seconds}};
+    match.line = {{"result", result},
+                  {"waves_won", wavesWon},
+                  {"kills", 100 * seed},
+                  {"coins", 10 * seed},
+                  {"gems", seed},
+                  {"hero_level", 5},
+                  {"game_seconds", seconds},
+                  {"most_alive", 30 + 10 * (seed % 3)}};
     match.cards = std::move(cards);
     return match;
 }
@@ -69,6 +75,7 @@ TEST(SimulationTable, ACellCountsResultsAndAveragesWhatWasPlayed) {
     EXPECT_DOUBLE_EQ(s.wavesReached, (3 + 2 + 1 + 3) / 4.0);
     EXPECT_DOUBLE_EQ(s.kills, (100 + 200 + 300 + 400) / 4.0) << "the crash is left out of the means";
     EXPECT_DOUBLE_EQ(s.gems, 2.5);
+    EXPECT_EQ(s.mostAlive, 50) << "the largest crowd of any match, not a mean";
     EXPECT_FALSE(s.damage) << "no line carries damage_by_weapon";
     ASSERT_EQ(s.cards.size(), 3u);
     EXPECT_EQ(s.cards[0].id, "axe");
@@ -103,7 +110,7 @@ TEST(SimulationTable, TheTableAndTheJsonSayTheSame) {
     const std::string text = SimulationTable::Text(setup, {MixedCell()});
     for (const char* said :
          {"5 seeds a cell (1 to 5)", "health 5 = {\"heroMaxHealthLevel\":5}", "1/5", "20 %", "300.0", "75.0",
-          "2.2/3", "1 match crashed", "2-3 hero 1 health 5  axe 0.8"})
+          "2.2/3", "  50\n", "1 match crashed", "2-3 hero 1 health 5  axe 0.8"})
         EXPECT_NE(text.find(said), std::string::npos) << said << "\n" << text;
 
     const auto json = SimulationTable::Json(setup, {MixedCell()});
