@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <memory>
@@ -30,13 +31,23 @@ bool ParseFloat(const std::string& text, float& out) {
     return ec == std::errc() && ptr == end;
 }
 
-// X,Y or X,Y@FRAME
+bool IsScreenName(const std::string& text) {
+    return !text.empty() && std::isalpha(static_cast<unsigned char>(text.front())) &&
+           std::all_of(text.begin(), text.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+// X,Y or X,Y@FRAME or X,Y@SCREEN
 bool ParseClick(const std::string& text, InjectedClick& click) {
     std::string pos = text;
     const auto at = text.find('@');
     if (at != std::string::npos) {
         pos = text.substr(0, at);
-        if (!ParseInt(text.substr(at + 1), click.frame) || click.frame < 1) return false;
+        const std::string when = text.substr(at + 1);
+        if (IsScreenName(when))
+            click.screen = when;
+        else if (!ParseInt(when, click.frame) || click.frame < 1)
+            return false;
     }
     const auto comma = pos.find(',');
     if (comma == std::string::npos) return false;
@@ -64,6 +75,28 @@ bool ParseKey(const std::string& text, InjectedKey& key) {
     return false;
 }
 
+// X1,Y1:X2,Y2@FIRST[-LAST]
+bool ParseDrag(const std::string& text, InjectedDrag& drag) {
+    const auto at = text.find('@');
+    const auto colon = text.find(':');
+    if (at == std::string::npos || colon == std::string::npos || colon > at) return false;
+    InjectedClick from, to;
+    if (!ParseClick(text.substr(0, colon), from) || !ParseClick(text.substr(colon + 1, at - colon - 1), to))
+        return false;
+    const std::string frames = text.substr(at + 1);
+    const auto dash = frames.find('-');
+    if (!ParseInt(frames.substr(0, dash), drag.first) || drag.first < 1) return false;
+    drag.last = drag.first + 30;
+    if (dash != std::string::npos &&
+        (!ParseInt(frames.substr(dash + 1), drag.last) || drag.last <= drag.first))
+        return false;
+    drag.fromX = from.x;
+    drag.fromY = from.y;
+    drag.toX = to.x;
+    drag.toY = to.y;
+    return true;
+}
+
 }  // namespace
 
 std::string AppUsage() {
@@ -73,7 +106,12 @@ std::string AppUsage() {
            "  --frames N             exit after N frames\n"
            "  --screenshot FILE      write the last frame to FILE (.png or .ppm)\n"
            "  --size WxH             window size in screen coordinates (default 540x960)\n"
-           "  --click X,Y[@FRAME]    press and release the pointer at X,Y on FRAME (default 1)\n"
+           "  --click X,Y[@FRAME]    press and release the pointer at X,Y on FRAME (default 1);\n"
+           "                         X,Y@SCREEN with --autoplay: once the autopilot has the\n"
+           "                         screen of that name (LoseScreen, WinScreen...) up and ready\n"
+           "  --drag X1,Y1:X2,Y2@FIRST[-LAST]\n"
+           "                         a finger touches X1,Y1 on frame FIRST, slides to X2,Y2 by\n"
+           "                         frame LAST (default FIRST+30) and lifts on the next one\n"
            "  --key NAME[@FRAME]     press and release a key on FRAME (default 1): space, escape,\n"
            "                         enter, w, a, s, d, up, down, left or right\n"
            "  --mute                 no sound output\n"
@@ -85,6 +123,11 @@ std::string AppUsage() {
            "                         in a window it plays from the menu, match after match (see below)\n"
            "  --matches N            with --autoplay from the menu, end there after N matches\n"
            "  --max-seconds S        end an autoplayed run after S seconds of game time\n"
+           "  --revive MODE          what the autopilot does with the lose screen's revive for\n"
+           "                         gems: decline (default), accept (pays when it can) or\n"
+           "                         player (waits on the lose screen for the player to choose)\n"
+           "  --shots DIR            with --autoplay in a window: a picture of each screen the\n"
+           "                         autopilot answers, DIR/FRAME-NAME.ppm\n"
            "  --chapter C            go straight into a battle of chapter C (1 or 2; default 1),\n"
            "                         skipping the menu and spending no energy\n"
            "  --level L              go straight into level L of the chapter (from 1; default\n"
@@ -95,21 +138,32 @@ std::string AppUsage() {
            "                         default 1) and the level-up cards offer nothing else\n"
            "  --log                  write the game's diagnostic log to standard error instead of\n"
            "                         waveguard.log in the data folder\n"
+           "  --replay FILE          play back a recorded match (a .wgr file); in the window\n"
+           "                         Space pauses, 1, 2 and 4 set the speed, Right steps a\n"
+           "                         paused replay by a frame, Escape closes it\n"
            "  --simulate ...         many headless matches summed up in a table, for designers\n"
            "                         (see waveguard --simulate --help)\n"
            "  --help                 this text\n"
            "\n"
            "With --headless, or on a host without a display, the autopilot plays one match\n"
            "without a window and prints one JSON line: result (win, lose or timeout), chapter,\n"
-           "level, waves_won, kills, coins, gems, hero_level, skills_used, most_alive (the most\n"
-           "enemies alive at once), game_seconds, ticks, state_hash, saved, and damage_by_weapon\n"
-           "(the health enemies lost to each weapon id, skill or other) once any was dealt.\n"
+           "level, waves_won, kills, coins, gems, hero_level, skills_used, revives, most_alive\n"
+           "(the most enemies alive at once), game_seconds, ticks, state_hash, saved,\n"
+           "damage_by_weapon.\n"
            "A played match changes the profile; from a fresh --data-dir a seed repeats exactly.\n"
            "\n"
            "In a window the game opens in the menu. With --autoplay the autopilot answers the\n"
            "menu as a player would (claims the daily reward, presses the first chapter's start,\n"
            "waits for energy), plays the match and goes back to the menu; at the end it prints\n"
-           "the JSON line of the match it played last.\n";
+           "the JSON line of the match it played last.\n"
+           "\n"
+           "Every match is recorded: the last ten are kept in replays/ in the data folder, and\n"
+           "a match that crashed or hit an uncaught error leaves its replay in the data folder.\n"
+           "--replay FILE --headless plays one at full speed and prints two JSON lines: the\n"
+           "checkpoints compared and matched with the first that differs (its tick and the\n"
+           "state's parts), then the replayed match's own line; the exit status is 0 when\n"
+           "every checkpoint and the closing line matched, 4 when not, 1 for a replay that\n"
+           "cannot be played (another format version, other content, a damaged file).\n";
 }
 
 AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
@@ -153,7 +207,10 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
         } else if (arg == "--click") {
             InjectedClick click;
             if (!value(v) || !ParseClick(v, click))
-                return fail("--click expects X,Y or X,Y@FRAME in window coordinates, such as 270,480@5");
+                return fail(
+                    "--click expects X,Y, X,Y@FRAME or X,Y@SCREEN in window coordinates, such as 270,480@5 "
+                    "or "
+                    "270,700@LoseScreen");
             o.clicks.push_back(click);
         } else if (arg == "--key") {
             InjectedKey key;
@@ -196,6 +253,29 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
         } else if (arg == "--matches") {
             if (!value(v) || !ParseInt(v, o.matches) || o.matches < 1 || o.matches > 1000)
                 return fail("--matches expects a whole number of matches, from 1 to 1000");
+        } else if (arg == "--revive") {
+            if (!value(v)) v.clear();
+            if (v == "decline")
+                o.revive = AutoPilot::Offers::Decline;
+            else if (v == "accept")
+                o.revive = AutoPilot::Offers::Accept;
+            else if (v == "player")
+                o.revive = AutoPilot::Offers::Player;
+            else
+                return fail("--revive expects decline, accept or player");
+        } else if (arg == "--shots") {
+            if (!value(v) || v.empty()) return fail("--shots expects a folder name");
+            o.shots = v;
+        } else if (arg == "--drag") {
+            InjectedDrag drag;
+            if (!value(v) || !ParseDrag(v, drag))
+                return fail(
+                    "--drag expects X1,Y1:X2,Y2@FIRST or X1,Y1:X2,Y2@FIRST-LAST in window coordinates, "
+                    "such as 270,700:370,600@10-70");
+            o.drags.push_back(drag);
+        } else if (arg == "--replay") {
+            if (!value(v) || v.empty()) return fail("--replay expects the file of a recorded match");
+            o.replay = v;
         } else if (arg == "--screenshot-every") {
             if (!value(v) || !ParseInt(v, o.screenshotEvery) || o.screenshotEvery < 1)
                 return fail("--screenshot-every expects a whole number of frames, at least 1");
@@ -205,8 +285,17 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
     }
     if (o.matches > 0 && !o.autoplay)
         return fail("--matches counts the autopilot's matches: it needs --autoplay");
+    if (!o.replay.empty() && (o.demo || o.autoplay || o.seed || o.battle || !o.weapons.empty()))
+        return fail(
+            "--replay plays the recorded match with its own seed, chapter, level and weapons; "
+            "it does not go with --demo, --autoplay, --seed, --chapter, --level or --weapons");
     if (o.screenshotEvery > 0 && o.screenshot.empty())
         return fail("--screenshot-every needs --screenshot FILE to name the pictures");
+    const bool screenClick = std::any_of(o.clicks.begin(), o.clicks.end(),
+                                         [](const InjectedClick& c) { return !c.screen.empty(); });
+    if ((screenClick || !o.shots.empty()) && !o.autoplay)
+        return fail(std::string(screenClick ? "--click X,Y@SCREEN" : "--shots") +
+                    " needs --autoplay: the autopilot says when a screen is up");
     return result;
 }
 

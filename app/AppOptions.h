@@ -6,22 +6,36 @@
 #include <vector>
 
 #include "engine/input/InputSystem.h"
+#include "game/autoplay/AutoPilot.h"
 
 namespace wg {
 
 class GameContent;
 
-// A pointer press and release injected into the window's event queue at a frame.
+// A pointer press and release injected into the window's event queue at a frame, or,
+// with a screen named, once the autopilot has that screen up and ready to answer.
 struct InjectedClick {
     float x = 0.0f;  // window coordinates
     float y = 0.0f;
     int frame = 1;
+    std::string screen;  // a screen's name ("LoseScreen"); then `frame` is not used
 };
 
 // A key press and release injected into the window's event queue at a frame.
 struct InjectedKey {
     Key key = Key::Space;
     int frame = 1;
+};
+
+// A finger on the window: down at `from` on frame `first`, sliding evenly to reach `to`
+// on frame `last`, lifted on the frame after.
+struct InjectedDrag {
+    float fromX = 0.0f;  // window coordinates
+    float fromY = 0.0f;
+    float toX = 0.0f;
+    float toY = 0.0f;
+    int first = 1;
+    int last = 31;
 };
 
 struct AppOptions {
@@ -46,6 +60,10 @@ struct AppOptions {
     int screenshotEvery = 0;       // also write FILE-NNNNNN.ext every N frames
     bool log = false;              // the game's diagnostic log on standard error, not in its file
     std::string weapons;  // a developer's battle: "id[:level],..." owned from the start, nothing else offered
+    AutoPilot::Offers revive = AutoPilot::Offers::Decline;  // what the autopilot does with a revive offer
+    std::string shots;  // with --autoplay in a window: a picture of each screen the autopilot answers
+    std::vector<InjectedDrag> drags;
+    std::string replay;  // a recorded match to play back instead of playing
 };
 
 struct AppOptionsResult {

@@ -2,6 +2,7 @@
 
 #include "app/WindowedRun.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/Runtime.h"
@@ -9,8 +10,24 @@
 
 namespace wg {
 
+namespace {
+
+void InjectDrag(SdlPlatform& platform, const InjectedDrag& drag, int frame) {
+    if (frame < drag.first || frame > drag.last + 1) return;
+    const float t = static_cast<float>(std::min(frame, drag.last) - drag.first) /
+                    static_cast<float>(drag.last - drag.first);
+    const glm::vec2 at{drag.fromX + (drag.toX - drag.fromX) * t, drag.fromY + (drag.toY - drag.fromY) * t};
+    platform.InjectTouch(frame == drag.first ? SdlPlatform::Touch::Down
+                         : frame > drag.last ? SdlPlatform::Touch::Up
+                                             : SdlPlatform::Touch::Move,
+                         at);
+}
+
+}  // namespace
+
 int RunWindowed(Runtime& runtime, SdlPlatform& platform, const AppOptions& options) {
-    if (options.frames <= 0 && options.clicks.empty() && options.keys.empty() && options.screenshot.empty()) {
+    if (options.frames <= 0 && options.clicks.empty() && options.keys.empty() && options.drags.empty() &&
+        options.screenshot.empty()) {
         SdlPlatform::Run(runtime, 0);
         return 0;
     }
@@ -18,9 +35,10 @@ int RunWindowed(Runtime& runtime, SdlPlatform& platform, const AppOptions& optio
     int frame = 1;
     for (; frame <= frames && !runtime.quitRequested(); ++frame) {
         for (const InjectedClick& click : options.clicks)
-            if (click.frame == frame) platform.InjectClick({click.x, click.y});
+            if (click.screen.empty() && click.frame == frame) platform.InjectClick({click.x, click.y});
         for (const InjectedKey& key : options.keys)
             if (key.frame == frame) platform.InjectKey(key.key);
+        for (const InjectedDrag& drag : options.drags) InjectDrag(platform, drag, frame);
         const bool last = frame == frames;
         if (options.screenshotEvery > 0 && frame % options.screenshotEvery == 0)
             platform.RequestScreenshot(NumberedShot(options.screenshot, frame));

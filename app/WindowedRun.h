@@ -10,7 +10,7 @@ class Runtime;
 class SdlPlatform;
 
 // Frames of the runtime in the real window until it quits or --frames have run; clicks
-// are pushed into the window's queue on their frames and the screenshot is taken of the
+// and drags are pushed into the window's queue on their frames and the screenshot is taken of the
 // last frame. Scripted runs (--frames) step a fixed 1/60 s so they repeat. Returns the
 // process exit code.
 int RunWindowed(Runtime& runtime, SdlPlatform& platform, const AppOptions& options);

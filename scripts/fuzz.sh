@@ -2,18 +2,20 @@
 # Builds the libFuzzer targets with clang (AddressSanitizer,
 # UndefinedBehaviorSanitizer) in build/fuzz and fuzzes each a short while:
 #   profile  loading data.json, from the seeds in fuzz/corpus;
-#   content  loading a whole content folder, from the shipped content/.
-# `scripts/fuzz.sh profile` or `scripts/fuzz.sh content` runs one; no
-# argument runs both. FUZZ_SECONDS (60 unless told) is the time of the
-# profile's step and CONTENT_FUZZ_SECONDS (45) of the content's: a build
-# that is needed comes out of it, but each fuzzer always gets at least
-# FUZZ_MIN_SECONDS (30). Exits non-zero when a fuzzer finds a crash, a hang
+#   content  loading a whole content folder, from the shipped content/;
+#   replay   loading a replay file, from the seeds in fuzz/replay_corpus.
+# `scripts/fuzz.sh profile` (or content, or replay) runs one; no argument
+# runs them all, in about a minute together. FUZZ_SECONDS (25 unless told)
+# is the time of the profile's step, CONTENT_FUZZ_SECONDS (20) of the
+# content's and REPLAY_FUZZ_SECONDS (15) of the replay's: a build that is
+# needed comes out of it, but each fuzzer always gets at least
+# FUZZ_MIN_SECONDS (10). Exits non-zero when a fuzzer finds a crash, a hang
 # or a failed check.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 cxx="${FUZZ_CXX:-clang++}"
-least="${FUZZ_MIN_SECONDS:-30}"
+least="${FUZZ_MIN_SECONDS:-10}"
 out=build/fuzz
 flags=(-std=c++20 -O1 -g -I. -Wall -Wextra -Wpedantic -DGLM_FORCE_XYZW_ONLY "-DWAVEGUARD_SOURCE_DIR=\"$PWD\""
        -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined)
@@ -114,16 +116,18 @@ pack_content() {
   echo "$seeds"
 }
 
-targets=("${@:-profile content}")
+targets=("${@:-profile content replay}")
 status=0
 for target in ${targets[*]}; do
   case "$target" in
-    profile) fuzz profile_load_fuzzer "${FUZZ_SECONDS:-60}" fuzz/corpus -dict=fuzz/profile.dict || status=$? ;;
+    profile) fuzz profile_load_fuzzer "${FUZZ_SECONDS:-25}" fuzz/corpus -dict=fuzz/profile.dict || status=$? ;;
     content) # Each input is unpacked into a folder: memory is faster than a disk.
              if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
-             fuzz content_load_fuzzer "${CONTENT_FUZZ_SECONDS:-45}" "$(pack_content)" -dict=fuzz/content.dict \
+             fuzz content_load_fuzzer "${CONTENT_FUZZ_SECONDS:-20}" "$(pack_content)" -dict=fuzz/content.dict \
                -max_len=65536 || status=$? ;;
-    *) echo "fuzz.sh: unknown target '$target' (profile or content)" >&2; exit 2 ;;
+    # Whole replay files, and any input that begins like one with a checksum that fits it.
+    replay) fuzz replay_load_fuzzer "${REPLAY_FUZZ_SECONDS:-15}" fuzz/replay_corpus -dict=fuzz/replay.dict || status=$? ;;
+    *) echo "fuzz.sh: unknown target '$target' (profile, content or replay)" >&2; exit 2 ;;
   esac
 done
 exit $status

@@ -26,6 +26,13 @@ public:
     }
     // A listener with no owner lives until it is removed.
     ListenerId AddListener(Handler handler) { return Add({}, false, std::move(handler)); }
+    // Called before the listeners already there: for what must happen before any of
+    // them can change the scene (the tap of a button that leaves it).
+    ListenerId AddListenerFirst(const Object& owner, Handler handler) {
+        const ListenerId id = Add(owner.lifeToken(), true, std::move(handler));
+        std::rotate(_listeners.begin(), _listeners.end() - 1, _listeners.end());
+        return id;
+    }
 
     void RemoveListener(ListenerId id) {
         std::erase_if(_listeners, [&](const auto& l) {

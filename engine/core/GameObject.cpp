@@ -42,6 +42,12 @@ int GameObject::siblingIndex() const {
     return -1;
 }
 
+void GameObject::SetAsLastSibling() {
+    auto& siblings = _runtime.SiblingsOf(*this);
+    auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& o) { return o.get() == this; });
+    if (it != siblings.end()) std::rotate(it, it + 1, siblings.end());
+}
+
 GameObject* GameObject::FindChild(std::string_view childName) const {
     for (const auto& child : _children) {
         if (child->name == childName) return child.get();

@@ -47,6 +47,8 @@ public:
     int childCount() const { return static_cast<int>(_children.size()); }
     GameObject* GetChild(int index) const;
     int siblingIndex() const;
+    // Moves this object after its siblings (an interface widget: drawn over them).
+    void SetAsLastSibling();
     // Depth-first search of the descendants by name.
     GameObject* FindChild(std::string_view childName) const;
     bool IsDescendantOf(const GameObject& ancestor) const;

@@ -5,11 +5,18 @@
 namespace wg {
 
 void RandomSource::Seed(uint64_t seed) {
+    _seed = seed;
     _state = 0;
     _increment = (seed << 1u) | 1u;
     NextU32();
     _state += seed ^ 0x853c49e6748fea9bULL;
     NextU32();
+}
+
+void RandomSource::Restore(uint64_t seed, uint64_t state, uint64_t increment) {
+    _seed = seed;
+    _state = state;
+    _increment = increment | 1u;  // PCG needs an odd increment
 }
 
 uint32_t RandomSource::NextU32() {

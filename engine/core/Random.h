@@ -20,9 +20,15 @@ public:
     // A real in [0, 1].
     float Value();
 
+    // The whole state: the seed it was last seeded with, and where the sequence stands.
+    // Restore puts a generator back where another stood, so a replay draws the same numbers.
+    uint64_t seed() const { return _seed; }
     uint64_t state() const { return _state; }
+    uint64_t increment() const { return _increment; }
+    void Restore(uint64_t seed, uint64_t state, uint64_t increment);
 
 private:
+    uint64_t _seed = 0;
     uint64_t _state = 0;
     uint64_t _increment = 0;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/StateHash.h"
+#include "engine/core/UncaughtError.h"
 
 namespace wg {
 
@@ -42,6 +43,12 @@ void Runtime::SetPlatform(std::unique_ptr<Platform> platform) {
     _platform = platform ? std::move(platform) : std::make_unique<Platform>();
 }
 
+std::unique_ptr<Platform> Runtime::ReleasePlatform() {
+    std::unique_ptr<Platform> released = std::move(_platform);
+    _platform = std::make_unique<Platform>();
+    return released;
+}
+
 bool Runtime::quitRequested() const {
     return _quitRequested || _platform->QuitRequested();
 }
@@ -52,7 +59,8 @@ void Runtime::Call(Component& component, void (Component::*hook)(), const char* 
     try {
         (component.*hook)();
     } catch (const std::exception& e) {
-        Log::Error(std::string(what) + " of " + component.gameObject().name + " failed: " + e.what());
+        UncaughtError::Report(std::string(what) + " of " + component.gameObject().name +
+                              " failed: " + e.what());
     }
 }
 
@@ -356,11 +364,13 @@ void Runtime::Frame(float realDeltaSeconds) {
     _clock.deltaTime = scaled;
     _clock.gameTime += scaled;
 
+    _framePhase = FramePhase::Events;
     _platform->PollEvents(*this);
     RunPendingStarts();
 
     // Fixed steps: a time scale of 0 runs none, and a change of the scale
     // inside a step holds back the rest of this frame's steps.
+    _framePhase = FramePhase::Steps;
     if (_clock.timeScale > 0.0f) {
         _clock.accumulator += scaled;
         int steps = 0;
@@ -376,6 +386,7 @@ void Runtime::Frame(float realDeltaSeconds) {
         if (_clock.accumulator < 0.0) _clock.accumulator = 0.0;
     }
 
+    _framePhase = FramePhase::Updates;
     RunPendingStarts();
     size_t count = _framers.size();
     for (size_t i = 0; i < count; ++i)
@@ -390,6 +401,7 @@ void Runtime::Frame(float realDeltaSeconds) {
     ProcessDestroys();
     CompactLive();
     _inFrame = false;
+    _framePhase = FramePhase::Idle;
 
     if (_asyncArmed) {
         _asyncArmed = false;
@@ -479,7 +491,7 @@ void Runtime::DoLoad(int index) {
     try {
         _buildList[static_cast<size_t>(index)].build(*this);
     } catch (const std::exception& e) {
-        Log::Error("Building scene '" + _activeSceneName + "' failed: " + e.what());
+        UncaughtError::Report("Building scene '" + _activeSceneName + "' failed: " + e.what());
     }
     EndBuild();
     RunPendingStarts();

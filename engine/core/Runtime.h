@@ -43,14 +43,23 @@ public:
     Clock& clock() { return _clock; }
     const Clock& clock() const { return _clock; }
     RandomSource& random() { return _random; }
+    const RandomSource& random() const { return _random; }
     Scheduler& scheduler() { return _scheduler; }
     Platform& platform() { return *_platform; }
     void SetPlatform(std::unique_ptr<Platform> platform);
+    // Hands the platform over (a window moving on to another runtime); this runtime is
+    // left with one that does nothing.
+    std::unique_ptr<Platform> ReleasePlatform();
 
     // One frame: events, fixed steps, frame updates, routines and timers,
     // render, end-of-frame routines and deferred destruction.
     void Frame(float realDeltaSeconds);
     bool inFrame() const { return _inFrame; }
+    // Where the frame under way stands: the platform's events (and the first-active calls
+    // after them), the fixed steps, or the updates after them (frame updates, routines,
+    // timers, drawing, the end of the frame). A replay notes which a press came in.
+    enum class FramePhase { Idle, Events, Steps, Updates };
+    FramePhase framePhase() const { return _framePhase; }
 
     // Objects --------------------------------------------------------------
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
@@ -176,6 +185,7 @@ private:
     std::vector<Ref<Component>> _componentDestroyQueue;
     int _building = 0;
     bool _inFrame = false;
+    FramePhase _framePhase = FramePhase::Idle;
     bool _quitRequested = false;
 
     std::vector<SceneEntry> _buildList;

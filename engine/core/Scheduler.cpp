@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/UncaughtError.h"
 
 namespace wg {
 
@@ -121,7 +121,7 @@ void Scheduler::Resume(Entry& entry) {
             entry.stack.pop_back();
             done.destroy();
             if (failure) {
-                Log::Error("Routine failed: " + Describe(failure));
+                UncaughtError::Report("Routine failed: " + Describe(failure));
                 entry.finished = true;
                 break;
             }

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/UncaughtError.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -46,7 +46,7 @@ void Invoke(Component& target, Collider& other, const ContactEvent& e) {
             }
         }
     } catch (const std::exception& ex) {
-        Log::Error("contact callback of " + target.gameObject().name + " failed: " + ex.what());
+        UncaughtError::Report("contact callback of " + target.gameObject().name + " failed: " + ex.what());
     }
 }
 
@@ -93,6 +93,7 @@ PhysicsWorld::~PhysicsWorld() {
 
 void PhysicsWorld::AddBody(Rigidbody& rb) {
     if (rb._world) return;
+    StartOverIfEmpty();
     const Transform& t = rb.transform();
     const glm::vec3 p = t.position();
     const glm::quat q = t.rotation();
@@ -135,6 +136,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
 
 void PhysicsWorld::AddCollider(Collider& c) {
     if (c._world) return;
+    StartOverIfEmpty();
     c._scale = c.transform().lossyScale();
     const ColliderId id = _space.CreateCollider(Scaled(c.LocalShape(), c._scale));
     _space.SetTrigger(id, c._trigger);
@@ -312,11 +314,28 @@ void PhysicsWorld::SyncOut() {
 }
 
 void PhysicsWorld::Step(float dt) {
+    _stepping = true;
     SyncIn();
     _space.Step(dt);
     SyncOut();
     Deliver();
     DeliverGround();
+    _stepping = false;
+}
+
+void PhysicsWorld::StartOverIfEmpty() {
+    if (_bodyCount != 0 || _colliderCount != 0 || _stepping) return;
+    if (_bodies.empty() && _colliders.empty()) return;  // fresh already
+    const PhysicsSpace::Settings settings = _space.settings();
+    _space = PhysicsSpace();
+    _space.settings() = settings;
+    _bodies.clear();
+    _colliders.clear();
+    _serials.clear();
+    _listeners.clear();
+    _nextSerial = 1;
+    _deliveries.clear();
+    _found.clear();
 }
 
 void PhysicsWorld::Deliver() {
@@ -380,7 +399,7 @@ void PhysicsWorld::DeliverGround() {
                 else
                     comp->OnLeftGround();
             } catch (const std::exception& ex) {
-                Log::Error("ground callback of " + object.name + " failed: " + ex.what());
+                UncaughtError::Report("ground callback of " + object.name + " failed: " + ex.what());
             }
             if (_bodies[e.body] != rb) break;  // the callback took the body away
         }

@@ -95,6 +95,10 @@ private:
     void UpdateShape(Collider& collider);
     void UpdatePose(Collider& collider);
 
+    // With nothing left in it (its scene gone), the world starts over as a new one: the next
+    // scene's bodies and colliders get the ids, and so the order, that a fresh world would
+    // give them, and a match plays the same whatever scenes came before it.
+    void StartOverIfEmpty();
     void SyncIn();
     void SyncOut();
     void Deliver();
@@ -131,6 +135,7 @@ private:
     };
     std::vector<Delivery> _deliveries;
     uint64_t _nextSerial = 1;
+    bool _stepping = false;
     std::vector<ColliderId> _found;
 };
 

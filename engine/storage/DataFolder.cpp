@@ -99,4 +99,10 @@ void DataFolder::ClearOverride() {
     state.path.reset();
 }
 
+std::optional<std::filesystem::path> DataFolder::Override() {
+    OverrideState& state = State();
+    std::lock_guard lock(state.mutex);
+    return state.path;
+}
+
 }  // namespace wg

@@ -23,6 +23,8 @@ public:
     static std::optional<std::string> Problem(const std::filesystem::path& folder);
     static void SetOverride(const std::filesystem::path& path);
     static void ClearOverride();
+    // The folder given by SetOverride, if one is.
+    static std::optional<std::filesystem::path> Override();
 };
 
 }  // namespace wg

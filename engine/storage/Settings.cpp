@@ -251,6 +251,40 @@ bool Settings::DeleteAll() {
     return Save(store, path);
 }
 
+std::vector<Settings::Entry> Settings::Entries() {
+    Store& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    Sync(store);
+    std::vector<Entry> entries;
+    for (const auto& [key, value] : store.values) {
+        Entry entry;
+        entry.key = key;
+        if (const int* number = std::get_if<int>(&value)) {
+            entry.number = *number;
+        } else {
+            entry.isText = true;
+            entry.text = std::get<std::string>(value);
+        }
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+bool Settings::ReplaceAll(const std::vector<Entry>& entries) {
+    Store& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    const std::filesystem::path path = Sync(store);
+    store.values.clear();
+    for (const Entry& entry : entries) {
+        if (entry.isText) {
+            store.values.insert_or_assign(entry.key, Value(std::in_place_type<std::string>, entry.text));
+        } else {
+            store.values.insert_or_assign(entry.key, Value(std::in_place_type<int>, entry.number));
+        }
+    }
+    return Save(store, path);
+}
+
 void Settings::Reload() {
     Store& store = TheStore();
     std::lock_guard lock(store.mutex);

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace wg {
 
@@ -25,6 +26,20 @@ public:
     static bool SetString(std::string_view key, std::string_view value);
     static bool DeleteKey(std::string_view key);
     static bool DeleteAll();
+
+    // One stored value, for copying the whole store (a replay carries the profile it was
+    // played with).
+    struct Entry {
+        std::string key;
+        bool isText = false;
+        int number = 0;
+        std::string text;
+        bool operator==(const Entry&) const = default;
+    };
+    // Every value, in key order.
+    static std::vector<Entry> Entries();
+    // The store holds exactly these values afterwards, written in one go.
+    static bool ReplaceAll(const std::vector<Entry>& entries);
 
     // Drops what is in memory and loads the file again. The store also
     // reloads by itself when the data folder changes.

@@ -1,9 +1,14 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/Runtime.h"
+#include "engine/ui/UiSystem.h"
+
 namespace wg {
 
 void Button::Click() {
-    if (interactable && isActiveAndEnabled()) onClick.Invoke();
+    if (!interactable || !isActiveAndEnabled()) return;
+    runtime().system<UiSystem>().onButtonClicked.Invoke(*this);
+    onClick.Invoke();
 }
 
 void Button::OnPointerDown(const PointerEventData&) {

@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/PointerHandler.h"
@@ -11,6 +12,7 @@
 
 namespace wg {
 
+class Button;
 class Canvas;
 class Component;
 class GameObject;
@@ -56,6 +58,10 @@ public:
 
     // The topmost object whose graphic takes presses at this point (y down), or null.
     GameObject* Raycast(const glm::vec2& pixels);
+
+    // Raised by every button of this runtime as it clicks, before its own listeners, however
+    // the click came (a tap, a key, a call): a replay notes what was pressed.
+    Event<Button&> onButtonClicked;
 
     void Register(Canvas& canvas);
     void Unregister(Canvas& canvas);

@@ -1,5 +1,8 @@
 #include "game/audio/AudioManager.h"
 
+#include <algorithm>
+
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -10,6 +13,7 @@
 #include "game/audio/SoundRegistry.h"
 #include "game/enemies/EnemySounds.h"
 #include "game/hero/HeroSounds.h"
+#include "game/profile/GameSettings.h"
 #include "game/profile/PrefsManager.h"
 
 namespace wg {
@@ -46,6 +50,18 @@ void AudioManager::UseBuiltInClips() {
     _starAppear = get("star");
 }
 
+void AudioManager::AddTapButtons(const GameObject& root, const Button* except) {
+    for (Button* button : root.GetComponentsInChildren<Button>(true))
+        if (button != except && std::find(_buttons.begin(), _buttons.end(), button) == _buttons.end())
+            _buttons.push_back(button);
+}
+
+void AudioManager::ApplyVolumes() {
+    AudioSystem& audio = runtime().system<AudioSystem>();
+    audio.SetGroupVolume(AudioGroup::Music, static_cast<float>(GameSettings::MusicVolume()) / 100.0f);
+    audio.SetGroupVolume(AudioGroup::Effects, static_cast<float>(GameSettings::EffectsVolume()) / 100.0f);
+}
+
 // Reachable from the moment it exists, so objects of the same scene set up before it
 // (a starting weapon giving its attack clip) find it.
 void AudioManager::OnCreated() {
@@ -55,7 +71,8 @@ void AudioManager::OnCreated() {
 void AudioManager::OnFirstActive() {
     Instance = this;
     for (Button* button : _buttons)
-        if (button) button->onClick.AddListener(*this, [this] { OnButtonTap(); });
+        // Before the button's own listeners: one that leaves the scene still taps.
+        if (button) button->onClick.AddListenerFirst(*this, [this] { OnButtonTap(); });
     HeroSounds::played.AddListener(*this, [this](HeroSound sound) {
         switch (sound) {
             case HeroSound::Step:
@@ -79,6 +96,8 @@ void AudioManager::OnFirstActive() {
         }
     });
     EnemySounds::getHit.AddListener(*this, [this] { OnEnemyGetHit(); });
+    ApplyVolumes();
+    GameSettings::changed.AddListener(*this, [this] { ApplyVolumes(); });
 
     const int sound = PrefsManager::GetSound();
     const float volume = static_cast<float>(sound);

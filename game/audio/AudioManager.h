@@ -49,6 +49,12 @@ public:
     static AudioManager* Create(Runtime& runtime, GameObject* parent = nullptr);
     // Fills every clip from the game's registered sounds (game/audio/sounds/).
     void UseBuiltInClips();
+    // Every button under `root`, shown or hidden, taps when pressed (but `except`).
+    // Called while the scene is built, before the manager is first active.
+    void AddTapButtons(const GameObject& root, const Button* except = nullptr);
+    // The music and effects volumes of the player's settings, on the mixer's groups
+    // (the sound switch works on the sources, so the two multiply).
+    void ApplyVolumes();
 
     void StartBattle();
     void OnMenu();

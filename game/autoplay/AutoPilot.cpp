@@ -11,7 +11,6 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "game/enemies/BossController.h"
-#include "game/enemies/DamageTally.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/enemies/EnemyTemplates.h"
@@ -190,14 +189,13 @@ void AutoPilot::Bind() {
     if (PlayerMoveController* hero = PlayerMoveController::Instance) hero->_joystick = _stick;
     _match = runtime().FindObjectOfType<MatchManager>(true);
     _screens = runtime().FindObjectOfType<ScreenStack>(true);
-    _won = _lost = _waveWon = false;
+    _won = _lost = _waveWon = _lastShown = false;
     _waitingOn = nullptr;
     if (_match) {
         wavesWon = 0;
         cardsChosen = 0;
         cardsTaken.clear();
         mostAlive = 0;
-        DamageTally::Clear();
         fixedSteps = 0;
     }
     _skill = runtime().FindObjectOfType<SkillController>(true);
@@ -293,13 +291,22 @@ void AutoPilot::UseSkill() {
     skill->_skillButton->Click();
 }
 
-bool AutoPilot::Waited(const void* screen) {
-    if (_waitingOn != screen) {
-        _waitingOn = screen;
+bool AutoPilot::Waited(Screen& screen) {
+    if (_waitingOn != &screen || _waitingShowing != screen.openings()) {
+        _waitingOn = &screen;
+        _waitingShowing = screen.openings();
         _waited = 0.0f;
+        _announced = false;
     }
     _waited += Time::unscaledDeltaTime();
-    if (_waited < answerDelay) return false;
+    // Presses are ignored during the screen's grace; a watcher also sees the rest.
+    if (!screen.acceptsPresses()) return false;
+    if (answerDelay > 0.0f && (_waited < answerDelay || screen.showingSeconds() > 0.0f)) return false;
+    if (!_announced && onScreenReady) {
+        _announced = true;
+        onScreenReady(screen);
+        return false;
+    }
     _waitingOn = nullptr;
     return true;
 }
@@ -314,19 +321,33 @@ void AutoPilot::OnFrame() {
             if (_doneFor >= 2.0f) runtime().RequestQuit();
         }
     }
-    if (playsMenu ? resting() : finished()) return;
+    const ScreenStack* screens = _screens.get();
+    Screen* top = screens && screens->isActiveAndEnabled() ? screens->top() : nullptr;
+    if (playsMenu ? resting() : finished()) {
+        // The screen the match ended on is shown to a watcher as every other one was.
+        if (!playsMenu && top && answerDelay > 0.0f && !_lastShown) _lastShown = Waited(*top);
+        return;
+    }
     const MatchManager* match = _match.get();
     if (match) {
         if (match->WaveWon() && !_waveWon) ++wavesWon;
         _waveWon = match->WaveWon();
     }
 
-    const ScreenStack* screens = _screens.get();
-    Screen* top = screens && screens->isActiveAndEnabled() ? screens->top() : nullptr;
     if (!top) {
         UseSkill();
         return;
     }
+    const bool offerTaken = _offerTakenOn == top && _offerTakenShowing == top->openings();
+    if (offers != Offers::Decline && !offerTaken)
+        if (const ScreenAction offer = top->PaidOffer()) {
+            if (!Waited(*top) || offers == Offers::Player) return;
+            _offerTakenOn = top;
+            _offerTakenShowing = top->openings();
+            ++offersTaken;
+            offer.press();
+            return;
+        }
     const ScreenAction action = top->DefaultAction();
     if (action.leavesScene && match) {
         // Going on would leave the match: it is over, and the match says how it ended.
@@ -337,7 +358,7 @@ void AutoPilot::OnFrame() {
         }
         if (!playsMenu) return;
     }
-    if (!action || !Waited(top)) return;
+    if (!action || !Waited(*top)) return;
     action.press();
 }
 

@@ -14,6 +14,7 @@
 namespace wg {
 
 class MatchManager;
+class Screen;
 class ScreenStack;
 class ScriptedStick;
 class SkillController;
@@ -35,11 +36,25 @@ class WeaponsManager;
 // reward is claimed, a panel closed, the home panel's start pressed), plays each match
 // to its end and presses the way back to the menu, taking up each new scene as it
 // comes.
+//
+// A screen's paid offer (the revive on the lose screen) it declines unless told
+// otherwise, so that a match's result does not depend on the gems in the profile.
 class AutoPilot : public Component {
 public:
+    enum class Offers {
+        Decline,  // goes on as a player who does not pay (back to the menu)
+        Accept,   // pays once per showing when the profile holds the price
+        Player,   // leaves a payable offer to the player: waits on its screen
+    };
+
     // Seconds of real time each screen stays up before the pilot answers it, so
-    // that a watcher can read it; 0 answers on the frame it opens.
+    // that a watcher can read it; 0 answers on the frame it opens. With a delay, a
+    // screen still playing what it shows (the wave track) is given that time too.
     float answerDelay = 0.0f;
+    Offers offers = Offers::Decline;
+    // Called once per showing of a screen, on the frame before the pilot answers it
+    // (or, for an offer left to the player, once it has waited its delay).
+    std::function<void(const Screen&)> onScreenReady;
     // In a window: ends the program once the match is over (after a moment on
     // its last screen) or maxSeconds of game time have passed (0: no limit).
     bool quitWhenDone = false;
@@ -58,6 +73,7 @@ public:
     int cardsChosen = 0;
     std::vector<std::string> cardsTaken;  // the id of each item whose card it took, in order
     int wavesWon = 0;
+    int offersTaken = 0;
     std::uint64_t fixedSteps = 0;
     int mostAlive = 0;  // the most enemies alive at once in this match
 
@@ -108,8 +124,9 @@ private:
     void Bind();
     // Presses the skill button when the skill is ready.
     void UseSkill();
-    // True once the screen has been up for answerDelay.
-    bool Waited(const void* screen);
+    // True once the screen has been up for answerDelay (and, with a delay, has shown
+    // all it shows); then, one frame ahead of the answer, onScreenReady is called.
+    bool Waited(Screen& screen);
 
     ScriptedStick* _stick = nullptr;
     Ref<MatchManager> _match;
@@ -118,7 +135,13 @@ private:
     float _clock = 0.0f;
     glm::vec2 _heading{0.0f};
     const void* _waitingOn = nullptr;
+    int _waitingShowing = 0;
     float _waited = 0.0f;
+    bool _announced = false;
+    bool _lastShown = false;  // the screen the match ended on has been shown
+    // The showing of a screen whose offer was taken: its offer is not taken twice.
+    const void* _offerTakenOn = nullptr;
+    int _offerTakenShowing = 0;
     float _doneFor = 0.0f;
     bool _waveWon = false;
     bool _won = false;

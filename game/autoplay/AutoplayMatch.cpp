@@ -4,19 +4,18 @@
 #include <cmath>
 #include <cstdio>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/StateHash.h"
 #include "engine/core/Transform.h"
 #include "engine/storage/SaveHealth.h"
 #include "game/autoplay/AutoPilot.h"
-#include "game/enemies/DamageTally.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/hero/PlayerMoveController.h"
 #include "game/match/MatchManager.h"
+#include "game/match/MatchStats.h"
 #include "game/profile/PrefsManager.h"
+#include "game/replay/SimulationHash.h"
 #include "game/scenes/SceneList.h"
 #include "game/skills/SkillController.h"
 
@@ -26,26 +25,21 @@ std::string AutoplayReport::ToJson() const {
     char text[512];
     std::snprintf(text, sizeof text,
                   "{\"result\": \"%s\", \"chapter\": %d, \"level\": %d, \"waves_won\": %d, \"kills\": %d, "
-                  "\"coins\": %d, \"gems\": %d, \"hero_level\": %d, \"skills_used\": %d, \"most_alive\": %d, "
-                  "\"game_seconds\": %.3f, "
-                  "\"ticks\": %llu, \"state_hash\": \"%016llx\", \"saved\": %s}",
+                  "\"coins\": %d, \"gems\": %d, \"hero_level\": %d, \"skills_used\": %d, \"revives\": %d, "
+                  "\"most_alive\": %d, "
+                  "\"game_seconds\": %.3f, \"ticks\": %llu, \"state_hash\": \"%016llx\", \"saved\": %s, "
+                  "\"damage_by_weapon\": {",
                   result.c_str(), chapter, level, wavesWon, kills, coins, gems, heroLevel, skillsUsed,
-                  mostAlive, gameSeconds, static_cast<unsigned long long>(ticks),
+                  revives, mostAlive, gameSeconds, static_cast<unsigned long long>(ticks),
                   static_cast<unsigned long long>(stateHash), saved ? "true" : "false");
-    std::string line = text;
-    if (!damage.empty()) {
-        line.pop_back();  // the closing brace
-        line += ", \"damage_by_weapon\": {";
-        const char* comma = "";
-        for (const auto& [source, amount] : damage) {
-            char amountText[32];
-            std::snprintf(amountText, sizeof amountText, "%.0f", amount);
-            line += comma + nlohmann::json(source).dump() + ": " + amountText;
-            comma = ", ";
-        }
-        line += "}}";
+    std::string json = text;
+    // Weapon ids are content ids: letters, digits and underscores, nothing to escape.
+    for (std::size_t i = 0; i < damageByWeapon.size(); ++i) {
+        std::snprintf(text, sizeof text, "%s\"%s\": %.1f", i > 0 ? ", " : "", damageByWeapon[i].first.c_str(),
+                      damageByWeapon[i].second);
+        json += text;
     }
-    return line;
+    return json + "}}";
 }
 
 void AutoplayMatch::ChooseLevel(int chapter, int level) {
@@ -75,6 +69,7 @@ AutoPilot* AutoplayMatch::Start(Runtime& runtime, std::shared_ptr<const GameCont
     runtime.LoadScene(scene);
     auto* pilot = runtime.CreateObject("AutoPilot")->AddComponent<AutoPilot>();
     pilot->answerDelay = answerDelay;
+    pilot->offers = settings.offers;
     return pilot;
 }
 
@@ -86,6 +81,7 @@ AutoPilot* AutoplayMatch::StartFromMenu(Runtime& runtime, std::shared_ptr<const 
     runtime.DontDestroyOnLoad(object);
     auto* pilot = object->AddComponent<AutoPilot>();
     pilot->answerDelay = answerDelay;
+    pilot->offers = settings.offers;
     pilot->playsMenu = true;
     pilot->onMatchOver = [&runtime, settings](AutoPilot& p) {
         p.lastReport = Report(runtime, p, settings, p.fixedSteps).ToJson();
@@ -106,10 +102,13 @@ AutoplayReport AutoplayMatch::Report(Runtime& runtime, const AutoPilot& pilot,
     report.saved = SaveHealth::AllSaved();
 
     StateHash hash;
-    hash.Add(runtime.HashState());
+    // The simulation's state, not the interface's: a recorded match (its replay's objects,
+    // the WATCH REPLAY button) hashes as an unrecorded one does, in a window or a browser.
+    hash.Add(SimulationHash::Total(runtime));
     if (const MatchManager* match = runtime.FindObjectOfType<MatchManager>(true)) {
         report.chapter = match->charter + 1;
         report.level = match->level + 1;
+        report.revives = match->revives;
         hash.Add(match->_curWave);
         hash.Add(static_cast<std::int32_t>(match->_stage));
         hash.Add(match->_elapsedTime);
@@ -130,6 +129,11 @@ AutoplayReport AutoplayMatch::Report(Runtime& runtime, const AutoPilot& pilot,
         hash.Add(hero->coins);
         hash.Add(hero->gems);
     }
+    if (const MatchStats* stats = runtime.FindObjectOfType<MatchStats>(true)) {
+        for (const WeaponDamage& weapon : stats->Summary().weapons)
+            report.damageByWeapon.emplace_back(weapon.id, weapon.damage);
+        std::sort(report.damageByWeapon.begin(), report.damageByWeapon.end());
+    }
     if (const SkillController* skill = runtime.FindObjectOfType<SkillController>(true)) {
         report.skillsUsed = skill->uses;
         hash.Add(skill->uses);
@@ -137,7 +141,6 @@ AutoplayReport AutoplayMatch::Report(Runtime& runtime, const AutoPilot& pilot,
     hash.Add(report.result);
     hash.Add(pilot.cardsChosen);
     report.cards = pilot.cardsTaken;
-    for (const auto& [source, amount] : DamageTally::Totals()) report.damage.emplace(source, amount);
     hash.Add(report.gameSeconds);
     hash.Add(ticks);
     report.stateHash = hash.value();
@@ -160,6 +163,7 @@ AutoplayReport AutoplayMatch::Run(std::shared_ptr<const GameContent> content,
                                   const AutoplaySettings& settings) {
     HeadlessRunner runner(settings.seed, kFrameSeconds);
     Runtime& runtime = runner.runtime();
+    if (settings.prepare) settings.prepare(runtime);
     AutoPilot* pilot = Start(runtime, std::move(content), settings);
     const long long frameLimit = FrameLimit(settings);
     for (long long frame = 0; frame < frameLimit && !Over(runtime, *pilot, settings); ++frame)

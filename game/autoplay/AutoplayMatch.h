@@ -1,14 +1,16 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "game/autoplay/AutoPilot.h"
 
 namespace wg {
 
-class AutoPilot;
 class GameContent;
 class Runtime;
 
@@ -18,6 +20,9 @@ struct AutoplaySettings {
     int level = 0;              // 1-based level of the chapter; 0 plays the profile's chosen level
     float maxSeconds = 600.0f;  // game time before the run is called a timeout
     int maxFrames = 0;          // frames before the run is called a timeout; 0 for no limit
+    AutoPilot::Offers offers = AutoPilot::Offers::Decline;  // what the pilot does with a revive offer
+    // Run calls it with its runtime before the match starts (the program has it record).
+    std::function<void(Runtime&)> prepare;
 };
 
 // How an autoplayed match ended.
@@ -32,6 +37,9 @@ struct AutoplayReport {
     int heroLevel = 1;
     int skillsUsed = 0;
     int mostAlive = 0;  // the most enemies alive at once
+    int revives = 0;    // revives the pilot paid for
+    // Damage dealt by each weapon owned or that struck, by weapon id in alphabetical order.
+    std::vector<std::pair<std::string, double>> damageByWeapon;
     double gameSeconds = 0.0;
     std::uint64_t ticks = 0;
     std::uint64_t stateHash = 0;
@@ -39,8 +47,6 @@ struct AutoplayReport {
     // The id of each item whose level-up card the pilot took, in order; for the
     // simulator's tables, not in the JSON line.
     std::vector<std::string> cards;
-    // The health the enemies lost, by what took it (a weapon's id, "skill", "other").
-    std::map<std::string, double, std::less<>> damage;
 
     // One JSON object on one line.
     std::string ToJson() const;

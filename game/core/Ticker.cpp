@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/core/UncaughtError.h"
 
 namespace wg {
 
@@ -53,9 +53,9 @@ void Ticker::Dispatch() {
     try {
         for (const TickDelegate& handler : *handlers) handler();
     } catch (const std::exception& e) {
-        Log::Error(std::string("Tick handler failed, rest of the step skipped: ") + e.what());
+        UncaughtError::Report(std::string("Tick handler failed, rest of the step skipped: ") + e.what());
     } catch (...) {
-        Log::Error("Tick handler failed, rest of the step skipped");
+        UncaughtError::Report("Tick handler failed, rest of the step skipped");
     }
 }
 

@@ -3,7 +3,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "game/enemies/AttackWarning.h"
 #include "game/enemies/EnemySpawner.h"
+#include "game/hero/PlayerMoveController.h"
 
 namespace wg {
 
@@ -27,9 +29,11 @@ void BossController::OnEnabled() {
 
 void BossController::UpdateLogic() {
     // No removal on _dead here: the boss always plays its whole death routine.
+    if (_dead && _warning) _warning->Show(false);  // a fallen boss strikes no more
     skillTime += Time::deltaTime();
     if (skillTime > kSkillPause && canBeShoot && !_doSkill) {
         _doSkill = true;
+        if (_warning) _warning->Show(true);
         if (_animator) {
             _animator->SetBool("Skill", true);
             _animator->ResetTrigger("GetHit");
@@ -61,6 +65,7 @@ void BossController::GetHit(float /*force*/, float /*upForce*/, float damage) {
 }
 
 void BossController::Clear() {
+    if (_warning) _warning->Show(false);
     EnemyController::Clear();
     defeatBoss.Invoke();
 }
@@ -78,11 +83,15 @@ void BossController::LoadDataFromSO() {
 
 void BossController::StartSkill() {
     if (_skill) _skill->SetActive(true);
+    if (_warning) _warning->Arm(true);
+    // The slam shakes the ground.
+    if (PlayerMoveController* hero = PlayerMoveController::Instance) hero->ShakeCamera(0.8f, 0.5f);
 }
 
 void BossController::StopSkill() {
     if (_animator) _animator->SetBool("Skill", false);
     if (_skill) _skill->SetActive(false);
+    if (_warning) _warning->Show(false);
     skillTime = 0.0f;
     _doSkill = false;
 }

@@ -8,6 +8,8 @@ namespace wg {
 // The boss of a boss wave: a visible health bar, a light fixed knock-back,
 // a skill every few seconds driven by its animation, and the full death
 // routine, at whose end `defeatBoss` tells the match the wave is won.
+class AttackWarning;
+
 class BossController : public EnemyController {
 public:
     static Event<> defeatBoss;
@@ -15,6 +17,7 @@ public:
     bool _doSkill = false;
     float skillTime = 0.0f;
     GameObject* _skill = nullptr;
+    AttackWarning* _warning = nullptr;  // shown on the ground from the skill's wind-up to its end
 
     void OnFirstActive() override;
     void OnEnabled() override;

@@ -8,7 +8,6 @@
 #include "engine/core/Time.h"
 #include "game/core/EnemySO.h"
 #include "game/core/Ticker.h"
-#include "game/enemies/DamageTally.h"
 #include "game/enemies/DeathEffect.h"
 #include "game/enemies/EnemyModel.h"
 #include "game/enemies/EnemySpawner.h"
@@ -97,7 +96,6 @@ void EnemyController::ApplyCountedHit(float damage) {
         _getCrit = true;
         damage *= 2.0f;
     }
-    DamageTally::Count(damage, _curHealth);
     _curHealth -= damage;
     _dead = _curHealth <= 0.0f;
     damageText.Show(damage, _getCrit);
@@ -109,7 +107,6 @@ void EnemyController::GetHit(float force, float upForce, float damage) {
     if (!full) {
         // The last enemy of the kill phase dies silently; a lone enemy in any other stage is untouchable.
         if (live == 1.0f && StageIsKillThem()) {
-            DamageTally::Count(damage, _curHealth);
             _curHealth -= damage;
             _dead = _curHealth <= 0.0f;
             if (_dead) StartDeath();

@@ -11,6 +11,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/enemies/DamageText.h"
 #include "game/enemies/EnemyHPSlider.h"
+#include "game/profile/GameSettings.h"
 
 namespace wg {
 
@@ -39,6 +40,8 @@ void EnemyFeedback::Unlist(std::vector<T*>& list, T& item) {
 
 void EnemyFeedback::OnCreated() {
     Instance = this;
+    showNumbers = GameSettings::DamageNumbers();
+    GameSettings::changed.AddListener(*this, [this] { showNumbers = GameSettings::DamageNumbers(); });
 }
 
 void EnemyFeedback::OnDestroyed() {
@@ -109,7 +112,7 @@ std::vector<EnemyFeedback::Placed> EnemyFeedback::Place(const CameraView& camera
         put(bar->anchor(), item);
     }
     for (const DamageText* number : _numbers) {
-        if (!number->showing()) continue;
+        if (!showNumbers || !number->showing()) continue;
         const float life = std::clamp(number->age() / DamageText::kShowTime, 0.0f, 1.0f);
         const float rise = kNumberRise * (1.0f - (1.0f - life) * (1.0f - life));
         Placed item;

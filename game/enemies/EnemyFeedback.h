@@ -45,6 +45,10 @@ public:
         float alpha = 1.0f;
     };
 
+    // The player's setting: damage numbers float over hit enemies. Off, they are
+    // still kept (the hits count the same), only not drawn.
+    bool showNumbers = true;
+
     EnemyFeedback() { raycastTarget = false; }
 
     // Where each shown bar and number lands for this view on a screen of `screen` pixels

@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/EnemySO.h"
+#include "game/enemies/AttackWarning.h"
 #include "game/enemies/BossController.h"
 #include "game/enemies/BossEvents.h"
 #include "game/enemies/DeathEffect.h"
@@ -102,6 +103,7 @@ Template Boss(int index, std::shared_ptr<const EnemySO> type) {
             area->_damage = kSkillDamage;
             skill.SetActive(false);
             boss->_skill = &skill;
+            boss->_warning = AttackWarning::Build(root, kSkillRadius);
 
             GameObject& deathPS = Child(root, "DeathPS");
             Child(deathPS, "Flash");

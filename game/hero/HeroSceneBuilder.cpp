@@ -22,6 +22,7 @@
 #include "game/hero/HeroLooks.h"
 #include "game/hero/HeroManager.h"
 #include "game/hero/HeroModel.h"
+#include "game/hero/LowHealthWarning.h"
 #include "game/hero/MoveStick.h"
 #include "game/hero/PlayerMoveController.h"
 #include "game/hero/StepScript.h"
@@ -29,6 +30,7 @@
 #include "game/hero/XPSpawner.h"
 #include "game/profile/ShopData.h"
 #include "game/profile/UpgradeContentReader.h"
+#include "game/ui/SignalLooks.h"
 #include "game/weapons/WeaponKindData.h"
 
 namespace wg::HeroSceneBuilder {
@@ -74,13 +76,18 @@ ParticleSystem* Effect(GameObject& parent, const char* name, const glm::vec4& co
 GameObject* Bonus(Runtime& runtime, const char* tag) {
     GameObject* bonus = runtime.CreateObject(tag);
     bonus->tag = tag;
+    // Each pickup a shape of its own (see SignalLooks): a disc, a diamond, a flask.
     if (std::string_view(tag) == "Coin") {
-        Look(*bonus, "Coin", PrimitiveShape::Cylinder, {0, 0.5f, 0}, {0.6f, 0.1f, 0.6f}, Rgb(0xF5C542),
-             {90, 0, 0});
+        Look(*bonus, "Coin", PrimitiveShape::Cylinder, {0, 0.5f, 0}, {0.6f, 0.1f, 0.6f},
+             SignalLooks::kCoin.color, {90, 0, 0});
     } else if (std::string_view(tag) == "Gem") {
-        Look(*bonus, "Gem", PrimitiveShape::Box, {0, 0.5f, 0}, glm::vec3(0.45f), Rgb(0xE0409A), {45, 0, 45});
+        Look(*bonus, "Gem", PrimitiveShape::Cone, {0, 0.68f, 0}, {0.5f, 0.36f, 0.5f},
+             SignalLooks::kGem.color);
+        Look(*bonus, "GemPoint", PrimitiveShape::Cone, {0, 0.32f, 0}, {0.5f, 0.36f, 0.5f},
+             SignalLooks::kGem.color, {180, 0, 0});
     } else {
-        Look(*bonus, "Flask", PrimitiveShape::Sphere, {0, 0.4f, 0}, glm::vec3(0.55f), Rgb(0xE53935));
+        Look(*bonus, "Flask", PrimitiveShape::Sphere, {0, 0.4f, 0}, glm::vec3(0.55f),
+             SignalLooks::kPotion.color);
         Look(*bonus, "Neck", PrimitiveShape::Cylinder, {0, 0.75f, 0}, {0.2f, 0.25f, 0.2f}, Rgb(0xEDE7F6));
     }
     bonus->AddComponent<SphereCollider>(kBonusRadius)->SetTrigger(true);
@@ -108,7 +115,7 @@ Template Gem() {
                         gem.tag = "XP";
                         gem.AddComponent<SphereCollider>(kGemRadius)->SetTrigger(true);
                         Look(gem, "Crystal", PrimitiveShape::Box, {0, 0.4f, 0}, glm::vec3(0.3f),
-                             Rgb(0x3DDC97), {45, 0, 45});
+                             SignalLooks::kExperience.color, {45, 0, 45});
                     }};
 }
 
@@ -160,10 +167,10 @@ PlayerMoveController* Build(Runtime& runtime, const GameContent& content, Weapon
             controller->_shopData = &ShopData::Shared();
             controller->_rotateSpeed = kRotateSpeed;
             controller->_camera = camera;
-            controller->_getXPPS = Effect(root, "GetXP", Rgb(0x3DDC97), 12);
-            controller->_getCoin = Effect(root, "GetCoin", Rgb(0xF5C542), 14);
-            controller->_getGem = Effect(root, "GetGem", Rgb(0xE0409A), 14);
-            controller->_getPotion = Effect(root, "GetPotion", Rgb(0xE53935), 20);
+            controller->_getXPPS = Effect(root, "GetXP", SignalLooks::kExperience.color, 12);
+            controller->_getCoin = Effect(root, "GetCoin", SignalLooks::kCoin.color, 14);
+            controller->_getGem = Effect(root, "GetGem", SignalLooks::kGem.color, 14);
+            controller->_getPotion = Effect(root, "GetPotion", SignalLooks::kPotion.color, 20);
 
             GameObject* levelUp = runtime.CreateObject("LevelUpEffect", &root);
             Look(*levelUp, "Ring", PrimitiveShape::Cylinder, {0, 0.05f, 0}, {2.2f, 0.05f, 2.2f},
@@ -189,6 +196,7 @@ void BuildHud(GameObject& canvas, PlayerMoveController& hero) {
     health.anchoredPosition = {0, 60};
     GameObject* hp = UiFactory::MakeSlider(canvas, "HPSlider", health, UiStyle::kRed, 100.0f);
     hero.hpSlider = hp->AddComponent<HPSlider>();
+    LowHealthWarning::Build(canvas);
 
     RectAnchoring experience;
     experience.anchorMin = {0.0f, 1.0f};

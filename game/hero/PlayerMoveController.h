@@ -81,6 +81,7 @@ public:
     WeaponParent* weaponParent = nullptr;
     VirtualCamera* _camera = nullptr;
     ShakeNoise* _noise = nullptr;
+    RoutineId _shake = 0;  // the camera shake under way
     bool zoomed = false;
     float coins = 0.0f;
     std::int32_t gems = 0;
@@ -157,6 +158,9 @@ public:
     bool StartMagnit(GameObject& pickup);
     bool IsInFlight(const GameObject& pickup) const;
     void MagnitAllXP();
+    // Shakes the camera at `strength` (the noise's gain), fading out over `seconds` of
+    // game time; nothing when the player's settings turn shake off. A hit stops it.
+    void ShakeCamera(float strength, float seconds);
 
 private:
     friend struct PlayerMoveControllerAccess;
@@ -172,6 +176,7 @@ private:
     // Hands the death to the match's loss check.
     void ReportDeath();
     Routine DamagePause();
+    Routine ShakeCor(float strength, float seconds);
     void RegenBeat();
     void Regenerate();
     // The physical side: body and collider found, made heavy and non-colliding

@@ -8,6 +8,7 @@
 #include "engine/render/VirtualCamera.h"
 #include "game/hero/PlayerMoveController.h"
 #include "game/hero/StickControl.h"
+#include "game/replay/ReplayDesk.h"
 
 namespace wg {
 
@@ -43,8 +44,11 @@ glm::vec3 RotateTowards(const glm::vec3& current, const glm::vec3& target, float
 
 void PlayerMoveController::Move() {
     if (!_joystick) return;
-    const float h = _joystick->Horizontal();
-    const float v = _joystick->Vertical();
+    // Read on the replay grid, and through the match's replay when one records or plays.
+    const glm::vec2 stick =
+        ReplayDesk::Of(runtime()).ReadStick({_joystick->Horizontal(), _joystick->Vertical()});
+    const float h = stick.x;
+    const float v = stick.y;
     const float dt = Time::deltaTime();
     const float speed = MoveSpeed();
     _moveVector = glm::vec3(h * speed * dt, 0.0f, v * speed * dt);

@@ -12,6 +12,7 @@
 #include "game/hero/HeroSounds.h"
 #include "game/hero/PlayerMoveController.h"
 #include "game/hero/StickControl.h"
+#include "game/profile/GameSettings.h"
 #include "game/profile/HeroData.h"
 #include "game/weapons/WeaponsManager.h"
 
@@ -97,8 +98,26 @@ void PlayerMoveController::FlashHit() {
     if (auto* model = _meshObj->GetComponentInChildren<HeroModel>(true)) model->Flash(kHitPause);
 }
 
+void PlayerMoveController::ShakeCamera(float strength, float seconds) {
+    if (!_noise || !GameSettings::ScreenShake() || !isActiveAndEnabled()) return;
+    if (_shake && IsRoutineRunning(_shake)) StopRoutine(_shake);
+    _shake = StartRoutine(ShakeCor(strength, seconds));
+}
+
+Routine PlayerMoveController::ShakeCor(float strength, float seconds) {
+    for (float t = 0.0f; t < seconds; t += Time::deltaTime()) {
+        _noise->amplitudeGain = strength * (1.0f - t / seconds);
+        co_await NextFrame{};
+    }
+    _noise->amplitudeGain = 0.0f;
+    _shake = 0;
+}
+
 Routine PlayerMoveController::DamagePause() {
     _elapsedTime = 0.0f;
+    // Any camera shake stops.
+    if (_shake && IsRoutineRunning(_shake)) StopRoutine(_shake);
+    _shake = 0;
     if (_noise) _noise->amplitudeGain = 0.0f;
     while (_elapsedTime < kHitPause) {
         _elapsedTime += Time::deltaTime();

@@ -205,6 +205,8 @@ void MatchManager::Win() {
         int chosen = first ? Profile::GetChosenLevelCharter1() : Profile::GetChosenLevelCharter2();
         int unlocked = first ? Profile::GetUnlockedLevelCharter1() : Profile::GetUnlockedLevelCharter2();
         int next;
+        const int levels = static_cast<int>(_charterData->levelData.size());
+        charterCompleted = level + 1 >= levels && unlocked <= level;
         if (chosen == unlocked) {
             first ? Profile::ChangeUnlockedLevel1(1) : Profile::ChangeUnlockedLevel2(1);
             next = first ? Profile::GetUnlockedLevelCharter1() : Profile::GetUnlockedLevelCharter2();
@@ -212,7 +214,7 @@ void MatchManager::Win() {
             next = chosen + 1;
         }
         first ? Profile::ChangeChosenLevel1(next) : Profile::ChangeChosenLevel2(next);
-        Profile::ChangePlayerXP(60);
+        Profile::ChangePlayerXP(kLevelExperience);
     }
 
     CreditBalances();
@@ -294,6 +296,7 @@ void MatchManager::RaiseHero() {
 
 void MatchManager::Revive() {
     RaiseHero();
+    ++revives;
     _stage = _prevStage;
 
     if (_stage == Stage::Main) {

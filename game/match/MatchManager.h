@@ -29,6 +29,8 @@ public:
     // Scene names that select the chapter (and so the profile keys).
     static constexpr const char* kForestScene = "BattleSceneForest 1";
     static constexpr const char* kIceScene = "BattleSceneIce 1";
+    // Account experience for finishing a level.
+    static constexpr int kLevelExperience = 60;
 
     UIManager* _uiManager = nullptr;
     float _maxTime = 60.0f;
@@ -49,6 +51,9 @@ public:
     Stage _prevStage = Stage::Start;
     End _end = End::Win;
     std::int32_t level = 0;
+    // The last win finished the chapter's last level for the first time.
+    bool charterCompleted = false;
+    int revives = 0;  // how often the hero was brought back in this match
 
     void OnCreated() override;
     void OnFirstActive() override;

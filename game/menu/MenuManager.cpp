@@ -7,7 +7,6 @@
 #include <limits>
 #include <system_error>
 
-#include "engine/audio/SoundSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -261,15 +260,16 @@ void MenuManager::ShowSoundMark(bool on) {
 }
 
 void MenuManager::ChangeMusic() {
-    const bool on = Profile::GetSound() == 0;
-    const float volume = on ? 1.0f : 0.0f;
+    // Off is what the profile holds as 0; the switch turns it the other way.
+    const bool wasOff = Profile::GetSound() == 0;
     if (_audioManager) {
-        if (_audioManager->audioSource1) _audioManager->audioSource1->SetVolume(volume);
-        if (_audioManager->audioSource2) _audioManager->audioSource2->SetVolume(volume);
-        _audioManager->_soundOff = !on;
+        // The audio manager's own switch, as in the pause menu, from the profile's state.
+        _audioManager->_soundOff = wasOff;
+        _audioManager->SwitchSound();
+    } else {
+        Profile::ChangeSound(wasOff ? 1 : 0);
     }
-    ShowSoundMark(on);
-    Profile::ChangeSound(on ? 1 : 0);
+    ShowSoundMark(wasOff);
 }
 
 void MenuManager::GemsToGold(int gems) {

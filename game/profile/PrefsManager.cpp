@@ -163,6 +163,14 @@ void PrefsManager::ChangeSound(int change) {
     Settings::SetInt(Keys::soundOn, change);
 }
 
+void PrefsManager::UnlockWeapon(const std::string& weaponId) {
+    Settings::SetInt(WeaponUnlockedKey(weaponId), 1);
+}
+
+bool PrefsManager::IsWeaponUnlocked(const std::string& weaponId) {
+    return Settings::GetInt(WeaponUnlockedKey(weaponId), 0) == 1;
+}
+
 void PrefsManager::ChangePlayerLevelIncrease() {
     SetMirrored(Keys::playerLevel, Saturate(std::int64_t{GetPlayerLevel()} + 1), DataTypes::playerLevel);
 }

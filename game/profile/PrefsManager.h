@@ -82,6 +82,12 @@ public:
     static void ChangePlayerLevelIncrease();
     static void ChangePlayerXP(int increase);
 
+    // Weapons that finished levels have unlocked, kept among the stored settings
+    // as "unlockedWeapon" followed by the weapon id, 1 once unlocked.
+    static std::string WeaponUnlockedKey(const std::string& weaponId) { return "unlockedWeapon" + weaponId; }
+    static void UnlockWeapon(const std::string& weaponId);
+    static bool IsWeaponUnlocked(const std::string& weaponId);
+
     // Purchases. Neither lets a balance go below 0: with less than the price they
     // change nothing and say false.
     //

@@ -16,11 +16,17 @@
 #include "game/hero/HeroSceneBuilder.h"
 #include "game/hero/PlayerMoveController.h"
 #include "game/match/MatchManager.h"
+#include "game/match/MatchStats.h"
+#include "game/menu/InstGemsAdd.h"
+#include "game/profile/PrefsManager.h"
+#include "game/replay/MatchTape.h"
 #include "game/scenes/MatchHudBuilder.h"
+#include "game/skills/SkillController.h"
 #include "game/skills/SkillsSceneBuilder.h"
 #include "game/ui/SaveNotice.h"
 #include "game/ui/UIManager.h"
 #include "game/weapons/WeaponCatalog.h"
+#include "game/weapons/WeaponTypeParent.h"
 #include "game/weapons/WeaponsManager.h"
 #include "game/weapons/WeaponsSceneBuilder.h"
 #include "game/world/TerrainSceneBuilder.h"
@@ -56,27 +62,41 @@ EnemySpawner* BuildSpawner(Runtime& runtime, const BattleSceneData& scene, GameO
     return spawner;
 }
 
+// Weapons unlocked by levels finished in earlier runs join the ones the content offers.
+void AddStoredUnlocks(WeaponCatalog& catalog) {
+    std::vector<WeaponTypeParent*>& available = catalog.weaponsList().availableWeapons;
+    for (const auto& weapon : catalog.prototypes())
+        if (PrefsManager::IsWeaponUnlocked(weapon->id) &&
+            std::find(available.begin(), available.end(), weapon.get()) == available.end())
+            available.push_back(weapon.get());
+}
+
 }  // namespace
 
 void BattleSceneBuilder::Build(Runtime& runtime, const BattleSceneData& scene,
                                const std::shared_ptr<const GameContent>& content) {
+    MatchTape::AddTo(runtime);  // first, to note the match's start before anything of it wakes
     runtime.CreateObject("Ticker")->AddComponent<Ticker>();
 
     WeaponCatalog& catalog = WeaponCatalog::For(content);
+    AddStoredUnlocks(catalog);
     PlayerMoveController* hero = HeroSceneBuilder::Build(runtime, *content, &catalog);
     TerrainSceneBuilder::Build(runtime, scene.charter, &hero->gameObject());
     EnemySpawner* spawner = BuildSpawner(runtime, scene, hero->gameObject());
     HeroSceneBuilder::BuildBonuses(runtime, *spawner);
-    AudioManager::Create(runtime);
+    AudioManager* audio = AudioManager::Create(runtime);
 
     GameObject* match = runtime.CreateObject("Match");
     auto* matchManager = match->AddComponent<MatchManager>();
     auto* ui = match->AddComponent<UIManager>();
+    match->AddComponent<MatchStats>();
+    auto* gems = match->AddComponent<InstGemsAdd>();
     hero->_matchManager = matchManager;
     spawner->matchManager = matchManager;
     matchManager->_charterData = scene.charterData;
     matchManager->level = scene.level;
     matchManager->charter = scene.charter;
+    ui->_charters = static_cast<int>(content->registry().Ids("battleScene").size());
     GameObject* heroPoints = runtime.CreateObject("HeroSpawnPoints");
     for (std::size_t i = 0; i < scene.heroSpawnPoints.size(); ++i) {
         GameObject* point = runtime.CreateObject("HeroSpawnPoint " + std::to_string(i), heroPoints);
@@ -87,13 +107,19 @@ void BattleSceneBuilder::Build(Runtime& runtime, const BattleSceneData& scene,
     GameObject* canvas = UiFactory::MakeCanvas(runtime, "Canvas");
     HeroSceneBuilder::BuildHud(*canvas, *hero);
     MatchHudBuilder::Build(*canvas, *ui);
-    SkillsSceneBuilder::Build(*canvas, *hero, *matchManager, *ui, *content);
+    SkillController* skill = SkillsSceneBuilder::Build(*canvas, *hero, *matchManager, *ui, *content);
 
     WeaponsManager* weapons = WeaponsSceneBuilder::Build(runtime, canvas, &catalog.weaponsList());
     weapons->_matchManager = matchManager;
     weapons->_uiManager = ui;
     ui->_updateScreen = weapons->chooseScreen;
+    // Paying for a revive or a heal opens the same get-gems screen as a reroll.
+    gems->addGemsScreen = weapons->GetComponent<InstGemsAdd>()->addGemsScreen;
     SaveNotice::Build(*canvas);  // last, over every screen
+
+    // Every button of the match's screens taps, but the skill's, which has its own sound.
+    for (GameObject* root : {canvas, runtime.Find("TutorialCanvas")})
+        if (root) audio->AddTapButtons(*root, skill ? skill->_skillButton : nullptr);
 }
 
 }  // namespace wg

@@ -6,10 +6,15 @@
 #include "engine/ui/UiFactory.h"
 #include "game/ui/ScreenStack.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/screens/CharterUnlockScreen.h"
+#include "game/ui/screens/ChestScreen.h"
+#include "game/ui/screens/LevelFinishedScreen.h"
 #include "game/ui/screens/LoseScreen.h"
 #include "game/ui/screens/PauseScreen.h"
 #include "game/ui/screens/ScreenWidgets.h"
+#include "game/ui/screens/SettingsPanel.h"
 #include "game/ui/screens/TutorialScreen.h"
+#include "game/ui/screens/WeaponUnlockScreen.h"
 #include "game/ui/screens/WinScreen.h"
 
 namespace wg {
@@ -82,31 +87,68 @@ void BuildPlay(GameObject& canvas, UIManager& ui) {
     ui._bossComeScreen = Banner(*game, "BossComeScreen", "BOSS IS COMING!", UiStyle::kPurple, 120.0f);
 }
 
+// The counters of a result screen follow the match as the HUD's do.
+void FollowCounters(UIManager& ui, const MatchStatsPanel& stats) {
+    ui._killTexts.push_back(stats.kills);
+    ui._coins.push_back(stats.coins);
+    ui._gems.push_back(stats.gems);
+}
+
+GameObject* RowOf(Label* label) {
+    return label->gameObject().parent();
+}
+
 void BuildScreens(GameObject& canvas, UIManager& ui, ScreenStack& stack) {
-    ui._chestBlock = Hidden(UiFactory::MakeRect(canvas, "ChestBlock", FillParent()));
     ui._winText = Banner(canvas, "WinText", "WAVE COMPLETE!", UiStyle::kYellow, 300.0f);
 
     WinScreen* win = WinScreen::Build(canvas, stack);
     ui._winScreen = &win->gameObject();
-    ui._finTime = win->finTime;
-    ui._killTexts.push_back(win->kills);
-    ui._coins.push_back(win->coins);
-    ui._gems.push_back(win->gems);
+    ui._charter = win->caption;
+    ui._finTime = win->stats.time;
+    FollowCounters(ui, win->stats);
+    ui._winGems = RowOf(win->stats.gems);
+    ui._healthSlider = win->health;
+    ui._notHealButs = win->healOffer;
+    ui._healGems = win->healGems;
+    ui._healButs = win->healed;
+    ui._chestButWin = win->chest;
     ui._nextWaveObj = win->nextWaveObj;
     ui._nextWaveButton = win->nextWaveButton;
     ui._finWaveObj = win->finWaveObj;
-    ui._finLevelButton = win->finLevelButton;
+    ui._finishButton = win->finishButton;
 
     LoseScreen* lose = LoseScreen::Build(canvas, stack);
     ui._loseScreen = &lose->gameObject();
-    ui._killTexts.push_back(lose->kills);
-    ui._coins.push_back(lose->coins);
-    ui._gems.push_back(lose->gems);
+    FollowCounters(ui, lose->stats);
+    ui._loseGems = RowOf(lose->stats.gems);
+    ui._reviveGems = lose->reviveGems;
+    ui._chestButLose = lose->chest;
     ui._backToMenuBut = lose->backToMenu;
+
+    LevelFinishedScreen* finished = LevelFinishedScreen::Build(canvas, stack);
+    ui._finLevelScreen = &finished->gameObject();
+    ui._finLevelButton = finished->finLevelButton;
+
+    WeaponUnlockScreen* weapon = WeaponUnlockScreen::Build(canvas, stack);
+    ui._unlockWeaponScreen = &weapon->gameObject();
+    ui._unlockWeaponImage = weapon->image;
+    ui._unlockWeaponName = weapon->name;
+    ui._unlockWeaponDescr = weapon->descr;
+    ui._backToMenuButUnlockWeapon = weapon->goOn;
+
+    CharterUnlockScreen* charter = CharterUnlockScreen::Build(canvas, stack);
+    ui.unlockCharter = &charter->gameObject();
+    ui._backToMenuBut2 = charter->backToMenu;
+
+    ChestScreen* chest = ChestScreen::Build(canvas, stack);
+    ui._chestBlock = &chest->gameObject();
+    ui._collectChest = chest->collect;
 
     PauseScreen* pause = PauseScreen::Build(canvas, stack);
     ui._pauseScreen = &pause->gameObject();
     ui._backToMenuButPauseMenu = pause->menu;
+    ui._soundToggle = pause->settings->soundToggle;
+    ui._musicCheck = pause->settings->musicCheck;
 }
 
 void BuildTutorials(GameObject& canvas, UIManager& ui, ScreenStack& stack) {
@@ -114,7 +156,9 @@ void BuildTutorials(GameObject& canvas, UIManager& ui, ScreenStack& stack) {
         return TutorialScreen::Build(canvas, stack, name, text, withButton);
     };
     ui._tutorGreetScreen = &panel("TutorGreetScreen", "Welcome! Survive the waves.", true)->gameObject();
-    ui._tutorMoveScreen = &panel("TutorMoveScreen", "Drag anywhere to walk.", true)->gameObject();
+    TutorialScreen* move = panel("TutorMoveScreen", "Drag anywhere to walk.", true);
+    ui._tutorMoveScreen = &move->gameObject();
+    ui._disactTutorMove = move->ok;
     TutorialScreen* kill =
         panel("TutorKillScreen", "Your weapons strike by themselves. Stay close and keep moving!", true);
     ui._tutorKillScreen = &kill->gameObject();

@@ -8,7 +8,6 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/content/JsonNode.h"
-#include "game/enemies/DamageTally.h"
 #include "game/enemies/EnemyController.h"
 #include "game/hero/PlayerMoveController.h"
 #include "game/skills/SkillData.h"
@@ -84,11 +83,9 @@ Routine SkillSkeleton::SkillEffect() {
 
 void SkillSkeleton::OnTriggerEnter(Collider& other) {
     if (!_collider || !_collider->enabled()) return;
-    if (EnemyController* enemy = EnemyOf(other)) {
-        const DamageTally::Source source("skill");
+    if (EnemyController* enemy = EnemyOf(other))
         enemy->GetHit(Modifiers::multiplHitForce, Modifiers::multiplHitForceUp,
                       Modifiers::multiplDamage * _damage);
-    }
 }
 
 void SkillSkeleton::Undo() {

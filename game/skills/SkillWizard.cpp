@@ -5,7 +5,6 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/content/JsonNode.h"
-#include "game/enemies/DamageTally.h"
 #include "game/enemies/EnemyController.h"
 #include "game/skills/SkillData.h"
 #include "game/skills/SkillKind.h"
@@ -92,11 +91,9 @@ Routine SkillWizard::SkillEffect() {
 
 void SkillWizard::OnTriggerEnter(Collider& other) {
     if (!_collider || !_collider->enabled()) return;
-    if (EnemyController* enemy = EnemyOf(other)) {
-        const DamageTally::Source source("skill");
+    if (EnemyController* enemy = EnemyOf(other))
         enemy->GetHit(_hitForce * Modifiers::multiplHitForce, Modifiers::multiplHitForceUp * _upForce,
                       Modifiers::multiplDamage * _damage);
-    }
 }
 
 void SkillWizard::Undo() {

@@ -1,9 +1,30 @@
 #include "game/ui/Screen.h"
 
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/render/Color.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiMeshBuilder.h"
 
 namespace wg {
+
+namespace {
+
+// Drawn over a screen's widgets while its grace lasts: a shade that greys them, and
+// the first thing every press there meets.
+class GraceVeil : public UiGraphic {
+public:
+    GraceVeil() { color = Rgb(0x120F24, 0.55f); }
+    float radius = 0.0f;  // the screen's own corners
+    void Draw(UiDrawContext& context, const UiRect& rect) const override {
+        context.builder.Solid(rect, color * context.tint, radius);
+    }
+};
+
+}  // namespace
 
 ScreenAction ScreenAction::Pressing(Button* button, bool leavesScene) {
     ScreenAction action;
@@ -40,7 +61,38 @@ void Screen::Close() {
 }
 
 void Screen::OnEnabled() {
+    ++_openings;
+    RestartGrace();
     if (ScreenStack* stack = _stack.get()) stack->Push(*this);
+}
+
+void Screen::RestartGrace() {
+    _shownFor = 0.0f;
+    ShowVeil(inputGrace > 0.0f);
+}
+
+void Screen::OnFrame() {
+    if (_shownFor >= inputGrace) return;
+    _shownFor += Time::unscaledDeltaTime();
+    if (_shownFor >= inputGrace) ShowVeil(false);
+}
+
+void Screen::ShowVeil(bool shown) {
+    GameObject& root = gameObject();
+    if (!shown) {
+        if (_veil) _veil->SetActive(false);
+        return;
+    }
+    if (!_veil) {
+        _veil = runtime().CreateObject("InputGrace", &root);
+        _veil->AddComponent<RectTransform>()->Stretch();
+        auto* veil = _veil->AddComponent<GraceVeil>();
+        if (const auto* panel = root.GetComponent<Image>(); panel && panel->shape == ImageShape::Rounded)
+            veil->radius = panel->cornerRadius;
+    } else {
+        _veil->SetAsLastSibling();  // over widgets built after it
+    }
+    _veil->SetActive(true);
 }
 
 void Screen::OnDisabled() {

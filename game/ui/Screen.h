@@ -31,13 +31,20 @@ struct ScreenAction {
 // It is also the screen's input trap: as the root's graphic it draws nothing and,
 // when the screen traps input, takes every press that none of its widgets takes,
 // wherever it lands, so nothing below reacts.
+//
+// A screen with an input grace ignores presses for that long (real time) after it
+// appears: a veil over its widgets greys them and takes the presses, so a finger still
+// steering when a choice or a result comes up picks nothing by accident.
 class Screen : public UiGraphic {
 public:
     // Declares no time scale: the screen leaves game time as the screens below it set it.
     static constexpr float kLeavesTime = -1.0f;
+    // The grace of the level-up choice and of every result screen, in real seconds.
+    static constexpr float kResultGrace = 0.6f;
 
     float timeScale = kLeavesTime;  // 0 freezes game time, 0.1 slows it, kLeavesTime leaves it
     bool trapsInput = true;         // the stick, the HUD and the screens below stop reacting
+    float inputGrace = 0.0f;        // seconds after it appears during which presses do nothing
 
     // Adds a screen of kind T to `root` (with the canvas that lets the stack raise it
     // over the others), on `stack`; `root` stays as it is, shown or hidden.
@@ -54,18 +61,36 @@ public:
     const Screen* partOf() const { return _partOf.get(); }
 
     virtual ScreenAction DefaultAction() { return {}; }
+    // What a player who pays for the screen's offer presses (the lose screen's revive);
+    // nothing when the screen makes none, or none the player can pay for now.
+    virtual ScreenAction PaidOffer() { return {}; }
+    // Real seconds the screen takes to show everything it shows once it is up (an
+    // animation), for someone who waits to read it.
+    virtual float showingSeconds() const { return 0.0f; }
     bool holdsTime() const { return timeScale >= 0.0f; }
+
+    // Whether presses reach its widgets now: the input grace is over.
+    bool acceptsPresses() const { return _shownFor >= inputGrace; }
+    // Starts the grace again, as if the screen had just appeared (new cards dealt).
+    void RestartGrace();
+    // How many times it has been opened, so one showing can be told from the next.
+    int openings() const { return _openings; }
 
     void Draw(UiDrawContext&, const UiRect&) const override {}
     bool Hit(const UiRect&, const glm::vec2&) const override { return trapsInput; }
 
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnFrame() override;
 
 private:
     static void Prepare(GameObject& root);
+    void ShowVeil(bool shown);
 
     Ref<ScreenStack> _stack;
+    float _shownFor = 0.0f;
+    int _openings = 0;
+    GameObject* _veil = nullptr;
     Ref<Screen> _partOf;
 };
 

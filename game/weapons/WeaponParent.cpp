@@ -9,10 +9,10 @@
 #include "game/audio/AudioManager.h"
 #include "game/audio/SoundRegistry.h"
 #include "game/core/Ticker.h"
-#include "game/enemies/DamageTally.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/hero/PlayerMoveController.h"
+#include "game/match/MatchStats.h"
 #include "game/profile/HeroData.h"
 #include "game/profile/ShopData.h"
 #include "game/profile/StatFormula.h"
@@ -115,8 +115,14 @@ void WeaponParent::HitEnemyOn(GameObject& target) {
     auto* enemy = target.GetComponent<EnemyController>();
     if (!enemy) return;
     const WeaponHit hit = HitValues();
-    const DamageTally::Source source(typeParent ? std::string_view(typeParent->id) : std::string_view());
+    const float before = enemy->_curHealth;
     enemy->GetHit(hit.force, hit.upForce, hit.damage);
+    CreditHit(*enemy, before);
+}
+
+void WeaponParent::CreditHit(const EnemyController& enemy, float before) const {
+    if (MatchStats* stats = MatchStats::Instance; stats && typeParent)
+        stats->AddDamage(*typeParent, std::clamp(before - enemy._curHealth, 0.0f, std::max(before, 0.0f)));
 }
 
 GameObject& WeaponParent::HitObject(Collider& other) {

@@ -75,6 +75,10 @@ public:
     WeaponHit HitValues() const;
     // Hands the hit to the enemy on `target`, if it has one.
     void HitEnemyOn(GameObject& target);
+    // Credits the match's statistics with what a hit of this weapon took off `enemy`,
+    // whose health was `before`: never more than it had. Every way a weapon deals
+    // damage goes through here.
+    void CreditHit(const EnemyController& enemy, float before) const;
     // The object a contact touched: the collider's own, or the object of the body it
     // belongs to when the shape sits on a child of the enemy.
     static GameObject& HitObject(Collider& other);

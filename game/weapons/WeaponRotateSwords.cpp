@@ -2,12 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Color.h"
-#include "game/enemies/DamageTally.h"
 #include "game/enemies/EnemyController.h"
 #include "game/weapons/Modifiers.h"
 #include "game/weapons/WeaponKind.h"
 #include "game/weapons/WeaponPrefabs.h"
-#include "game/weapons/WeaponTypeParent.h"
 
 namespace wg {
 
@@ -44,8 +42,9 @@ void Build(GameObject& levelObject, const WeaponKindData& type, int level) {
 void WeaponRotateSwords::OnTriggerEnter(Collider& other) {
     auto* enemy = HitObject(other).GetComponent<EnemyController>();
     if (!enemy) return;
-    const DamageTally::Source source(typeParent ? std::string_view(typeParent->id) : std::string_view());
+    const float before = enemy->_curHealth;
     enemy->GetHit(_damage * Modifiers::multiplDamage * weapDamageModif);
+    CreditHit(*enemy, before);
 }
 
 }  // namespace wg

@@ -11,6 +11,7 @@
 #include "game/hero/PlayerMoveController.h"
 #include "game/match/MatchManager.h"
 #include "game/menu/InstGemsAdd.h"
+#include "game/ui/Screen.h"
 #include "game/ui/UIManager.h"
 #include "game/weapons/BoughtCell.h"
 #include "game/weapons/Modifiers.h"
@@ -125,7 +126,12 @@ void WeaponsManager::CreateScreen() {
     CreateButton(but3);
 
     // Shown, the choice screen sits on the screen stack, which freezes game time under it.
-    if (chooseScreen) chooseScreen->SetActive(true);
+    if (chooseScreen) {
+        // New cards under a finger still down count as new: their grace starts again.
+        if (chooseScreen->activeSelf())
+            if (auto* screen = chooseScreen->GetComponent<Screen>()) screen->RestartGrace();
+        chooseScreen->SetActive(true);
+    }
 
     const PlayerMoveController* hero = PlayerMoveController::Instance;
     if (_matchManager && _matchManager->needTutor && _uiManager && hero && hero->_level == 2.0f)
@@ -222,7 +228,9 @@ void WeaponsManager::Reroll() {
 }
 
 void WeaponsManager::UnlockWeapon(WeaponTypeParent* weapon) {
-    if (weaponsData && weapon) weaponsData->availableWeapons.push_back(weapon);
+    if (!weaponsData || !weapon) return;
+    auto& available = weaponsData->availableWeapons;
+    if (std::find(available.begin(), available.end(), weapon) == available.end()) available.push_back(weapon);
 }
 
 }  // namespace wg

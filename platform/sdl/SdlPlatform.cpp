@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlPlatform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -101,6 +102,20 @@ void SdlPlatform::InjectClick(const glm::vec2& windowPosition) {
     e.button.y = static_cast<Sint32>(windowPosition.y);
     SDL_PushEvent(&e);
     _pendingReleases.push_back(windowPosition);
+}
+
+void SdlPlatform::InjectTouch(Touch phase, const glm::vec2& windowPosition) {
+    int w = 1, h = 1;
+    _window.Size(w, h);
+    SDL_Event e{};
+    e.type = phase == Touch::Down ? SDL_FINGERDOWN : phase == Touch::Move ? SDL_FINGERMOTION : SDL_FINGERUP;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = 1;
+    e.tfinger.x = windowPosition.x / static_cast<float>(std::max(w, 1));
+    e.tfinger.y = windowPosition.y / static_cast<float>(std::max(h, 1));
+    e.tfinger.pressure = phase == Touch::Up ? 0.0f : 1.0f;
+    e.tfinger.windowID = SDL_GetWindowID(_window.Handle());
+    SDL_PushEvent(&e);
 }
 
 void SdlPlatform::InjectKey(Key key) {
@@ -261,11 +276,14 @@ void SdlPlatform::Render(Runtime& runtime) {
 void SdlPlatform::Run(Runtime& runtime, int maxFrames) {
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    double owed = 0.0;  // real time not yet given to a frame, under a tenth of a millisecond
     for (int frame = 0; (maxFrames <= 0 || frame < maxFrames) && !runtime.quitRequested(); ++frame) {
         const Uint64 now = SDL_GetPerformanceCounter();
-        const float dt = static_cast<float>(static_cast<double>(now - last) / frequency);
+        const double seconds = std::clamp(static_cast<double>(now - last) / frequency, 0.001, 0.1) + owed;
         last = now;
-        runtime.Frame(std::clamp(dt, 1.0f / 1000.0f, 0.1f));
+        const double tenths = std::floor(seconds * 1e4);
+        owed = seconds - tenths / 1e4;
+        runtime.Frame(static_cast<float>(tenths / 1e4));
     }
 }
 

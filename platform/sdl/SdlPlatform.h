@@ -39,9 +39,14 @@ public:
     void InjectClick(const glm::vec2& windowPosition);
     // The same for a key: pressed now, released at the next poll.
     void InjectKey(Key key);
+    // One finger's touch at window coordinates pushed into SDL's queue (down, a move, up),
+    // handled as a real touch is. There is one injected finger.
+    enum class Touch { Down, Move, Up };
+    void InjectTouch(Touch phase, const glm::vec2& windowPosition);
 
     // Frames until the runtime asks to quit or maxFrames have run (0: no limit); each frame
-    // is given the real time since the last one, clamped so a stall is not a leap.
+    // is given the real time since the last one in whole tenths of a millisecond, the rest
+    // carried to the next (so a replay stores each in a byte), clamped so a stall is not a leap.
     static void Run(Runtime& runtime, int maxFrames);
 
     SdlWindow& window() { return _window; }

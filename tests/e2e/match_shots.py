@@ -10,6 +10,8 @@ import sys
 
 GRASS = [(0x70, 0xC1, 0x5F), (0x5F, 0xA9, 0x50)]
 CARD = (0x45, 0x3F, 0x73)
+# A card in the choice's first moment, under the veil that keeps presses off it.
+VEILED_CARD = (0x29, 0x25, 0x48)
 TIMER_PANEL = (0x26, 0x22, 0x43)
 
 
@@ -64,7 +66,8 @@ def battle(shot):
 
 
 def cards(shot):
-    return all(near(pixel(shot, 0.889, fy), CARD, 10) for fy in (0.37, 0.547, 0.724))
+    return any(all(near(pixel(shot, 0.889, fy), look, 10) for fy in (0.37, 0.547, 0.724))
+               for look in (CARD, VEILED_CARD))
 
 
 def main():

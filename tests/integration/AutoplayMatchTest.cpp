@@ -13,6 +13,7 @@
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
+#include "engine/storage/DataFolder.h"
 #include "game/autoplay/AutoPilot.h"
 #include "game/autoplay/AutoplayMatch.h"
 #include "game/content/ContentLoader.h"
@@ -30,6 +31,7 @@
 #include "game/weapons/WeaponsManager.h"
 #include "support/DataFolderScope.h"
 #include "support/ForkedRuns.h"
+#include "unit/content/ContentFixture.h"
 
 namespace wg {
 namespace {
@@ -66,6 +68,13 @@ TEST(AutoplayMatch, PlaysAWholeMatchSanelyAndTheSameSeedRepeatsIt) {
     EXPECT_GT(dealt, 0.0);
     ASSERT_FALSE(first.cards.empty());
     EXPECT_GT(line["damage_by_weapon"].value(first.cards.front(), 0.0), 0.0) << "the first card's weapon";
+
+    // Every weapon's damage, by id in alphabetical order; the starting sword struck.
+    ASSERT_FALSE(first.damageByWeapon.empty());
+    for (std::size_t i = 1; i < first.damageByWeapon.size(); ++i)
+        EXPECT_LT(first.damageByWeapon[i - 1].first, first.damageByWeapon[i].first);
+    EXPECT_NE(first.ToJson().find("\"damage_by_weapon\": {\""), std::string::npos);
+    EXPECT_EQ(first.revives, 0) << "the pilot declines the revive unless told otherwise";
 
     const AutoplayReport again = Play(7);
     EXPECT_EQ(again.ToJson(), first.ToJson());
@@ -125,6 +134,47 @@ TEST(AutoplayMatch, ThePilotResumesAPauseAtOnce) {
     const double before = runner.runtime().clock().gameTime;
     runner.Frames(10);
     EXPECT_GT(runner.runtime().clock().gameTime, before);
+}
+
+// The revive offer: declined by default, so a match's line does not hang on the
+// gems in the profile; taken when asked, once per loss while the profile holds the
+// price, which leaves the file at once; left to a player, who never comes headless,
+// until the time limit. A frail hero falls early, and again after a revive.
+TEST(AutoplayMatch, ThePilotDeclinesTheReviveUnlessToldOtherwise) {
+    struct Case {
+        const char* name;
+        AutoPilot::Offers offers;
+        int revives;
+        int gemsSpent;
+        const char* result;
+    };
+    const Case cases[] = {{"declined", AutoPilot::Offers::Decline, 0, 0, "lose"},
+                          {"accepted while the gems last", AutoPilot::Offers::Accept, 1, 10, "lose"},
+                          {"left to the player", AutoPilot::Offers::Player, 0, 0, "timeout"}};
+    test::ContentCopy files;
+    // A hero slow enough for the crowd to catch however well he steers, and felled by one blow.
+    files.Edit("heroes.json", [](nlohmann::json& d) {
+        d["heroData"]["heroMaxHealth"] = 2.0;
+        d["heroData"]["heroSpeed"] = 0.5;
+    });
+    const auto content = ContentLoader::Load(files.root());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::DataFolderScope data;
+        JSONSaver::CheckFile();
+        PrefsManager::ChangeGems(15);  // one revive, not two
+        AutoplaySettings settings;
+        settings.seed = 11;
+        settings.maxSeconds = 120.0f;
+        settings.offers = c.offers;
+        const AutoplayReport report = AutoplayMatch::Run(content, settings);
+        SCOPED_TRACE(report.ToJson());
+        EXPECT_EQ(report.revives, c.revives);
+        EXPECT_EQ(report.result, c.result);
+        std::ifstream file(DataFolder::Path() / "data.json");
+        EXPECT_EQ(nlohmann::json::parse(file).at("gems").get<int>(), 15 + report.gems - c.gemsSpent);
+        JSONSaver::ResetForTesting();
+    }
 }
 
 // Every level of both chapters, with a fresh hero and with every upgrade

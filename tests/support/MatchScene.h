@@ -24,6 +24,7 @@
 #include "game/profile/JSONSaver.h"
 #include "game/profile/PrefsManager.h"
 #include "game/scenes/SceneList.h"
+#include "game/ui/Screen.h"
 #include "game/ui/UIManager.h"
 #include "game/weapons/WeaponsManager.h"
 #include "support/DataFolderScope.h"
@@ -110,6 +111,8 @@ protected:
     void ReachWinScreen() {
         ASSERT_TRUE(runner.Until([&] { return ui()._winScreen->activeSelf(); }, 400));
     }
+    // Real time past a result screen's input grace: its widgets take presses again.
+    void PassGrace() { runner.RealSeconds(Screen::kResultGrace + 0.05f); }
     void KillHero() {
         hero()._curHealth = 0.0f;
         Hero::healthChange.Invoke();

@@ -23,7 +23,10 @@ public:
     using Chooser = std::function<int(const WeaponsManager&)>;
     Chooser chooser;
 
-    LevelUpScreen() { timeScale = 0.0f; }
+    LevelUpScreen() {
+        timeScale = 0.0f;
+        inputGrace = kResultGrace;
+    }
 
     // The hidden choice screen under `parent`, its cards, cells and reroll buttons
     // handed to `manager`.

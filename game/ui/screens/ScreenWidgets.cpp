@@ -32,3 +32,34 @@ Label* Counter(GameObject& parent, const std::string& name, Icon icon, glm::vec4
 }
 
 }  // namespace wg::ScreenWidgets
+
+namespace wg::ScreenWidgets {
+
+Label* Caption(GameObject& screen) {
+    return Text(screen, "Charter", AnchoredBox({0.5f, 1.0f}, {900.0f, 64.0f}, {0.0f, -170.0f}), "",
+                UiStyle::kFontBody * 1.1f, TextAlign::MiddleCenter, UiStyle::kText);
+}
+
+RectAnchoring TrackPlace() {
+    return AnchoredBox({0.5f, 1.0f}, {900.0f, 100.0f}, {0.0f, -250.0f});
+}
+
+RectAnchoring StatsPlace() {
+    return AnchoredBox({0.5f, 1.0f}, {900.0f, 612.0f}, {0.0f, -370.0f});
+}
+
+RectAnchoring OfferPlace() {
+    return AnchoredBox({0.5f, 1.0f}, {900.0f, 140.0f}, {0.0f, -1005.0f});
+}
+
+RectAnchoring GoOnPlace() {
+    return AnchoredBox({0.5f, 0.0f}, {560.0f, 150.0f}, {60.0f, 60.0f});
+}
+
+Button* ChestButton(GameObject& screen) {
+    return ButtonOf(UiFactory::MakeButton(screen, "Chest",
+                                          AnchoredBox({0.0f, 0.0f}, {150.0f, 150.0f}, {60.0f, 60.0f}), "",
+                                          UiStyle::kPanelLight, Icon::Named("chest")));
+}
+
+}  // namespace wg::ScreenWidgets

@@ -20,6 +20,17 @@ Label* Title(GameObject& screen, float width, const std::string& text, glm::vec4
 // An icon and a number beside it, as one row of counters, `y` down from the top.
 Label* Counter(GameObject& parent, const std::string& name, Icon icon, glm::vec4 tint, float y);
 
+// The result screens (win, lose, level finished) share one frame: the title, the
+// chapter and level under it, the wave track, the statistics, a row for the screen's
+// offer, and the way on along the bottom with the chest beside it.
+inline constexpr glm::vec2 kResultSize{980.0f, 1400.0f};
+Label* Caption(GameObject& screen);
+RectAnchoring TrackPlace();
+RectAnchoring StatsPlace();
+RectAnchoring OfferPlace();
+RectAnchoring GoOnPlace();
+Button* ChestButton(GameObject& screen);
+
 }  // namespace ScreenWidgets
 
 }  // namespace wg

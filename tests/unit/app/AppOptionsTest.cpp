@@ -49,6 +49,39 @@ TEST(AppOptionsTest, ReadsTheMatchAndAutoplayOptions) {
     EXPECT_EQ(plain.level, 0);  // the profile's chosen level
 }
 
+TEST(AppOptionsTest, ReadsTheReviveChoiceTheScreensPicturesAndClicksThatWaitForAScreen) {
+    const auto r = ParseAppOptions({"--autoplay", "--revive", "player", "--shots", "out/shots", "--click",
+                                    "175,642@LoseScreen", "--click", "1,2@9"});
+    ASSERT_EQ(r.error, "");
+    const AppOptions& o = r.options;
+    EXPECT_EQ(o.revive, AutoPilot::Offers::Player);
+    EXPECT_EQ(o.shots, "out/shots");
+    ASSERT_EQ(o.clicks.size(), 2u);
+    EXPECT_EQ(o.clicks[0].screen, "LoseScreen");
+    EXPECT_FLOAT_EQ(o.clicks[0].y, 642.0f);
+    EXPECT_EQ(o.clicks[1].screen, "");
+    EXPECT_EQ(o.clicks[1].frame, 9);
+    EXPECT_EQ(ParseAppOptions({"--revive", "accept"}).options.revive, AutoPilot::Offers::Accept);
+    EXPECT_EQ(ParseAppOptions({}).options.revive, AutoPilot::Offers::Decline);
+}
+
+TEST(AppOptionsTest, ReadsDragsAndAReplay) {
+    const auto r = ParseAppOptions({"--drag", "270,700:380.5,560@120-260", "--drag", "1,2:3,4@5", "--replay",
+                                    "replays/match.wgr", "--headless"});
+    ASSERT_EQ(r.error, "");
+    const AppOptions& o = r.options;
+    ASSERT_EQ(o.drags.size(), 2u);
+    EXPECT_FLOAT_EQ(o.drags[0].fromX, 270.0f);
+    EXPECT_FLOAT_EQ(o.drags[0].fromY, 700.0f);
+    EXPECT_FLOAT_EQ(o.drags[0].toX, 380.5f);
+    EXPECT_FLOAT_EQ(o.drags[0].toY, 560.0f);
+    EXPECT_EQ(o.drags[0].first, 120);
+    EXPECT_EQ(o.drags[0].last, 260);
+    EXPECT_EQ(o.drags[1].first, 5);
+    EXPECT_EQ(o.drags[1].last, 35);  // half a second of frames unless told
+    EXPECT_EQ(o.replay, "replays/match.wgr");
+}
+
 // --chapter and --level are the shortcut straight into a battle; without them a window
 // opens the menu, and an autopilot there may be told how many matches to play.
 TEST(AppOptionsTest, ABattleIsAskedForByChapterOrLevelAndMatchesCountTheAutopilots) {
@@ -126,12 +159,23 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgs{{"--click", "0x10,5"}, "--click expects"},
         BadArgs{{"--chapter", "3"}, "--chapter expects 1 or 2"}, BadArgs{{"--level", "0"}, "--level expects"},
         BadArgs{{"--screenshot-every", "5"}, "needs --screenshot"},
+        BadArgs{{"--revive", "yes"}, "--revive expects decline, accept or player"},
+        BadArgs{{"--revive"}, "--revive expects"}, BadArgs{{"--shots"}, "--shots expects"},
+        BadArgs{{"--shots", "dir"}, "--shots needs --autoplay"},
+        BadArgs{{"--click", "1,2@LoseScreen"}, "--click X,Y@SCREEN needs --autoplay"},
+        BadArgs{{"--autoplay", "--click", "1,2@Lose-Screen"}, "--click expects"},
         BadArgs{{"--matches", "2"}, "needs --autoplay"},
         BadArgs{{"--autoplay", "--matches", "0"}, "--matches expects"},
         BadArgs{{"--weapons"}, "--weapons expects"}, BadArgs{{"--weapons", "aura:4"}, "must be 1, 2 or 3"},
         BadArgs{{"--weapons", "aura,,blades"}, "an empty weapon id"},
         BadArgs{{"--weapons", "aura,aura:2"}, "\"aura\" twice"},
-        BadArgs{{"--sead", "4"}, "unknown option '--sead'"}));
+        BadArgs{{"--sead", "4"}, "unknown option '--sead'"}, BadArgs{{"--drag", "1,2@3"}, "--drag expects"},
+        BadArgs{{"--drag", "1,2:3,4@9-9"}, "--drag expects"},
+        BadArgs{{"--drag", "1,2:3,4"}, "--drag expects"}, BadArgs{{"--replay"}, "--replay expects"},
+        BadArgs{{"--replay", "a.wgr", "--seed", "3"}, "does not go with --demo, --autoplay, --seed"},
+        BadArgs{{"--replay", "a.wgr", "--chapter", "1"}, "does not go with"},
+        BadArgs{{"--autoplay", "--replay", "a.wgr"}, "does not go with"},
+        BadArgs{{"--replay", "a.wgr", "--weapons", "aura"}, "does not go with"}));
 
 // The number of levels is the content's: a level past the chapter's last is
 // refused with the range, never played as the last one.

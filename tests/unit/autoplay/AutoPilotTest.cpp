@@ -186,6 +186,8 @@ struct AutoPilotScreens : test::MatchScene {
         weapons().levelUpsToShow.push_back(hero()._level);
         weapons().CreateScreen();
     }
+    // Frames of a screen's input grace, during which no press takes.
+    static int GraceFrames() { return static_cast<int>(std::ceil(Screen::kResultGrace / 0.02f)) + 1; }
 };
 
 TEST_F(AutoPilotScreens, AnswersTheTopScreenWithItsDefaultAction) {
@@ -214,7 +216,7 @@ TEST_F(AutoPilotScreens, AnswersTheTopScreenWithItsDefaultAction) {
              dealAndNote();
              ui().ShowTutor(ui()._tutorLevelUpScreen);
          },
-         2,
+         2 + GraceFrames(),
          [&] {
              EXPECT_FALSE(ui()._tutorLevelUpScreen->activeSelf());
              EXPECT_FALSE(weapons().isChoiceOpen());
@@ -228,7 +230,7 @@ TEST_F(AutoPilotScreens, AnswersTheTopScreenWithItsDefaultAction) {
              weapons()._rerollGems->Click();
              ASSERT_NE(stack->top(), &ScreenOn(ui()._updateScreen));
          },
-         2,
+         2 + GraceFrames(),
          [&] {
              EXPECT_TRUE(stack->screens().empty());
              EXPECT_EQ(pick->_level, pickLevel + 1);
@@ -271,7 +273,8 @@ TEST_F(AutoPilotScreens, UsesTheSkillWheneverItIsReady) {
 }
 
 // A way on that leaves the match is not taken: the match is over, won or lost
-// as the match says, and the pilot stays on its last screen.
+// as the match says, and the pilot stays on its last screen. A won level goes
+// through the win screen to the level-finished screen, whose way on leaves.
 TEST_F(AutoPilotScreens, StopsAtAScreenThatWouldLeaveTheMatch) {
     struct Case {
         const char* name;
@@ -289,13 +292,15 @@ TEST_F(AutoPilotScreens, StopsAtAScreenThatWouldLeaveTheMatch) {
             KillHero();
             ASSERT_TRUE(runner.Until([&] { return ui()._loseScreen->activeSelf(); }, 2000));
         }
+        EXPECT_TRUE(runner.Until([&] { return pilot->finished(); }, 4 * GraceFrames()));
         runner.Frames(3);
         EXPECT_TRUE(pilot->finished());
         EXPECT_EQ(pilot->won(), c.won);
         EXPECT_EQ(pilot->lost(), !c.won);
         EXPECT_EQ(pilot->wavesWon, c.won ? 1 : 0);
         EXPECT_EQ(runner.runtime().activeSceneName(), MatchManager::kForestScene);
-        EXPECT_NE(stack->top(), nullptr);
+        ASSERT_NE(stack->top(), nullptr);
+        EXPECT_EQ(stack->top()->gameObject().name, c.won ? "FinLevelScreen" : "LoseScreen");
     }
 }
 

@@ -61,6 +61,23 @@ TEST(EventTest, RemoveListenersOfOneOwner) {
     EXPECT_EQ(calls, 100);
 }
 
+// A listener put first hears a raise before one that destroys its owner.
+TEST(EventTest, AListenerPutFirstIsCalledBeforeTheOthers) {
+    HeadlessRunner runner;
+    Runtime& rt = runner.runtime();
+    Event<> click;
+    std::vector<std::string> heard;
+    auto* button = rt.CreateObject("button")->AddComponent<Listener>();
+    auto* sound = rt.CreateObject("sound")->AddComponent<Listener>();
+    click.AddListener(*button, [&] {
+        heard.push_back("leave");
+        rt.DestroyImmediate(&sound->gameObject());
+    });
+    click.AddListenerFirst(*sound, [&] { heard.push_back("tap"); });
+    click.Invoke();
+    EXPECT_EQ(heard, (std::vector<std::string>{"tap", "leave"}));
+}
+
 TEST(ObjectPoolTest, HandsOutTheMostRecentlyReturnedAndKeepsAtMostMax) {
     int made = 0;
     std::vector<std::string> calls;

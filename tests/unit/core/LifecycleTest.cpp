@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/HeadlessRunner.h"
+#include "engine/core/Log.h"
+#include "engine/core/UncaughtError.h"
 #include "support/Recorder.h"
 
 namespace wg {
@@ -200,6 +204,71 @@ TEST_F(LifecycleTest, FixedStepHooksRunAfterEveryComponentsFixedStepInTheirOrder
     rt.clock().timeScale = 0.0f;
     rt.Frame(step);
     EXPECT_EQ(journal, (Journal{"a:frame", "b:frame"})) << "a frozen frame runs no step and no hook";
+}
+
+// The runtime's safety nets report what they catch, so a match can keep its replay; the
+// frame goes on.
+TEST_F(LifecycleTest, CaughtFailuresAreLoggedAndAnnounced) {
+    struct Throws : Component {
+        void OnFixedStep() override { throw std::runtime_error("broken step"); }
+    };
+    struct Counts : Component {
+        int steps = 0;
+        void OnFixedStep() override { ++steps; }
+    };
+    rt.CreateObject("thrower")->AddComponent<Throws>();
+    auto* after = rt.CreateObject("counter")->AddComponent<Counts>();
+    std::vector<std::string> announced;
+    const Object owner;
+    UncaughtError::onReported.AddListener(owner,
+                                          [&](const std::string& message) { announced.push_back(message); });
+    LogCapture log;
+    rt.Frame(rt.clock().fixedDeltaTime);
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced[0], "OnFixedStep of thrower failed: broken step");
+    EXPECT_TRUE(log.Contains("OnFixedStep of thrower failed: broken step"));
+    EXPECT_EQ(after->steps, 1);
+}
+
+// A press can tell where in the frame it came: the platform's events, the steps, or the
+// updates after them.
+TEST_F(LifecycleTest, TheFrameSaysWhereItStands) {
+    using Phase = Runtime::FramePhase;
+    struct Events : Platform {
+        std::vector<Phase>* seen;
+        explicit Events(std::vector<Phase>* s) : seen(s) {}
+        void PollEvents(Runtime& r) override { seen->push_back(r.framePhase()); }
+    };
+    struct Watcher : Component {
+        std::vector<Phase>* seen = nullptr;
+        void OnFixedStep() override { seen->push_back(runtime().framePhase()); }
+        void OnFrame() override { seen->push_back(runtime().framePhase()); }
+    };
+    std::vector<Phase> seen;
+    rt.SetPlatform(std::make_unique<Events>(&seen));
+    rt.CreateObject("watcher")->AddComponent<Watcher>()->seen = &seen;
+    EXPECT_EQ(rt.framePhase(), Phase::Idle);
+    rt.Frame(rt.clock().fixedDeltaTime);
+    EXPECT_EQ(seen, (std::vector<Phase>{Phase::Events, Phase::Steps, Phase::Updates}));
+    EXPECT_EQ(rt.framePhase(), Phase::Idle);
+}
+
+// A window handed on leaves the runtime with a platform that does nothing.
+TEST_F(LifecycleTest, APlatformHandedOnLeavesANullOne) {
+    struct Counting : Platform {
+        int* polls;
+        explicit Counting(int* p) : polls(p) {}
+        void PollEvents(Runtime&) override { ++*polls; }
+    };
+    int polls = 0;
+    rt.SetPlatform(std::make_unique<Counting>(&polls));
+    rt.Frame(0.01f);
+    std::unique_ptr<Platform> handed = rt.ReleasePlatform();
+    rt.Frame(0.01f);
+    EXPECT_EQ(polls, 1);
+    ASSERT_TRUE(handed);
+    handed->PollEvents(rt);
+    EXPECT_EQ(polls, 2);
 }
 
 }  // namespace

@@ -157,5 +157,15 @@ TEST(RandomTest, SameSeedSameSequence) {
     EXPECT_TRUE(differs);
 }
 
+// A generator put back where another stood draws what that one draws next.
+TEST(RandomTest, RestoreContinuesAnotherGeneratorsSequence) {
+    RandomSource original(42);
+    for (int i = 0; i < 17; ++i) original.NextU32();
+    RandomSource copy(1);
+    copy.Restore(original.seed(), original.state(), original.increment());
+    EXPECT_EQ(copy.seed(), 42u);
+    for (int i = 0; i < 100; ++i) ASSERT_EQ(copy.NextU32(), original.NextU32()) << i;
+}
+
 }  // namespace
 }  // namespace wg

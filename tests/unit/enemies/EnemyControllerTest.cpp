@@ -5,7 +5,6 @@
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/CameraLens.h"
-#include "game/enemies/DamageTally.h"
 #include "game/enemies/DamageText.h"
 #include "game/enemies/EnemyModel.h"
 #include "game/enemies/EnemySounds.h"
@@ -77,29 +76,6 @@ TEST(EnemyHitGate, FollowsTheLiveCountAndTheStage) {
         EXPECT_EQ(scene.sounds, full ? 1 : 0);
         EXPECT_FLOAT_EQ(scene.field.player->_curHealth, full ? 55.0f : 50.0f);
     }
-}
-
-// The health enemies lose is summed by what took it: the innermost source a hit
-// comes under, "other" outside any, a critical as doubled, a finishing blow only
-// as far as the health it found.
-TEST_F(EnemyHits, TheHealthTakenIsTalliedByItsSource) {
-    Spread(3);
-    DamageTally::Clear();
-    {
-        const DamageTally::Source axe("axe");
-        target().GetHit(12.0f, 6.0f, 10.0f);  // 25 -> 15
-        {
-            const DamageTally::Source skill("skill");
-            enemies[1]->GetHit(4.0f);
-        }
-        target().GetHit(12.0f, 6.0f, 40.0f);  // kills: 15 of the 40
-    }
-    field.player->_critChance = 1.0f;
-    enemies[2]->GetHit(12.0f, 6.0f, 5.0f);
-    const std::map<std::string, double, std::less<>> expected{{"axe", 25.0}, {"other", 10.0}, {"skill", 4.0}};
-    EXPECT_EQ(DamageTally::Totals(), expected);
-    DamageTally::Clear();
-    EXPECT_TRUE(DamageTally::Totals().empty());
 }
 
 TEST_F(EnemyHits, TheLastEnemyOfTheKillPhaseDiesSilently) {

@@ -11,6 +11,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSystem.h"
 #include "game/hero/VirtualJoystick.h"
+#include "game/replay/ReplayDesk.h"
 #include "unit/hero/HeroField.h"
 
 namespace wg {
@@ -38,6 +39,9 @@ TEST(HeroMovement, DeadZoneOnEachAxis) {
         {0.0f, 0.1f, true, false},     //
         {0.6f, 0.8f, true, false},     //
         {0.05f, -0.5f, true, false},   // one axis out is enough
+        // The stick is read on the replay grid of 1/2048: 0.09995 reads as 205/2048, out.
+        {0.09995f, 0.0f, true, false},
+        {0.0997f, 0.0f, false, true},  // 204/2048, in
     };
     for (const DeadZoneCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "stick " << c.h << ", " << c.v);
@@ -52,11 +56,13 @@ TEST(HeroMovement, DeadZoneOnEachAxis) {
         field.stick->Set(c.h, c.v);
         field.Steps(1);
         const glm::vec3 moved = hero.transform().position() - before;
+        const glm::vec2 read = ReplayStick::Snap({c.h, c.v});
         if (c.walks) {
-            EXPECT_FLOAT_EQ(moved.x, c.h * 4.0f * field.step());
-            EXPECT_FLOAT_EQ(moved.z, c.v * 4.0f * field.step());
+            EXPECT_FLOAT_EQ(moved.x, read.x * 4.0f * field.step());
+            EXPECT_FLOAT_EQ(moved.z, read.y * 4.0f * field.step());
             EXPECT_TRUE(animator.GetBool("Move"));
-            EXPECT_FLOAT_EQ(animator.GetFloat("MoveSpeed"), std::max(std::abs(c.h), std::abs(c.v)) * 4.0f);
+            EXPECT_FLOAT_EQ(animator.GetFloat("MoveSpeed"),
+                            std::max(std::abs(read.x), std::abs(read.y)) * 4.0f);
         } else {
             EXPECT_EQ(moved, glm::vec3(0.0f));
             EXPECT_EQ(animator.GetBool("Move"), !c.goesIdle);

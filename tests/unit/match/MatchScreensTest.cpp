@@ -214,6 +214,8 @@ TEST_F(MatchScreensTest, MenuButtonsLeaveTheMatchWithTimeFlowing) {
              WinWave();  // the first level has one wave
              ReachWinScreen();
              EXPECT_TRUE(ui()._finWaveObj->activeSelf());
+             Click(ui()._finishButton);
+             EXPECT_TRUE(ui()._finLevelScreen->activeSelf());
              return ui()._finLevelButton;
          }},
     };
@@ -264,6 +266,7 @@ TEST_F(MatchScreensTest, ButtonsTakeTapsOnPortraitAndLandscapeScreens) {
         EXPECT_EQ(Time::timeScale(), 1.0f);
         WinWave();
         ReachWinScreen();
+        PassGrace();
         Tap(ui()._nextWaveButton);
         EXPECT_EQ(match()._curWave, 1);
     }

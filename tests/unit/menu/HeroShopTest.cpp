@@ -65,7 +65,9 @@ TEST_F(HeroShopTest, ANewProfileOwnsAndPlaysHeroZero) {
         HeroShopData& card = Card(id);
         EXPECT_EQ(Chosen(card), id == 0);
         EXPECT_EQ(card.priceOnCard->activeSelf(), id != 0);
-        if (id > 0) EXPECT_EQ(card.priceOnCard->FindChild("Text")->GetComponent<Label>()->text, prices[id]);
+        if (id > 0) {
+            EXPECT_EQ(card.priceOnCard->FindChild("Text")->GetComponent<Label>()->text, prices[id]);
+        }
     }
     View(3);
     EXPECT_EQ(shop().mainName->text, "ZORAN");

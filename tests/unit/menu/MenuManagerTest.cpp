@@ -62,6 +62,7 @@ TEST_F(MenuManagerTest, ANewPlayerGoesFromTheMenuIntoHisFirstMatchAndBack) {
     WinWave();
     ReachWinScreen();
     ASSERT_TRUE(ui()._finWaveObj->activeSelf()) << "a first match ends after its first wave";
+    Click(ui()._finishButton);
     Click(ui()._finLevelButton);
     ASSERT_EQ(runner.runtime().activeSceneName(), SceneList::kMenuScene);
     EXPECT_EQ(log.Count("two"), 1);
@@ -359,6 +360,7 @@ TEST_F(MenuManagerTest, TheSoundSwitchTurnsBothSourcesAndTheStoredValue) {
     for (const int expected : {0, 1}) {
         menu().ChangeMusic();
         EXPECT_EQ(Profile::GetSound(), expected);
+        EXPECT_EQ(audio._soundOff, expected == 0) << "the audio manager's own switch";
         EXPECT_EQ(audio.audioSource1->volume(), static_cast<float>(expected));
         EXPECT_EQ(audio.audioSource2->volume(), static_cast<float>(expected));
         EXPECT_EQ(mark.GetChild(1).gameObject().activeSelf(), expected == 1);

@@ -609,6 +609,30 @@ TEST(PhysicsDeterminism, SameSceneTwiceGivesTheSameStateAfterAThousandSteps) {
     EXPECT_NE(first, run(999)) << "the hash does see the bodies move";
 }
 
+// A scene plays the same whatever scenes came before it in the runtime: a world its last
+// scene left empty starts over, so a match replays the same as the session's first or its
+// tenth.
+TEST(PhysicsDeterminism, ASceneAfterAnotherGivesTheStateOfAFreshRuntime) {
+    auto run = [](bool sceneBefore) {
+        HeadlessRunner runner;
+        Runtime& rt = runner.runtime();
+        rt.AddScene("before", [](Runtime& r) { BuildCrowd(r, 60); });
+        rt.AddScene("crowd", [](Runtime& r) { BuildCrowd(r, 120); });
+        if (sceneBefore) {
+            rt.LoadScene("before");
+            for (int i = 0; i < 50; ++i) rt.Frame(rt.clock().fixedDeltaTime);
+            // Some go before the scene does, in an order of their own.
+            for (int i : {7, 3, 41, 12, 58, 0})
+                rt.Destroy(rt.Find(std::string("e").append(std::to_string(i))));
+            rt.Frame(rt.clock().fixedDeltaTime);
+        }
+        rt.LoadScene("crowd");
+        for (int i = 0; i < 300; ++i) rt.Frame(rt.clock().fixedDeltaTime);
+        return rt.HashState();
+    };
+    EXPECT_EQ(run(true), run(false));
+}
+
 // --- Queries ---
 
 TEST_F(PhysicsWorldTest, OverlapQueriesFindTheCollidersInTheVolume) {

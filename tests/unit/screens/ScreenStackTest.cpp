@@ -53,6 +53,14 @@ protected:
     // take them only with nothing up; the keys steer only with nothing up.
     void ExpectInputFollowsTheTop(const std::vector<std::string>& open) {
         Screen* top = stack->top();
+        // A screen just up with an input grace takes no press at all until it is over.
+        if (top != nullptr && !top->acceptsPresses()) {
+            for (const auto& [name, shown] : screens)
+                if (shown.screen == top) {
+                    EXPECT_FALSE(TakesPresses(shown.button->gameObject())) << name << " in its grace";
+                }
+            PassGrace();
+        }
         for (const auto& [name, shown] : screens) {
             if (!shown.screen->isOpen()) continue;
             EXPECT_EQ(TakesPresses(shown.button->gameObject()), shown.screen == top) << name << "'s button";
@@ -61,9 +69,9 @@ protected:
         EXPECT_EQ(TakesPresses(ui()._pauseBut->gameObject()), free) << "the HUD's pause button";
         EXPECT_EQ(input().controlsHeld(), !free);
 
-        // A press where no widget is, low on the screen, reaches the stick only over bare play.
+        // A press where no widget is, low in a corner, reaches the stick only over bare play.
         UiSystem& screen = runner.runtime().system<UiSystem>();
-        const glm::vec2 ground{screen.screenSize().x * 0.5f, screen.screenSize().y * 0.8f};
+        const glm::vec2 ground{screen.screenSize().x * 0.08f, screen.screenSize().y * 0.95f};
         screen.PointerDown(3, ground);
         EXPECT_EQ(stick->pressed(), free);
         screen.PointerUp(3, ground);
@@ -197,6 +205,7 @@ TEST_F(ScreenStackTest, TheGetGemsScreenSaysWhatIsMissingAndClosesBackToTheChoic
     weapons.CreateScreen();
     Screen* choice = screens.at("choice").screen;
     ASSERT_EQ(stack->top(), choice);
+    PassGrace();
 
     weapons._rerollGems->Click();
     auto* gems = static_cast<GetGemsScreen*>(screens.at("get gems").screen);
@@ -250,6 +259,7 @@ TEST_F(ScreenStackTest, TheGetGemsNoticeGoesWithTheChoiceItCameOverOrAPaidReroll
         }
         EXPECT_FALSE(gems->isOpen());
         EXPECT_EQ(stack->top(), choice);
+        PassGrace();
         EXPECT_TRUE(TakesPresses(weapons.but1->gameObject()));
         weapons.but1->Click();
         ASSERT_TRUE(stack->screens().empty());

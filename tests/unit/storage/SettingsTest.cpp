@@ -208,5 +208,25 @@ TEST_F(SettingsTest, AFifoInThePlaceOfTheFileIsMovedAsideWithoutWaitingOnIt) {
     EXPECT_TRUE(std::filesystem::is_regular_file(File()));
 }
 
+// The whole store copies out and back in one write: a replay carries a profile this way.
+TEST_F(SettingsTest, TheWholeStoreCopiesOutAndIsReplacedInOneWrite) {
+    Settings::SetInt("coins", 12);
+    Settings::SetString("regDate", "2025-03-01 10:00:00");
+    Settings::SetInt("energy", -3);
+    const std::vector<Settings::Entry> entries = Settings::Entries();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0], (Settings::Entry{"coins", false, 12, {}}));  // in key order
+    EXPECT_EQ(entries[2], (Settings::Entry{"regDate", true, 0, "2025-03-01 10:00:00"}));
+
+    Settings::SetInt("gems", 99);
+    ASSERT_TRUE(Settings::ReplaceAll({{"hero", false, 2, {}}, {"regDate", true, 0, "2024-01-01 00:00:00"}}));
+    EXPECT_FALSE(Settings::HasKey("coins"));
+    EXPECT_FALSE(Settings::HasKey("gems"));
+    Settings::Reload();
+    EXPECT_EQ(Settings::GetInt("hero"), 2);
+    EXPECT_EQ(Settings::GetString("regDate"), "2024-01-01 00:00:00");
+    EXPECT_EQ(Settings::Entries().size(), 2u);
+}
+
 }  // namespace
 }  // namespace wg

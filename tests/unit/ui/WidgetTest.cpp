@@ -136,5 +136,21 @@ TEST(SliderWidget, FillSpansTheValuesShareOfTheBar) {
     EXPECT_NEAR(fill.Height(), 40, 1e-3f);
 }
 
+// Every click of the runtime is heard before the button's own listeners, however it came;
+// a click that does nothing (a hidden or disabled button) is not.
+TEST_F(WidgetFixture, TheInterfaceHearsEveryClickFirst) {
+    std::vector<std::string> heard;
+    ui.onButtonClicked.AddListener([&](Button& clicked) {
+        heard.push_back(clicked.gameObject().name + " after " + std::to_string(clicks));
+    });
+    ui.PointerDown(0, {540, 960});
+    ui.PointerUp(0, {540, 960});
+    b().Click();
+    b().interactable = false;
+    b().Click();
+    EXPECT_EQ(heard, (std::vector<std::string>{"Play after 0", "Play after 1"}));
+    EXPECT_EQ(clicks, 2);
+}
+
 }  // namespace
 }  // namespace wg

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "game/match/MatchStats.h"
 #include "game/weapons/Modifiers.h"
 #include "game/weapons/ParentConstraint.h"
 #include "game/weapons/TriggerEnter.h"
@@ -107,6 +108,35 @@ TEST_F(OrbitingWeaponsTest, BladesPushWhatTheyCutAndSwordsOnlyCut) {
                 EXPECT_FLOAT_EQ(hit.upForce, 1.0f);
             }
         }
+        runner.runtime().DestroyImmediate(&type->gameObject());
+        runner.runtime().DestroyImmediate(&enemy->gameObject());
+    }
+}
+
+// An enemy that loses what each cut deals.
+class WoundedEnemy : public TargetEnemy {
+public:
+    void GetHit(float force, float upForce, float damage) override {
+        TargetEnemy::GetHit(force, upForce, damage);
+        _curHealth -= damage;
+    }
+    void GetHit(float damage) override {
+        TargetEnemy::GetHit(damage);
+        _curHealth -= damage;
+    }
+};
+
+// The match's statistics hear of the cuts of either kind of orbit, pushing or not.
+TEST_F(OrbitingWeaponsTest, EachOrbitsCutsAreCreditedToItInTheMatchsStatistics) {
+    auto* stats = runner.runtime().CreateObject("Match")->AddComponent<MatchStats>();
+    for (const char* kind : {"blades", "swords"}) {
+        SCOPED_TRACE(kind);
+        auto* enemy = Enemy<WoundedEnemy>({0.0f, 0.0f, 2.0f});
+        const float health = enemy->_curHealth;
+        WeaponTypeParent* type = Orbit(kind, 6.0f, 1, 2.0f);
+        runner.GameSeconds(1.3f);
+        ASSERT_FALSE(enemy->hits.empty());
+        EXPECT_FLOAT_EQ(stats->DamageOf(kind), health - enemy->_curHealth);
         runner.runtime().DestroyImmediate(&type->gameObject());
         runner.runtime().DestroyImmediate(&enemy->gameObject());
     }
