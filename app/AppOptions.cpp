@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/core/StdCompat.h"  // from_chars for float
+#include "game/autoplay/DevShortcuts.h"
 #include "game/content/GameContent.h"
 #include "game/scenes/BattleSceneData.h"
 #include "game/weapons/WeaponLoadout.h"
@@ -75,6 +76,32 @@ bool ParseKey(const std::string& text, InjectedKey& key) {
     return false;
 }
 
+// NAME@SECONDS, NAME one of the shortcut screens.
+bool ParseOpen(const std::string& text, ScreenToOpen& open) {
+    const auto at = text.find('@');
+    if (at == std::string::npos || !ParseFloat(text.substr(at + 1), open.at) || !(open.at >= 0.0f) ||
+        open.at > 86400.0f)
+        return false;
+    open.name = text.substr(0, at);
+    return std::find(std::begin(DevShortcuts::kScreens), std::end(DevShortcuts::kScreens), open.name) !=
+           std::end(DevShortcuts::kScreens);
+}
+
+// L,T,R,B pixels, none negative.
+bool ParseInsets(const std::string& text, SafeInsets& insets) {
+    float v[4];
+    std::size_t from = 0;
+    for (int i = 0; i < 4; ++i) {
+        const auto comma = i < 3 ? text.find(',', from) : text.size();
+        if (comma == std::string::npos || !ParseFloat(text.substr(from, comma - from), v[i]) ||
+            !(v[i] >= 0.0f) || v[i] > 4096.0f)
+            return false;
+        from = comma + 1;
+    }
+    insets = {v[0], v[1], v[2], v[3]};
+    return true;
+}
+
 // X1,Y1:X2,Y2@FIRST[-LAST]
 bool ParseDrag(const std::string& text, InjectedDrag& drag) {
     const auto at = text.find('@');
@@ -138,6 +165,13 @@ std::string AppUsage() {
            "                         default 1) and the level-up cards offer nothing else\n"
            "  --log                  write the game's diagnostic log to standard error instead of\n"
            "                         waveguard.log in the data folder\n"
+           "  --fast-forward S       with --frames, play the first S seconds without drawing them\n"
+           "  --open NAME@S          in a battle, bring a moment S seconds in: pause, levelup, win,\n"
+           "                         lose (the hero falls; the screen comes as it would) or boss\n"
+           "  --hud-rects FILE       with --frames, write the last frame's interface rectangles\n"
+           "                         (widgets, texts and their colours, open screens) to FILE as JSON\n"
+           "  --safe-area L,T,R,B    keep the interface clear of a notch or rounded corners: the\n"
+           "                         insets in window pixels\n"
            "  --replay FILE          play back a recorded match (a .wgr file); in the window\n"
            "                         Space pauses, 1, 2 and 4 set the speed, Right steps a\n"
            "                         paused replay by a frame, Escape closes it\n"
@@ -279,10 +313,36 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
         } else if (arg == "--screenshot-every") {
             if (!value(v) || !ParseInt(v, o.screenshotEvery) || o.screenshotEvery < 1)
                 return fail("--screenshot-every expects a whole number of frames, at least 1");
+        } else if (arg == "--fast-forward") {
+            if (!value(v) || !ParseFloat(v, o.fastForward) || !(o.fastForward > 0.0f) ||
+                o.fastForward > 86400.0f)
+                return fail("--fast-forward expects a number of seconds above 0, at most 86400");
+        } else if (arg == "--open") {
+            ScreenToOpen open;
+            if (!value(v) || !ParseOpen(v, open))
+                return fail(
+                    "--open expects NAME@SECONDS, NAME one of pause, levelup, win, lose, boss, such as "
+                    "pause@4.5");
+            o.open.push_back(open);
+        } else if (arg == "--hud-rects") {
+            if (!value(v) || v.empty()) return fail("--hud-rects expects a file name");
+            o.hudRects = v;
+        } else if (arg == "--safe-area") {
+            if (!value(v) || !ParseInsets(v, o.safeArea))
+                return fail(
+                    "--safe-area expects LEFT,TOP,RIGHT,BOTTOM in pixels, none below 0, such as 0,90,0,60");
         } else {
             return fail("unknown option '" + arg + "' (see --help)");
         }
     }
+    if (!o.open.empty() && !o.battle)
+        return fail("--open opens a battle's screens: it needs --chapter or --level");
+    if ((o.fastForward > 0.0f || !o.hudRects.empty()) && o.frames <= 0)
+        return fail(std::string(o.fastForward > 0.0f ? "--fast-forward" : "--hud-rects") +
+                    " works on a run of a set length: it needs --frames");
+    if (o.fastForward > 0.0f && static_cast<float>(o.frames) <= o.fastForward * 60.0f)
+        return fail("--fast-forward must leave frames to draw: " + std::to_string(o.frames) +
+                    " frames end before it does");
     if (o.matches > 0 && !o.autoplay)
         return fail("--matches counts the autopilot's matches: it needs --autoplay");
     if (!o.replay.empty() && (o.demo || o.autoplay || o.seed || o.battle || !o.weapons.empty()))

@@ -27,6 +27,17 @@ struct InjectedKey {
     int frame = 1;
 };
 
+// A screen a developer opens at a moment of a battle (--open NAME@SECONDS).
+struct ScreenToOpen {
+    std::string name;  // one of the names DevShortcuts::kScreens lists
+    float at = 0.0f;   // seconds of the run (frames of 1/60 s)
+};
+
+// The screen's insets a notch or rounded corners take, in window pixels.
+struct SafeInsets {
+    float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
+};
+
 // A finger on the window: down at `from` on frame `first`, sliding evenly to reach `to`
 // on frame `last`, lifted on the frame after.
 struct InjectedDrag {
@@ -60,6 +71,10 @@ struct AppOptions {
     int screenshotEvery = 0;       // also write FILE-NNNNNN.ext every N frames
     bool log = false;              // the game's diagnostic log on standard error, not in its file
     std::string weapons;  // a developer's battle: "id[:level],..." owned from the start, nothing else offered
+    float fastForward = 0.0f;  // the run's first seconds are played without being drawn
+    std::vector<ScreenToOpen> open;
+    std::string hudRects;  // the last frame's interface rectangles go here, as JSON
+    SafeInsets safeArea;
     AutoPilot::Offers revive = AutoPilot::Offers::Decline;  // what the autopilot does with a revive offer
     std::string shots;  // with --autoplay in a window: a picture of each screen the autopilot answers
     std::vector<InjectedDrag> drags;

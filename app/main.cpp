@@ -18,6 +18,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/SaveHealth.h"
+#include "engine/ui/UiSystem.h"
 #include "game/autoplay/AutoPilot.h"
 #include "game/autoplay/AutoplayMatch.h"
 #include "game/content/ContentLoader.h"
@@ -158,6 +159,8 @@ int PlayInWindow(std::unique_ptr<wg::SdlPlatform> window,
             wg::SdlPlatform& host = *window;
             wg::Runtime runtime(o.seed.value_or(1));
             runtime.SetPlatform(std::move(window));
+            runtime.system<wg::UiSystem>().SetSafeInsets(
+                {o.safeArea.left, o.safeArea.top, o.safeArea.right, o.safeArea.bottom});
             wg::AudioSystem& audio = runtime.system<wg::AudioSystem>();
             if (!o.mute) audio.SetBackend(std::make_unique<wg::SdlAudioBackend>());
             audio.SetMuted(o.mute);

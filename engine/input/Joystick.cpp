@@ -43,6 +43,7 @@ Joystick* Joystick::Make(GameObject& canvas, const std::string& name) {
     face->shadowOffset = {0, -6};
     joystick->base = base->GetComponent<RectTransform>();
     joystick->knob = knob->GetComponent<RectTransform>();
+    for (Image* look : {disc, ring, face}) joystick->_looks.emplace_back(Ref<Image>(look), look->color.w);
     return joystick;
 }
 
@@ -80,7 +81,7 @@ void Joystick::OnLayout() {
     if (!area) return;
     const UiRect rect = area->rect();
     const bool visible = stick.pressed() || showAtRest;
-    const glm::vec2 rest = rect.Size() * restPosition;
+    const glm::vec2 rest = rect.Size() * (rect.Width() > rect.Height() ? restPositionWide : restPosition);
     const glm::vec2 basePos = stick.pressed() ? stick.basePosition() - rect.min : rest;
     const glm::vec2 knobPos = stick.pressed() ? stick.knobPosition() - rect.min : rest;
     for (auto [target, pos] : {std::pair{base.get(), basePos}, std::pair{knob.get(), knobPos}}) {
@@ -90,8 +91,8 @@ void Joystick::OnLayout() {
         if (target->gameObject().activeSelf() != visible) target->gameObject().SetActive(visible);
     }
     // At rest the stick is only a hint.
-    if (Image* knobFace = knob ? knob->GetComponent<Image>() : nullptr)
-        knobFace->color.w = stick.pressed() ? 0.92f : 0.5f;
+    for (auto& [look, opacity] : _looks)
+        if (Image* image = look.get()) image->color.w = stick.pressed() ? opacity : opacity * idleOpacity;
 }
 
 }  // namespace wg

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/input/FloatingStick.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
 
@@ -26,6 +29,11 @@ public:
     // players see where to steer.
     bool showAtRest = true;
     glm::vec2 restPosition{0.5f, 0.18f};
+    // Where it rests while the area is wider than tall (a phone on its side): by the left
+    // thumb, clear of what lies along the bottom edge.
+    glm::vec2 restPositionWide{0.14f, 0.3f};
+    // How much of its colour the stick keeps at rest: a faint hint, full under a thumb.
+    float idleOpacity = 0.4f;
 
     glm::vec2 Deflection() const;
     float Horizontal() const { return Deflection().x; }
@@ -40,6 +48,8 @@ public:
 
 private:
     int _pointer = -1;
+    // Each picture of the stick and the opacity it has under a thumb.
+    std::vector<std::pair<Ref<Image>, float>> _looks;
 };
 
 }  // namespace wg

@@ -30,8 +30,17 @@ void DrawList::Add(const MeshData& mesh, const glm::mat4& model, const Material&
     InstanceData instance;
     instance.model = model;
     instance.color = material.color;
-    instance.emissive = glm::vec4(material.emissive, material.unlit ? 1.0f : 0.0f);
-    Add(material.transparent ? RenderPass::Transparent : RenderPass::Opaque, mesh, instance);
+    if (material.ground)
+        instance.emissive = glm::vec4(material.patchColor, InstanceSurface::kGround);
+    else
+        instance.emissive =
+            glm::vec4(material.emissive, material.unlit ? InstanceSurface::kUnlit : InstanceSurface::kLit);
+    RenderPass pass = RenderPass::Opaque;
+    if (material.transparent)
+        pass = RenderPass::Transparent;
+    else if (material.outlined)
+        pass = RenderPass::Outlined;
+    Add(pass, mesh, instance);
 }
 
 void DrawList::Add(RenderPass pass, const MeshData& mesh, const InstanceData& instance) {

@@ -13,6 +13,12 @@ struct Material {
     bool unlit = false;
     // Drawn without depth writes, after the opaque pass.
     bool transparent = false;
+    // A dark rim round the silhouette, so that a unit reads on any ground.
+    bool outlined = false;
+    // Ground: the colour wanders towards patchColor in soft patches laid by the world
+    // position, so that tiles side by side show no seam (emissive is not added).
+    bool ground = false;
+    glm::vec3 patchColor{0.0f};
 };
 
 }  // namespace wg

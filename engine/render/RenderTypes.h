@@ -10,8 +10,8 @@
 
 namespace wg {
 
-// Per-instance data uploaded to the GPU: the model matrix, the colour,
-// (emissive rgb, unlit flag) and the pose of a rigged mesh (see InstancePose).
+// Per-instance data uploaded to the GPU: the model matrix, the colour, (emissive rgb,
+// surface: InstanceSurface) and the pose of a rigged mesh (see InstancePose).
 struct InstanceData {
     glm::mat4 model{1.0f};
     glm::vec4 color{1.0f};
@@ -23,6 +23,15 @@ struct InstanceData {
 // kWalkCycle seconds (two bobs and a sway, arms and legs swinging) and a flinch of
 // kFlinchLength seconds that takes over from the walk. A crowd animates without a
 // single transform being touched on the CPU.
+// What emissive.w asks of the fragment shader.
+namespace InstanceSurface {
+inline constexpr float kLit = 0.0f;
+inline constexpr float kUnlit = 1.0f;
+// Lit ground whose colour wanders between the instance colour and emissive.rgb by a
+// noise of the world position: tiles side by side continue one another, no seam shows.
+inline constexpr float kGround = 2.0f;
+}  // namespace InstanceSurface
+
 namespace InstancePose {
 inline constexpr float kWalkCycle = 0.6f;
 inline constexpr float kFlinchLength = 0.3f;
@@ -39,6 +48,7 @@ inline glm::vec4 Make(float walkPhase, float amount, float flinchAge) {
 
 enum class RenderPass : std::uint8_t {
     Opaque,       // lit meshes with depth
+    Outlined,     // the same, then again as a dark rim round the silhouette (units)
     Transparent,  // lit meshes, blended, no depth writes
     Shadow,       // blob shadows on the ground
     Particle,     // soft camera-facing sprites, blended

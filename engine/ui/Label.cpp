@@ -12,17 +12,18 @@ TextLayout Label::Layout(const Font& font, const UiRect& rect) const {
     style.wrap = wrap;
     style.richText = richText;
     style.lineSpacing = lineSpacing;
-    TextLayout layout = LayoutText(font, text, rect, style);
+    const std::string& shown = shownText();
+    TextLayout layout = LayoutText(font, shown, rect, style);
     while (autoShrink && style.fontSize > minFontSize &&
            (layout.height > rect.Height() + 0.5f || layout.width > rect.Width() + 0.5f)) {
         style.fontSize = std::max(minFontSize, style.fontSize * 0.92f);
-        layout = LayoutText(font, text, rect, style);
+        layout = LayoutText(font, shown, rect, style);
     }
     return layout;
 }
 
 void Label::Draw(UiDrawContext& ctx, const UiRect& rect) const {
-    if (text.empty()) return;
+    if (shownText().empty()) return;
     const TextLayout layout = Layout(ctx.resources.font(), rect);
     if (shadowColor.w > 0.0f) {
         const glm::vec4 c = shadowColor * glm::vec4(1, 1, 1, ctx.tint.w * color.w);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/ui/TextLayout.h"
@@ -33,7 +34,12 @@ public:
     glm::vec4 shadowColor{0.0f};
     glm::vec2 shadowOffset{0.0f, -4.0f};
 
+    // Drawn instead of `text` while set (a counter ticking up to its value): `text` keeps
+    // what the game set, the screen shows this.
+    std::optional<std::string> shownInstead;
+
     void SetText(std::string t) { text = std::move(t); }
+    const std::string& shownText() const { return shownInstead ? *shownInstead : text; }
 
     // The laid-out text for a rectangle, after any shrinking.
     TextLayout Layout(const Font& font, const UiRect& rect) const;

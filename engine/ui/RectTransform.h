@@ -15,6 +15,17 @@ public:
     explicit RectTransform(const RectAnchoring& anchoring) : anchoring(anchoring) {}
 
     RectAnchoring anchoring;
+    // Fills the parent less the screen's safe-area insets (a notch, rounded corners, a
+    // home bar), whatever the anchoring says: what must stay in view goes below it.
+    bool safeArea = false;
+    // Drawn smaller (never larger), about its pivot, when its rectangle is wider or taller
+    // than its parent's less fitMargin at each side: a row that fits a wide screen still
+    // shows whole on a narrow one.
+    bool shrinkToFit = false;
+    float fitMargin = 0.0f;
+    // The rectangle grows no wider or taller than this (0: no bound), keeping its pivot
+    // where the anchors put it: a bar stretched across a phone stays a bar on a desktop.
+    glm::vec2 maxSize{0.0f};
 
     // Shorthands for the anchoring fields.
     glm::vec2& anchorMin() { return anchoring.anchorMin; }
@@ -35,11 +46,15 @@ public:
     // The pivot's point in screen pixels (origin at the bottom left, y up), as pointer
     // positions are given.
     glm::vec2 screenPosition() const { return _screenPivot; }
+    // Where the rectangle was drawn, scale and roll included: its bounds in window
+    // pixels, origin at the top left, y down (as screenshots are read).
+    const UiRect& pixelBounds() const { return _pixelBounds; }
 
 private:
     friend class UiSystem;
     UiRect _rect;
     glm::vec2 _screenPivot{0.0f};
+    UiRect _pixelBounds;
 };
 
 }  // namespace wg

@@ -71,7 +71,12 @@ GameObject* MakeButton(GameObject& parent, const std::string& name, const RectAn
     }
     if (!text.empty()) {
         GameObject* label = MakeLabel(*o, "Label", labelArea, text, UiStyle::kFontBody * 1.1f);
-        label->GetComponent<Label>()->autoShrink = true;
+        auto* caption = label->GetComponent<Label>();
+        caption->autoShrink = true;
+        // Light text on a bright face: a thick rim keeps it readable on any colour.
+        caption->outlineWidth = 0.22f;
+        caption->shadowColor = Rgb(0x000000, 0.35f);
+        caption->shadowOffset = {0.0f, -4.0f};
     }
     return o;
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiGraphic.h"
+#include "engine/ui/UiOpacity.h"
 #include "engine/ui/UiResources.h"
 
 namespace wg {
@@ -125,7 +126,21 @@ void UiSystem::LayoutNode(GameObject& object, Canvas& canvas, const UiRect& pare
         }
     RectTransform* rt = object.GetComponent<RectTransform>();
     if (rt && !rt->isActiveAndEnabled()) rt = nullptr;
-    const UiRect rect = (isRoot || !rt) ? parentRect : ResolveRect(parentRect, rt->anchoring);
+    UiRect rect = (isRoot || !rt) ? parentRect : ResolveRect(parentRect, rt->anchoring);
+    if (!isRoot && rt)
+        for (int axis = 0; axis < 2; ++axis) {
+            const float most = rt->maxSize[axis];
+            if (most <= 0.0f || rect.max[axis] - rect.min[axis] <= most) continue;
+            const float at = rect.min[axis] + (rect.max[axis] - rect.min[axis]) * rt->anchoring.pivot[axis];
+            rect.min[axis] = at - most * rt->anchoring.pivot[axis];
+            rect.max[axis] = rect.min[axis] + most;
+        }
+    if (!isRoot && rt && rt->safeArea) {
+        // Insets are screen pixels; canvas units run y up from the bottom.
+        const float s = canvas.scaleFactor() > 0.0f ? canvas.scaleFactor() : 1.0f;
+        rect = {parentRect.min + glm::vec2(_safeInsets.x, _safeInsets.w) / s,
+                parentRect.max - glm::vec2(_safeInsets.z, _safeInsets.y) / s};
+    }
     const glm::vec2 pivot = rt ? rect.min + rect.Size() * rt->anchoring.pivot : rect.Center();
 
     glm::mat3 m = parentToPixels;
@@ -133,9 +148,17 @@ void UiSystem::LayoutNode(GameObject& object, Canvas& canvas, const UiRect& pare
         const glm::vec3 scale = object.transform().localScale();
         float roll = object.transform().localEulerAngles().z;
         if (roll > 180.0f) roll -= 360.0f;
-        if (scale.x != 1.0f || scale.y != 1.0f || roll != 0.0f)
-            m = m * AboutPoint(pivot, ScaleRoll({scale.x, scale.y}, roll));
+        glm::vec2 size{scale.x, scale.y};
+        if (rt && rt->shrinkToFit && rect.Width() > 0.0f && rect.Height() > 0.0f) {
+            const glm::vec2 room =
+                glm::max(parentRect.Size() - glm::vec2(2.0f * rt->fitMargin), glm::vec2(1.0f));
+            size *= std::min({1.0f, room.x / rect.Width(), room.y / rect.Height()});
+        }
+        if (size.x != 1.0f || size.y != 1.0f || roll != 0.0f)
+            m = m * AboutPoint(pivot, ScaleRoll(size, roll));
     }
+    if (const UiOpacity* fade = object.GetComponent<UiOpacity>(); fade && fade->isActiveAndEnabled())
+        tint.w *= fade->alpha;
     if (const Button* button = object.GetComponent<Button>(); button && button->isActiveAndEnabled()) {
         if (!button->interactable) {
             tint *= glm::vec4(0.62f, 0.62f, 0.62f, 1.0f);
@@ -148,6 +171,14 @@ void UiSystem::LayoutNode(GameObject& object, Canvas& canvas, const UiRect& pare
         rt->_rect = rect;
         const glm::vec3 p = m * glm::vec3(pivot, 1.0f);
         rt->_screenPivot = {p.x, _screen.y - p.y};
+        glm::vec2 lo(1e30f), hi(-1e30f);
+        for (const glm::vec2& corner :
+             {rect.min, rect.max, glm::vec2(rect.min.x, rect.max.y), glm::vec2(rect.max.x, rect.min.y)}) {
+            const glm::vec2 q(m * glm::vec3(corner, 1.0f));
+            lo = glm::min(lo, q);
+            hi = glm::max(hi, q);
+        }
+        rt->_pixelBounds = {lo, hi};
     }
     Entry entry;
     entry.object = &object;

@@ -29,6 +29,10 @@ public:
     // Screen size in pixels; canvases scale to it.
     void SetScreenSize(const glm::vec2& pixels) { _screen = pixels; }
     glm::vec2 screenSize() const { return _screen; }
+    // Pixels at each edge of the screen that a notch, rounded corners or a home bar take
+    // (left, top, right, bottom); rectangles marked safeArea keep clear of them.
+    void SetSafeInsets(const glm::vec4& pixels) { _safeInsets = pixels; }
+    const glm::vec4& safeInsets() const { return _safeInsets; }
     // The view world canvases are projected with.
     void SetCamera(const CameraView& camera) {
         _camera = camera;
@@ -96,6 +100,7 @@ private:
 
     Runtime& _runtime;
     glm::vec2 _screen{1080.0f, 1920.0f};
+    glm::vec4 _safeInsets{0.0f};
     CameraView _camera;
     bool _hasCamera = false;
     std::vector<Canvas*> _canvases;

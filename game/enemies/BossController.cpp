@@ -1,5 +1,7 @@
 #include "game/enemies/BossController.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -25,6 +27,12 @@ void BossController::OnFirstActive() {
 void BossController::OnEnabled() {
     EnemyController::OnEnabled();
     _hpSlider.SetValue(_hpSlider.maxValue());
+    if (std::find(_live.begin(), _live.end(), this) == _live.end()) _live.push_back(this);
+}
+
+void BossController::OnDisabled() {
+    std::erase(_live, this);
+    EnemyController::OnDisabled();
 }
 
 void BossController::UpdateLogic() {

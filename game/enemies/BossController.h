@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Event.h"
 #include "game/enemies/EnemyController.h"
 
@@ -13,6 +15,8 @@ class AttackWarning;
 class BossController : public EnemyController {
 public:
     static Event<> defeatBoss;
+    // The bosses in the field now, the first to come first (for the boss bar).
+    static const std::vector<BossController*>& Live() { return _live; }
 
     bool _doSkill = false;
     float skillTime = 0.0f;
@@ -21,6 +25,7 @@ public:
 
     void OnFirstActive() override;
     void OnEnabled() override;
+    void OnDisabled() override;
     void UpdateLogic() override;
     // The boss stays solid in the air and ignores despawn volumes.
     void OnTriggerEnter(Collider& other) override;
@@ -34,6 +39,9 @@ public:
     // Called by the skill animation through BossEvents.
     void StartSkill();
     void StopSkill();
+
+private:
+    static inline std::vector<BossController*> _live;
 };
 
 }  // namespace wg

@@ -10,6 +10,7 @@
 #include "game/enemies/EnemyModels.h"
 #include "game/enemies/EnemySounds.h"
 #include "game/enemies/EnemySpawner.h"
+#include "game/enemies/EnemyTemplates.h"
 #include "game/hero/PlayerMoveController.h"
 #include "game/hero/XPSpawner.h"
 #include "game/match/MatchManager.h"
@@ -58,6 +59,9 @@ void EnemyController::WearLook() {
     _meshObj = &gameObject();
     _model = GetComponent<EnemyModel>();
     if (_model) _model->SetLook(EnemyModels::Variant(enemyData ? enemyData->enemyNumber() : 0));
+    // The bar stands just over this look's head.
+    if (const EnemyLook* look = _model ? _model->look() : nullptr)
+        _hpSlider.height = look->height + EnemyTemplates::kBarClearance;
 }
 
 void EnemyController::ShowModel(bool shown) {

@@ -19,8 +19,13 @@ EnemyFeedback* EnemyFeedback::Instance = nullptr;
 
 namespace {
 
-constexpr glm::vec4 kNumberOutline{0.0f, 0.0f, 0.0f, 0.85f};
-constexpr float kNumberOutlineWidth = 0.12f;
+// A thick dark rim and a drop shadow: numbers read on snow as on grass.
+constexpr glm::vec4 kNumberOutline{0.07f, 0.06f, 0.14f, 0.95f};
+constexpr float kNumberOutlineWidth = 0.26f;
+constexpr glm::vec4 kNumberShadow{0.0f, 0.0f, 0.0f, 0.45f};
+constexpr glm::vec2 kNumberShadowOffset{0.0f, -5.0f};
+// A bar's dark rim, in its own units.
+constexpr float kBarRim = 2.0f;
 // Items whose centre is this far off the screen (in canvas units) are not drawn.
 constexpr float kOffScreenMargin = 120.0f;
 
@@ -90,10 +95,11 @@ std::vector<EnemyFeedback::Placed> EnemyFeedback::Place(const CameraView& camera
     if (canvasScale <= 0.0f) return placed;
     placed.reserve(_bars.size() + _numbers.size());
     const glm::vec2 canvasSize = screen / canvasScale;
-    auto put = [&](const glm::vec3& world, Placed item) {
+    auto put = [&](const glm::vec3& world, Placed item, const glm::vec3* column = nullptr) {
         const float depth = (camera.view * glm::vec4(world, 1.0f)).z;
         if (depth <= 0.05f) return;
-        const glm::vec3 pixel = WorldToScreen(camera, world, screen.x, screen.y);
+        glm::vec3 pixel = WorldToScreen(camera, world, screen.x, screen.y);
+        if (column) pixel.x = WorldToScreen(camera, *column, screen.x, screen.y).x;
         item.centre = {pixel.x / canvasScale, (screen.y - pixel.y) / canvasScale};
         if (item.centre.x < -kOffScreenMargin || item.centre.y < -kOffScreenMargin ||
             item.centre.x > canvasSize.x + kOffScreenMargin ||
@@ -105,11 +111,12 @@ std::vector<EnemyFeedback::Placed> EnemyFeedback::Place(const CameraView& camera
         placed.push_back(item);
     };
     for (const EnemyHPSlider* bar : _bars) {
-        if (!bar->shown()) continue;
+        if (!bar->shown() || !bar->overHead) continue;
         Placed item;
         item.bar = bar;
         item.fill = bar->value() / bar->maxValue();
-        put(bar->anchor(), item);
+        const glm::vec3 body = bar->bodyCentre();
+        put(bar->anchor(), item, &body);
     }
     for (const DamageText* number : _numbers) {
         if (!showNumbers || !number->showing()) continue;
@@ -133,14 +140,13 @@ void EnemyFeedback::Draw(UiDrawContext& ctx, const UiRect&) const {
     const Canvas* canvas = GetComponentInParent<Canvas>();
     if (!camera || !canvas) return;
     const Font& font = ctx.resources.font();
-    TextStyle style;
-    style.fontSize = kNumberFont;
-    const UiRect box{-kNumberBox * 0.5f, kNumberBox * 0.5f};
     for (const Placed& p : Place(*camera, ui.screenSize(), canvas->scaleFactor())) {
         if (p.bar) {
             const glm::vec2 half = p.bar->size * 0.5f * p.scale;
             const UiRect back{p.centre - half, p.centre + half};
             const float radius = half.y;
+            const glm::vec2 rim(kBarRim * p.scale);
+            ctx.builder.Solid({back.min - rim, back.max + rim}, kNumberOutline * ctx.tint, radius + rim.x);
             ctx.builder.Solid(back, UiStyle::kBarBack * ctx.tint, radius);
             if (p.fill > 0.0f) {
                 const UiRect fill{back.min, {back.min.x + (back.max.x - back.min.x) * p.fill, back.max.y}};
@@ -148,16 +154,26 @@ void EnemyFeedback::Draw(UiDrawContext& ctx, const UiRect&) const {
             }
             continue;
         }
-        style.color = p.number->shownColor;
-        const TextLayout layout = LayoutText(font, p.number->shownText, box, style);
+        const TextLayout layout = NumberLayout(p, font);
         const glm::vec4 fade(1.0f, 1.0f, 1.0f, p.alpha * ctx.tint.w);
-        auto quad = [&](const UiRect& q) {
-            return UiRect{p.centre + q.min * p.scale, p.centre + q.max * p.scale};
-        };
+        const glm::vec2 drop = kNumberShadowOffset * p.scale;
         for (const PlacedGlyph& g : layout.glyphs)
-            ctx.builder.Glyph(quad(g.quad), g.uv, kNumberOutline * fade, kNumberOutlineWidth);
-        for (const PlacedGlyph& g : layout.glyphs) ctx.builder.Glyph(quad(g.quad), g.uv, g.color * fade);
+            ctx.builder.Glyph({g.quad.min + drop, g.quad.max + drop}, g.uv, kNumberShadow * fade,
+                              kNumberOutlineWidth);
+        for (const PlacedGlyph& g : layout.glyphs)
+            ctx.builder.Glyph(g.quad, g.uv, kNumberOutline * fade, kNumberOutlineWidth);
+        for (const PlacedGlyph& g : layout.glyphs) ctx.builder.Glyph(g.quad, g.uv, g.color * fade);
     }
+}
+
+TextLayout EnemyFeedback::NumberLayout(const Placed& p, const Font& font) const {
+    TextStyle style;
+    style.fontSize = kNumberFont;
+    style.color = p.number->shownColor;
+    TextLayout layout = LayoutText(font, p.number->shownText, {-kNumberBox * 0.5f, kNumberBox * 0.5f}, style);
+    for (PlacedGlyph& g : layout.glyphs)
+        g.quad = {p.centre + g.quad.min * p.scale, p.centre + g.quad.max * p.scale};
+    return layout;
 }
 
 }  // namespace wg

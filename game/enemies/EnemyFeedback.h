@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/RenderTypes.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/UiGraphic.h"
 
 namespace wg {
@@ -55,6 +56,9 @@ public:
     // under a canvas of `canvasScale` pixels per unit, farthest first; those behind the
     // camera or well off the screen are left out.
     std::vector<Placed> Place(const CameraView& camera, glm::vec2 screen, float canvasScale) const;
+
+    // A placed number's glyphs, in canvas units of its canvas (y up), as they are drawn.
+    TextLayout NumberLayout(const Placed& number, const Font& font) const;
 
     std::size_t barCount() const { return _bars.size(); }
     std::size_t numberCount() const { return _numbers.size(); }

@@ -26,4 +26,9 @@ glm::vec3 EnemyHPSlider::anchor() const {
     return base + glm::vec3(0.0f, height, 0.0f);
 }
 
+glm::vec3 EnemyHPSlider::bodyCentre() const {
+    const glm::vec3 base = _enemy ? _enemy->transform().position() : glm::vec3(0.0f);
+    return base + glm::vec3(0.0f, height * 0.4f, 0.0f);
+}
+
 }  // namespace wg

@@ -20,6 +20,9 @@ public:
     // canvas (EnemyFeedback::kWorldUnitsPerUnit).
     float height = 2.6f;
     glm::vec2 size{70.0f, 9.0f};
+    // Over the owner's head, or not drawn there (a boss's health shows at the top of the
+    // screen instead).
+    bool overHead = true;
 
     EnemyHPSlider() = default;
     EnemyHPSlider(const EnemyHPSlider&) = delete;
@@ -38,6 +41,9 @@ public:
     bool shown() const { return _shown; }
     // Where the bar's centre stands in the world now.
     glm::vec3 anchor() const;
+    // The middle of the owner's body: the bar is drawn straight above it on the screen,
+    // wherever the view's perspective would lean a point at the bar's height.
+    glm::vec3 bodyCentre() const;
 
 private:
     friend class EnemyFeedback;

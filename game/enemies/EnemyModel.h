@@ -14,9 +14,14 @@ struct EnemyLook;
 // Draws an enemy's look (one merged mesh, EnemyModels) at its object in the type's
 // tint. The walk and the flinch are done by the vertex shader from two numbers per
 // instance, so a crowd costs one instance each and no transform is touched to animate it.
+//
+// Each counted hit flashes it white for a moment; it rises out of the ground with a pale
+// puff when it comes into the field; a boss stands in a red glow.
 // The runtime's EnemyModelBatch draws every model at once, those in view only.
 class EnemyModel : public Component {
 public:
+    static constexpr float kHitFlash = 0.12f;  // seconds
+    static constexpr float kSpawnRise = 0.35f;
     void SetLook(const EnemyLook* look) { _look = look; }
     const EnemyLook* look() const { return _look; }
 
@@ -39,7 +44,7 @@ public:
     // The instance this model adds to the frame now (its pose at this game time).
     InstanceData Instance() const;
 
-    // Adds its instance and its shadow to the frame.
+    // Adds its instance, its shadow and its glows (a boss's, the rise's) to the frame.
     void AddTo(DrawList& list) const;
 
     void OnEnabled() override;
@@ -58,6 +63,7 @@ private:
     bool _shown = true;
     double _walkStart = 0.0;
     double _flinchStart = -1e9;
+    double _hitAt = -1e9;
     bool _flinchWaiting = false;
     const glm::mat4* _drawsFrom = nullptr;  // its transform's world matrix
     std::size_t _slot = kNoSlot;            // in the batch

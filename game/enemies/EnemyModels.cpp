@@ -31,7 +31,9 @@ const glm::vec4 kBone = Rgb(0xF2EAD3);
 const glm::vec4 kDark = Rgb(0x2B2622);
 const glm::vec4 kIce = Rgb(0xBFE9FF);
 const glm::vec4 kGold = Rgb(0xE8B923);
-const glm::vec4 kLeaf = Rgb(0x3F8F2F);
+// The treant's crown in autumn: it stands out of a green field.
+const glm::vec4 kEmber = Rgb(0xC8462C);
+const glm::vec4 kFlame = Rgb(0xE8862F);
 
 // Crowds are small on screen and many: their parts take fewer facets than a boss's,
 // and the smallest parts (eyes, tusks) fewer still.
@@ -82,12 +84,19 @@ public:
         const bool tinted = color == kBody;
         const glm::vec4 paint(glm::vec3(color), tinted ? 1.0f : 0.0f);
         _mesh->AppendPart(PartMesh(shape, _detail, small), placement, paint, RigPartNamed(name));
+        // The part's reach upward, whatever its turn (the corners of its box).
+        for (float x : {-0.5f, 0.5f})
+            for (float y : {-0.5f, 0.5f})
+                for (float z : {-0.5f, 0.5f})
+                    _look.height = std::max(_look.height, (placement * glm::vec4(x, y, z, 1.0f)).y);
         if (_first) {
             _look.shadowDiameter = std::max(size.x, size.z);
             _look.shadowCentre = {position.x, 0.0f, position.z};
             _first = false;
         }
     }
+
+    void SetTitle(const char* title) { _look.title = title; }
 
     EnemyLook Build() {
         // The shader's walk and flinch swing parts a little past the mesh as built.
@@ -201,9 +210,14 @@ void Yeti(M& m) {
 
 void Treant(M& m) {
     m.AddPart("Body", S::Cylinder, {0, 1.8f, 0}, {1.4f, 3.6f, 1.4f}, kBody);
-    m.AddPart("Crown", S::Sphere, {0, 4.3f, 0}, {3.2f, 2.2f, 3.2f}, kLeaf);
-    m.AddPart("CrownL", S::Sphere, {-1.3f, 3.8f, 0}, glm::vec3(1.6f), kLeaf);
-    m.AddPart("CrownR", S::Sphere, {1.3f, 3.8f, 0}, glm::vec3(1.6f), kLeaf);
+    m.AddPart("Crown", S::Sphere, {0, 4.3f, 0}, {3.2f, 2.2f, 3.2f}, kEmber);
+    m.AddPart("CrownL", S::Sphere, {-1.3f, 3.8f, 0}, glm::vec3(1.6f), kFlame);
+    m.AddPart("CrownR", S::Sphere, {1.3f, 3.8f, 0}, glm::vec3(1.6f), kFlame);
+    m.AddPart("CrownTop", S::Sphere, {0.3f, 5.2f, -0.2f}, glm::vec3(1.4f), kFlame);
+    for (float a : {0.0f, 2.1f, 4.2f})
+        m.AddPart("Root", S::Cylinder, {stable::Cos(a) * 0.75f, 0.42f, stable::Sin(a) * 0.75f},
+                  {0.35f, 0.9f, 0.35f}, kDark, {stable::Sin(a) * 55.0f, 0, -stable::Cos(a) * 55.0f});
+    m.AddPart("Mouth", S::Box, {0, 2.05f, 0.68f}, {0.6f, 0.16f, 0.1f}, Rgb(0xFFB13B));
     m.AddPart("BranchL", S::Cylinder, {-1.1f, 2.3f, 0.2f}, {0.3f, 1.8f, 0.3f}, kDark, {0, 0, 50});
     m.AddPart("BranchR", S::Cylinder, {1.1f, 2.3f, 0.2f}, {0.3f, 1.8f, 0.3f}, kDark, {0, 0, -50});
     Eyes(m, 2.6f, 0.7f, 0.3f, 0.22f, Rgb(0xFFE14D));
@@ -278,6 +292,8 @@ EnemyLook BuildVariant(int number) {
 
 EnemyLook BuildBoss(int index) {
     M m(BossName(index), Detail::Boss);
+    static const char* const titles[kBossCount] = {"ELDER TREANT", "FROST WYRM", "IRON WARLORD"};
+    m.SetTitle(titles[std::clamp(index, 0, kBossCount - 1)]);
     switch (index) {
         case 0:
             Treant(m);

@@ -15,6 +15,10 @@ struct EnemyLook {
     // The soft shadow under the body.
     float shadowDiameter = 0.0f;
     glm::vec3 shadowCentre{0.0f};
+    // The top of the look above its feet: its health bar stands a little higher.
+    float height = 0.0f;
+    // A boss's name as the boss bar shows it; empty for the crowd's looks.
+    const char* title = "";
     // How far the posed look reaches from its origin, to tell whether it is in view.
     float reach = 0.0f;
 };

@@ -67,20 +67,24 @@ Template Enemy() {
 }
 
 Template Boss(int index, std::shared_ptr<const EnemySO> type) {
+    // The type picks the look (its enemyNumber), so each chapter's boss wears its own.
+    const int lookIndex = type ? type->enemyNumber() : index;
     return Template{
-        std::string("Boss") + EnemyModels::BossName(index), [index, type](GameObject& root) {
+        std::string("Boss") + EnemyModels::BossName(lookIndex), [lookIndex, type](GameObject& root) {
             root.tag = "Enemy";
             AddBody(root, kBossMass, kBossRadius, kBossHeight);
             auto* boss = root.AddComponent<BossController>();
             boss->enemyData = type;
             boss->_hpSlider.height = kBossBarHeight;
+            // Its health shows at the top of the screen, with its name (BossHealthBar).
+            boss->_hpSlider.overHead = false;
 
             // The animator poses the mesh object as a whole: the walk, the flinch and the
             // skill's swell and spin.
             GameObject& model = Child(root, "Model");
             GameObject& mesh = Child(model, "Mesh");
             auto* look = mesh.AddComponent<EnemyModel>();
-            look->SetLook(&EnemyModels::Boss(index));
+            look->SetLook(&EnemyModels::Boss(lookIndex));
             look->posed = false;
             boss->_meshObj = &mesh;
             boss->_model = look;
@@ -181,6 +185,20 @@ Template DeathBurst() {
                         ps->upwardBias = 0.7f;
                         ps->glow = false;
                         ps->maxParticles = 128;
+                        // Bright sparks thrown out flat, over the puff.
+                        GameObject& sparks = Child(root, "Sparks");
+                        sparks.transform().SetLocalPosition({0.0f, 0.6f, 0.0f});
+                        auto* flash = sparks.AddComponent<ParticleSystem>();
+                        flash->duration = 0.3f;
+                        flash->bursts = {{0.0f, 16}};
+                        flash->lifetime = {0.2f, 0.45f};
+                        flash->speed = {5.0f, 9.0f};
+                        flash->size = {0.1f, 0.2f};
+                        flash->upwardBias = 0.15f;
+                        flash->gravity = {0.0f, -4.0f, 0.0f};
+                        flash->startColor = glm::vec4(1.0f, 0.95f, 0.7f, 1.0f);
+                        flash->startColorAlt = glm::vec4(1.0f, 1.0f, 1.0f, 1.0f);
+                        flash->maxParticles = 96;
                     }};
 }
 

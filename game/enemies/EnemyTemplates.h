@@ -32,14 +32,17 @@ inline constexpr float kBossMass = 30.0f;
 // Broad enough that a boss stopped by the chase two units away touches the hero.
 inline constexpr float kBossRadius = 1.6f;
 inline constexpr float kBossHeight = 4.0f;
-// How high the health bars stand over an enemy's and a boss's feet.
+// How high the health bars stand over an enemy's and a boss's feet (an enemy's is put
+// kBarClearance over the top of the look it wears).
 inline constexpr float kEnemyBarHeight = 2.6f;
 inline constexpr float kBossBarHeight = 6.0f;
+inline constexpr float kBarClearance = 0.45f;
 
 // The one enemy template: one object with its controller, body, collider and model,
 // which wears the look of whatever type it is given.
 Template Enemy();
-// Boss template `index` (0 to 2) with its type.
+// Boss template `index` (0 to 2) with its type, wearing the boss look the type's
+// enemyNumber names (the template's index when there is no type).
 Template Boss(int index, std::shared_ptr<const EnemySO> type);
 // The volume around a spawn point (tag "Spawner"): an enemy that walks out
 // of it may be aimed at.

@@ -126,6 +126,7 @@ void HeroModel::ApplyTint() {
         if (!part.tinted) continue;
         if (&part == &_parts.front()) {
             part.renderer->material = *_material;
+            part.renderer->material.outlined = true;  // whatever hero's material he wears
             part.renderer->material.color = _material->color + (kHitTint - _material->color) * _flash;
         } else {
             part.renderer->material.color = part.color + (kHitTint - part.color) * _flash;

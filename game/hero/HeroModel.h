@@ -68,7 +68,7 @@ private:
     void BuildOwnLook();
     void ApplyTint();
 
-    Material _ownMaterial{glm::vec4(0.22f, 0.45f, 0.85f, 1.0f)};
+    Material _ownMaterial{glm::vec4(0.22f, 0.45f, 0.85f, 1.0f), glm::vec3(0.0f), false, false, true};
     Material* _material = &_ownMaterial;
     const HeroLook* _look = nullptr;
     glm::vec4 _accent = Rgb(0x8E1B2C);  // the first hero's cape

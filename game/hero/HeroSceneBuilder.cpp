@@ -22,6 +22,7 @@
 #include "game/hero/HeroLooks.h"
 #include "game/hero/HeroManager.h"
 #include "game/hero/HeroModel.h"
+#include "game/hero/LevelUpBeam.h"
 #include "game/hero/LowHealthWarning.h"
 #include "game/hero/MoveStick.h"
 #include "game/hero/PlayerMoveController.h"
@@ -30,6 +31,8 @@
 #include "game/hero/XPSpawner.h"
 #include "game/profile/ShopData.h"
 #include "game/profile/UpgradeContentReader.h"
+#include "game/ui/HudLayout.h"
+#include "game/ui/HudWidget.h"
 #include "game/ui/SignalLooks.h"
 #include "game/weapons/WeaponKindData.h"
 
@@ -173,11 +176,7 @@ PlayerMoveController* Build(Runtime& runtime, const GameContent& content, Weapon
             controller->_getPotion = Effect(root, "GetPotion", SignalLooks::kPotion.color, 20);
 
             GameObject* levelUp = runtime.CreateObject("LevelUpEffect", &root);
-            Look(*levelUp, "Ring", PrimitiveShape::Cylinder, {0, 0.05f, 0}, {2.2f, 0.05f, 2.2f},
-                 Rgb(0xFFE066));
-            Look(*levelUp, "Beam", PrimitiveShape::Cylinder, {0, 1.5f, 0}, {0.9f, 3.0f, 0.9f},
-                 Rgb(0xFFF3B0, 0.5f));
-            levelUp->SetActive(false);
+            LevelUpBeam::Build(*levelUp);
             controller->levelUpEffect = levelUp;
         }};
     GameObject* made = runtime.Instantiate(hero);
@@ -186,30 +185,59 @@ PlayerMoveController* Build(Runtime& runtime, const GameContent& content, Weapon
 }
 
 void BuildHud(GameObject& canvas, PlayerMoveController& hero) {
+    using namespace HudLayout;
     Joystick* joystick = Joystick::Make(canvas, "MoveStick");
     hero._joystick = joystick->gameObject().AddComponent<MoveStick>();
+    joystick->restPosition = {0.5f, 0.2f};
+    // The stick at rest is a widget like the others: nothing may lie under it.
+    if (RectTransform* base = joystick->base.get()) base->gameObject().AddComponent<HudWidget>();
 
-    RectAnchoring health;
-    health.anchorMin = health.anchorMax = {0.5f, 0.0f};
-    health.pivot = {0.5f, 0.0f};
-    health.sizeDelta = {520, 34};
-    health.anchoredPosition = {0, 60};
-    GameObject* hp = UiFactory::MakeSlider(canvas, "HPSlider", health, UiStyle::kRed, 100.0f);
+    // The health bar at the bottom middle, a heart at its left end.
+    // On a plate, like every icon and number over the field.
+    GameObject* health = UiFactory::MakePanel(
+        canvas, "Health", Corner({0.5f, 0.0f}, kHealth, {0.0f, kHealthBottom}), kPlate, kHealth.y * 0.5f);
+    health->GetComponent<Image>()->shadowColor = glm::vec4(0.0f);
+    health->AddComponent<HudWidget>();
+    RectAnchoring bar =
+        AnchoredBox({1.0f, 0.5f}, {kHealth.x - kHealth.y - 24.0f, kBarHeight}, {-12.0f, 0.0f});
+    GameObject* hp = UiFactory::MakeSlider(*health, "HPSlider", bar, UiStyle::kRed, 100.0f);
+    hp->GetComponent<Image>()->borderWidth = 4.0f;
+    hp->GetComponent<Image>()->borderColor = Rgb(0x120F24, 0.9f);
     hero.hpSlider = hp->AddComponent<HPSlider>();
-    LowHealthWarning::Build(canvas);
+    UiFactory::MakeImage(*health, "Heart",
+                         AnchoredBox({0.0f, 0.5f}, glm::vec2(kHealth.y - 12.0f), {8.0f, 0.0f}),
+                         Picture::Named("heart"));
+    // At low health a heart pulses over the bar's own.
+    LowHealthWarning* warning = LowHealthWarning::Build(canvas);
+    if (GameObject* heart = warning->heart) {
+        const float side = kHealth.y + 12.0f;
+        const glm::vec2 centre{-kHealth.x * 0.5f + 8.0f + (kHealth.y - 12.0f) * 0.5f,
+                               kHealthBottom + kHealth.y * 0.5f};
+        heart->GetComponent<RectTransform>()->anchoring =
+            AnchoredBox({0.5f, 0.0f}, glm::vec2(side), centre - glm::vec2(0.0f, side * 0.5f));
+    }
 
-    RectAnchoring experience;
-    experience.anchorMin = {0.0f, 1.0f};
-    experience.anchorMax = {1.0f, 1.0f};
-    experience.pivot = {0.5f, 1.0f};
-    experience.sizeDelta = {-40, 30};
-    experience.anchoredPosition = {0, -12};
-    GameObject* xp = UiFactory::MakeSlider(canvas, "XPSlider", experience, UiStyle::kBlue, 50.0f);
-    RectAnchoring badge;
-    badge.anchorMin = badge.anchorMax = {0.0f, 0.5f};
-    badge.sizeDelta = {80, 60};
-    badge.anchoredPosition = {40, -40};
-    UiFactory::MakeLabel(*xp, "Level", badge, "1", UiStyle::kFontBody);
+    // The level badge at the top left and the experience bar beside it. The badge is
+    // round and wide enough for "MAX".
+    GameObject* xp = UiFactory::MakeSlider(canvas, "XPSlider",
+                                           TopStrip(kMargin + kBadge + 8.0f, kMargin + kPause + 24.0f,
+                                                    kTop + (kBadge - kBarHeight) * 0.5f, kBarHeight),
+                                           UiStyle::kBlue, 50.0f);
+    xp->AddComponent<HudWidget>();
+    xp->GetComponent<Image>()->borderWidth = 4.0f;
+    xp->GetComponent<Image>()->borderColor = Rgb(0x120F24, 0.9f);
+    RectAnchoring at = AnchoredBox({0.0f, 0.5f}, glm::vec2(kBadge), {-8.0f - kBadge, 0.0f});
+    GameObject* badge = UiFactory::MakePanel(*xp, "LevelBadge", at, UiStyle::kPurple, kBadge * 0.5f);
+    badge->AddComponent<HudWidget>();
+    auto* disc = badge->GetComponent<Image>();
+    disc->shape = ImageShape::Circle;
+    disc->borderWidth = 7.0f;
+    disc->borderColor = UiStyle::kYellow;
+    Label* level =
+        UiFactory::MakeLabel(*badge, "Level", FillParent(14.0f), "1", 56.0f)->GetComponent<Label>();
+    level->autoShrink = true;
+    level->wrap = false;
+    Legible(level);
     xp->AddComponent<XPSlider>();
 }
 

@@ -81,7 +81,7 @@ void BattleSceneBuilder::Build(Runtime& runtime, const BattleSceneData& scene,
     WeaponCatalog& catalog = WeaponCatalog::For(content);
     AddStoredUnlocks(catalog);
     PlayerMoveController* hero = HeroSceneBuilder::Build(runtime, *content, &catalog);
-    TerrainSceneBuilder::Build(runtime, scene.charter, &hero->gameObject());
+    TerrainSceneBuilder::Build(runtime, scene.charter, &hero->gameObject(), scene.heroSpawnPoints);
     EnemySpawner* spawner = BuildSpawner(runtime, scene, hero->gameObject());
     HeroSceneBuilder::BuildBonuses(runtime, *spawner);
     AudioManager* audio = AudioManager::Create(runtime);
@@ -105,9 +105,12 @@ void BattleSceneBuilder::Build(Runtime& runtime, const BattleSceneData& scene,
     }
 
     GameObject* canvas = UiFactory::MakeCanvas(runtime, "Canvas");
-    HeroSceneBuilder::BuildHud(*canvas, *hero);
+    // The controls and bars keep clear of a notch and rounded corners.
+    GameObject* hud = UiFactory::MakeRect(*canvas, "SafeArea", FillParent());
+    hud->GetComponent<RectTransform>()->safeArea = true;
+    HeroSceneBuilder::BuildHud(*hud, *hero);
     MatchHudBuilder::Build(*canvas, *ui);
-    SkillController* skill = SkillsSceneBuilder::Build(*canvas, *hero, *matchManager, *ui, *content);
+    SkillController* skill = SkillsSceneBuilder::Build(*hud, *hero, *matchManager, *ui, *content);
 
     WeaponsManager* weapons = WeaponsSceneBuilder::Build(runtime, canvas, &catalog.weaponsList());
     weapons->_matchManager = matchManager;

@@ -4,6 +4,10 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/ui/UiFactory.h"
+#include "game/ui/BossHealthBar.h"
+#include "game/ui/CountUp.h"
+#include "game/ui/HudLayout.h"
+#include "game/ui/HudWidget.h"
 #include "game/ui/ScreenStack.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/screens/CharterUnlockScreen.h"
@@ -40,47 +44,94 @@ GameObject* MarkerLayout(GameObject& group, int waves) {
     return Hidden(layout);
 }
 
+// A banner across the middle of the screen, as wide as the screen allows.
 GameObject* Banner(GameObject& parent, const std::string& name, const std::string& text, glm::vec4 color,
                    float y) {
-    return Hidden(UiFactory::MakeLabel(parent, name, AnchoredBox({0.5f, 0.5f}, {1000.0f, 160.0f}, {0.0f, y}),
-                                       text, UiStyle::kFontTitle * 1.4f, TextAlign::MiddleCenter, color));
+    RectAnchoring across = AnchoredBox({0.5f, 0.5f}, {0.0f, 160.0f}, {0.0f, y});
+    across.anchorMin.x = 0.0f;
+    across.anchorMax.x = 1.0f;
+    across.sizeDelta.x = -2.0f * HudLayout::kMargin;
+    GameObject* banner = UiFactory::MakeLabel(parent, name, across, text, UiStyle::kFontTitle * 1.4f,
+                                              TextAlign::MiddleCenter, color);
+    Label* label = HudLayout::Legible(banner->GetComponent<Label>());
+    label->outlineWidth = 0.26f;
+    label->autoShrink = true;
+    label->wrap = false;
+    return Hidden(banner);
+}
+
+// An icon and a number on a plate: one row of the counters' column.
+Label* HudCounter(GameObject& column, const std::string& name, Icon icon, glm::vec4 tint, int row) {
+    using namespace HudLayout;
+    RectAnchoring at = AnchoredBox({0.0f, 1.0f}, {kColumn, kCounterHeight}, {0.0f, -kCounterStep * row});
+    GameObject* plate = UiFactory::MakePanel(column, name, at, kPlate, kCounterHeight * 0.5f);
+    plate->GetComponent<Image>()->shadowColor = glm::vec4(0.0f);
+    plate->AddComponent<HudWidget>();
+    UiFactory::MakeImage(*plate, "Icon",
+                         AnchoredBox({0.0f, 0.5f}, glm::vec2(kCounterHeight - 8.0f), {6.0f, 0.0f}),
+                         Picture{icon, tint});
+    RectAnchoring number = FillParent();
+    number.anchoredPosition.x = (kCounterHeight + 4.0f) * 0.5f;
+    number.sizeDelta.x = -(kCounterHeight + 4.0f) - 14.0f;
+    Label* text = Text(*plate, "Text", number, "0", UiStyle::kFontBody * 1.05f, TextAlign::MiddleLeft);
+    text->autoShrink = true;
+    text->wrap = false;
+    auto* climb = text->gameObject().AddComponent<CountUp>();
+    climb->duration = 0.35f;
+    climb->fromZeroOnShow = false;  // the block comes back each wave with the match's counts
+    return HudLayout::Legible(text);
 }
 
 void BuildPlay(GameObject& canvas, UIManager& ui) {
+    using namespace HudLayout;
     GameObject* game = UiFactory::MakeRect(canvas, "GameBlock", FillParent());
+    game->GetComponent<RectTransform>()->safeArea = true;
     ui._gameBlock = game;
 
     // The level's progress along the top, with the wave markers over it.
-    const RectAnchoring bar = AnchoredBox({0.5f, 1.0f}, {860.0f, 36.0f}, {0.0f, -70.0f});
-    ui._waveSliders.push_back(
-        UiFactory::MakeSlider(*game, "WaveSlider", bar, UiStyle::kGreen)->GetComponent<Slider>());
+    const RectAnchoring bar = TopStrip(kProgressSide, kProgressSide, kSecondRow, kProgressHeight);
+    GameObject* progress = UiFactory::MakeSlider(*game, "WaveSlider", bar, UiStyle::kGreen);
+    progress->AddComponent<HudWidget>();
+    progress->GetComponent<RectTransform>()->maxSize.x = kWideBar;
+    progress->GetComponent<Image>()->borderWidth = 4.0f;
+    progress->GetComponent<Image>()->borderColor = Rgb(0x120F24, 0.9f);
+    ui._waveSliders.push_back(progress->GetComponent<Slider>());
     GameObject* toggles = UiFactory::MakeRect(*game, "WaveToggles", bar);
+    toggles->GetComponent<RectTransform>()->maxSize.x = kWideBar;
     for (int waves : {1, 3, 5, 7}) MarkerLayout(*toggles, waves);
     ui._waveTogglesParent.push_back(toggles);
 
     // The timer and the enemies-left count share a place: one shows at a time.
-    const RectAnchoring plate = AnchoredBox({0.5f, 1.0f}, {340.0f, 100.0f}, {0.0f, -130.0f});
+    const RectAnchoring plate = Corner({0.5f, 1.0f}, kTimer, {0.0f, kTimerTop});
     GameObject* timerPanel = UiFactory::MakePanel(*game, "TimerPanel", plate);
-    UiFactory::MakeImage(*timerPanel, "Icon", AnchoredBox({0.0f, 0.5f}, {64.0f, 64.0f}, {20.0f, 0.0f}),
+    timerPanel->AddComponent<HudWidget>();
+    UiFactory::MakeImage(*timerPanel, "Icon", AnchoredBox({0.0f, 0.5f}, {60.0f, 60.0f}, {18.0f, 0.0f}),
                          Picture{Icon::Named("clock"), UiStyle::kText});
-    ui._timeText = Text(*timerPanel, "TimeText", AnchoredBox({1.0f, 0.5f}, {230.0f, 90.0f}, {-20.0f, 0.0f}),
-                        "00:00", UiStyle::kFontTitle);
+    ui._timeText =
+        Legible(Text(*timerPanel, "TimeText", AnchoredBox({1.0f, 0.5f}, {200.0f, 84.0f}, {-16.0f, 0.0f}),
+                     "00:00", UiStyle::kFontTitle * 0.9f));
     GameObject* enemiesPanel = Hidden(UiFactory::MakePanel(*game, "EnemiesPanel", plate, UiStyle::kRed));
-    UiFactory::MakeImage(*enemiesPanel, "Icon", AnchoredBox({0.0f, 0.5f}, {64.0f, 64.0f}, {20.0f, 0.0f}),
+    enemiesPanel->AddComponent<HudWidget>();
+    UiFactory::MakeImage(*enemiesPanel, "Icon", AnchoredBox({0.0f, 0.5f}, {60.0f, 60.0f}, {18.0f, 0.0f}),
                          Picture{Icon::Named("skull"), UiStyle::kText});
     GameObject* enemiesBox = UiFactory::MakeRect(*enemiesPanel, "EnemiesBox",
-                                                 AnchoredBox({1.0f, 0.5f}, {230.0f, 90.0f}, {-20.0f, 0.0f}));
-    ui._enemiesRemain = Text(*enemiesBox, "EnemiesRemain", FillParent(), "0", UiStyle::kFontTitle);
+                                                 AnchoredBox({1.0f, 0.5f}, {200.0f, 84.0f}, {-16.0f, 0.0f}));
+    ui._enemiesRemain =
+        Legible(Text(*enemiesBox, "EnemiesRemain", FillParent(), "0", UiStyle::kFontTitle * 0.9f));
 
-    GameObject* counters =
-        UiFactory::MakeRect(*game, "Counters", AnchoredBox({0.0f, 1.0f}, {320.0f, 260.0f}, {40.0f, -200.0f}));
-    ui._coins.push_back(Counter(*counters, "Coins", Icon::Named("coin"), UiStyle::kYellow, 0.0f));
-    ui._gems.push_back(Counter(*counters, "Gems", Icon::Named("gem"), UiStyle::kBlue, -90.0f));
-    ui._killTexts.push_back(Counter(*counters, "Kills", Icon::Named("skull"), UiStyle::kText, -180.0f));
+    GameObject* counters = UiFactory::MakeRect(
+        *game, "Counters", Corner({0.0f, 1.0f}, {kColumn, kCounterStep * 3.0f}, {kMargin, kSecondRow}));
+    ui._coins.push_back(HudCounter(*counters, "Coins", Icon::Named("coin"), UiStyle::kText, 0));
+    ui._gems.push_back(HudCounter(*counters, "Gems", Icon::Named("gem"), UiStyle::kText, 1));
+    ui._killTexts.push_back(HudCounter(*counters, "Kills", Icon::Named("skull"), UiStyle::kText, 2));
 
-    ui._pauseBut = ButtonOf(UiFactory::MakeButton(
-        *game, "PauseButton", AnchoredBox({1.0f, 1.0f}, {110.0f, 110.0f}, {-40.0f, -180.0f}), "",
-        UiStyle::kPanelLight, Icon::Named("pause")));
+    BossHealthBar::Build(*game);
+
+    GameObject* pause =
+        UiFactory::MakeButton(*game, "PauseButton", Corner({1.0f, 1.0f}, glm::vec2(kPause), {kMargin, kTop}),
+                              "", UiStyle::kPanelLight, Icon::Named("pause"));
+    pause->AddComponent<HudWidget>();
+    ui._pauseBut = ButtonOf(pause);
 
     ui._startText = LabelOf(Banner(*game, "StartText", "", UiStyle::kText, 300.0f));
     ui._killThemText = Banner(*game, "KillThemText", "KILL THEM ALL!", UiStyle::kRed, 120.0f);

@@ -10,6 +10,8 @@
 #include "game/skills/SkillData.h"
 #include "game/skills/SkillParent.h"
 #include "game/skills/SkillPrefabs.h"
+#include "game/ui/HudLayout.h"
+#include "game/ui/HudWidget.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/screens/TutorialScreen.h"
 #include "game/weapons/ParentConstraint.h"
@@ -18,10 +20,9 @@ namespace wg {
 
 namespace {
 
-// Canvas units of the 1080 x 1920 portrait reference: a thumb-sized button in the
-// lower right, clear of the health bar.
-constexpr float kButtonSize = 230.0f;
-const glm::vec2 kButtonAt{-40.0f, 300.0f};
+// A thumb-sized button in the lower right, clear of the health bar and the stick.
+constexpr float kButtonSize = HudLayout::kSkillButton;
+const glm::vec2 kButtonAt = HudLayout::kSkillAt;
 // The loader darkens what is still reloading.
 constexpr glm::vec4 kLoaderShade = Rgb(0x120F24, 0.75f);
 
@@ -35,6 +36,7 @@ SkillController* SkillsSceneBuilder::Build(GameObject& canvas, PlayerMoveControl
                                                AnchoredBox({1.0f, 0.0f}, glm::vec2(kButtonSize), kButtonAt),
                                                "", UiStyle::kPanelLight, Icon::Named("magic"));
     button->SetActive(false);
+    button->AddComponent<HudWidget>();
     auto* face = button->GetComponent<Image>();
     face->shape = ImageShape::Circle;
     face->borderWidth = 10.0f;

@@ -1,5 +1,7 @@
 #include "game/ui/Screen.h"
 
+#include <algorithm>
+
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/render/Color.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiMeshBuilder.h"
+#include "engine/ui/UiOpacity.h"
 
 namespace wg {
 
@@ -38,6 +41,21 @@ ScreenAction ScreenAction::Pressing(Button* button, bool leavesScene) {
 
 void Screen::Prepare(GameObject& root) {
     if (!root.GetComponent<Canvas>()) root.AddComponent<Canvas>()->overrideSorting = true;
+    if (!root.GetComponent<UiOpacity>()) root.AddComponent<UiOpacity>();
+}
+
+float Screen::entered() const {
+    if (!dimsBelow() || kEntrance <= 0.0f) return 1.0f;
+    return std::clamp(_sinceOpened / kEntrance, 0.0f, 1.0f);
+}
+
+void Screen::ShowEntrance() {
+    const float t = entered();
+    // Eased out: quick at first, settling into place.
+    const float k = 1.0f - (1.0f - t) * (1.0f - t) * (1.0f - t);
+    if (auto* fade = GetComponent<UiOpacity>()) fade->alpha = k;
+    const float scale = kEntranceScale + (1.0f - kEntranceScale) * k;
+    transform().SetLocalScale({scale, scale, 1.0f});
 }
 
 bool Screen::isOpen() const {
@@ -62,6 +80,8 @@ void Screen::Close() {
 
 void Screen::OnEnabled() {
     ++_openings;
+    _sinceOpened = 0.0f;
+    ShowEntrance();
     RestartGrace();
     if (ScreenStack* stack = _stack.get()) stack->Push(*this);
 }
@@ -72,8 +92,13 @@ void Screen::RestartGrace() {
 }
 
 void Screen::OnFrame() {
+    const float dt = Time::unscaledDeltaTime();
+    if (entered() < 1.0f) {
+        _sinceOpened += dt;
+        ShowEntrance();
+    }
     if (_shownFor >= inputGrace) return;
-    _shownFor += Time::unscaledDeltaTime();
+    _shownFor += dt;
     if (_shownFor >= inputGrace) ShowVeil(false);
 }
 

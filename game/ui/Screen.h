@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -44,7 +45,15 @@ public:
 
     float timeScale = kLeavesTime;  // 0 freezes game time, 0.1 slows it, kLeavesTime leaves it
     bool trapsInput = true;         // the stick, the HUD and the screens below stop reacting
-    float inputGrace = 0.0f;        // seconds after it appears during which presses do nothing
+    // Darkens everything beneath it, the match's interface too. Unset, a screen dims when
+    // it traps input and holds game time (a result, the pause menu, a choice, a lesson):
+    // what lies beneath is stopped and out of reach, and looks it.
+    std::optional<bool> dims;
+    // A dimming screen comes in over this many seconds of real time, fading up from a
+    // little smaller; others show at once.
+    static constexpr float kEntrance = 0.22f;
+    static constexpr float kEntranceScale = 0.94f;
+    float inputGrace = 0.0f;  // seconds after it appears during which presses do nothing
 
     // Adds a screen of kind T to `root` (with the canvas that lets the stack raise it
     // over the others), on `stack`; `root` stays as it is, shown or hidden.
@@ -68,6 +77,9 @@ public:
     // animation), for someone who waits to read it.
     virtual float showingSeconds() const { return 0.0f; }
     bool holdsTime() const { return timeScale >= 0.0f; }
+    bool dimsBelow() const { return dims.value_or(trapsInput && holdsTime()); }
+    // How far in it has come, 0 to 1 (1 for one that shows at once).
+    float entered() const;
 
     // Whether presses reach its widgets now: the input grace is over.
     bool acceptsPresses() const { return _shownFor >= inputGrace; }
@@ -85,6 +97,7 @@ public:
 
 private:
     static void Prepare(GameObject& root);
+    void ShowEntrance();
     void ShowVeil(bool shown);
 
     Ref<ScreenStack> _stack;
@@ -92,6 +105,7 @@ private:
     int _openings = 0;
     GameObject* _veil = nullptr;
     Ref<Screen> _partOf;
+    float _sinceOpened = 0.0f;  // real seconds since it opened, for its entrance
 };
 
 template <class T>

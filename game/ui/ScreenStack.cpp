@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ui/Screen.h"
 
@@ -66,12 +67,28 @@ void ScreenStack::Remove(Screen& screen) {
     Apply();
 }
 
+const Screen* ScreenStack::dimmed() const {
+    for (auto it = _screens.rbegin(); it != _screens.rend(); ++it)
+        if (const Screen* s = it->get(); s && s->dimsBelow()) return s;
+    return nullptr;
+}
+
 void ScreenStack::Apply() {
     if (!isActiveAndEnabled()) return;
     runtime().clock().timeScale = timeScale();
     int order = kFirstSortingOrder;
-    for (Screen* screen : screens())
-        if (auto* canvas = screen->GetComponent<Canvas>()) canvas->sortingOrder = order++;
+    for (Screen* screen : screens()) {
+        if (auto* canvas = screen->GetComponent<Canvas>()) canvas->sortingOrder = order + 1;
+        order += 2;
+    }
+    if (GameObject* veil = _veil.get()) {
+        const Screen* under = dimmed();
+        if (under)
+            if (const auto* canvas = under->GetComponent<Canvas>())
+                veil->GetComponent<Canvas>()->sortingOrder = canvas->sortingOrder - 1;
+        if (veil->activeSelf() != (under != nullptr)) veil->SetActive(under != nullptr);
+        OnFrame();
+    }
 
     InputSystem& input = runtime().system<InputSystem>();
     const bool trap = trapsInput();
@@ -82,7 +99,21 @@ void ScreenStack::Apply() {
 }
 
 void ScreenStack::OnEnabled() {
+    if (!_veil) {
+        GameObject* veil = UiFactory::MakeRect(gameObject(), "ScreenVeil", FillParent());
+        veil->AddComponent<Canvas>()->overrideSorting = true;
+        veil->AddComponent<Image>(kVeil)->raycastTarget = false;
+        veil->SetActive(false);
+        _veil = Ref<GameObject>(veil);
+    }
     Apply();
+}
+
+void ScreenStack::OnFrame() {
+    GameObject* veil = _veil.get();
+    const Screen* under = dimmed();
+    if (!veil || !under) return;
+    if (auto* image = veil->GetComponent<Image>()) image->color.w = kVeil.w * under->entered();
 }
 
 void ScreenStack::OnDisabled() {

@@ -7,11 +7,12 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Color.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/world/FallCatcher.h"
+#include "game/world/FieldAtmosphere.h"
 #include "game/world/InTerrain.h"
 #include "game/world/OutTerrain.h"
+#include "game/world/PropField.h"
 #include "game/world/TerrainsManager.h"
 
 namespace wg::TerrainSceneBuilder {
@@ -20,9 +21,6 @@ namespace {
 
 constexpr float kHalf = TerrainsManager::kTileSize * 0.5f;
 constexpr float kInner = kHalf - kBorderDepth;  // half the central zone
-constexpr int kPatchesPerSide = 4;
-constexpr float kLineSpacing = 10.0f;
-constexpr float kLineWidth = 0.12f;
 // Reaches six tiles out from the hero, past any tile that is taken away while
 // enemies are still on it; well under the ground.
 constexpr float kCatcherSize = 12.0f * TerrainsManager::kTileSize;
@@ -71,67 +69,53 @@ BoxCollider& ZoneVolume(GameObject& zone, float thirdX, float thirdZ) {
 
 }  // namespace
 
-GroundLook LookOf(int charter) {
-    if (charter == 1) return {Rgb(0xC9DCE6), Rgb(0xDCEBF2), Rgb(0xB3CAD6)};
-    return {Rgb(0x4F7F3A), Rgb(0x5B8C43), Rgb(0x44702F)};
+Template Tile(int charter, std::vector<glm::vec3> clearings) {
+    const FieldLook look = FieldLook::Of(charter);
+    return Template{"Terrain", [charter, look, clearings](GameObject& tile) {
+                        Runtime& runtime = tile.runtime();
+
+                        GameObject* ground = runtime.CreateObject("Ground", &tile);
+                        ground->tag = "LevelCollider";
+                        ground->transform().SetLocalPosition({0.0f, -kGroundThickness * 0.5f, 0.0f});
+                        ground->AddComponent<BoxCollider>(glm::vec3(
+                            TerrainsManager::kTileSize, kGroundThickness, TerrainsManager::kTileSize));
+                        GameObject* slab = runtime.CreateObject("Slab", ground);
+                        slab->transform().SetLocalScale(
+                            {TerrainsManager::kTileSize, kGroundThickness, TerrainsManager::kTileSize});
+                        // One slab per tile; its patches follow the world, so the seams never show.
+                        Material surface{look.ground};
+                        surface.ground = true;
+                        surface.patchColor = look.patches;
+                        slab->AddComponent<MeshRenderer>(PrimitiveShape::Box, surface);
+
+                        auto* props = runtime.CreateObject("Props", &tile)->AddComponent<PropField>();
+                        props->charter = charter;
+                        props->clearings = clearings;
+                        props->clearRadius = kClearRadius;
+
+                        GameObject* centre = runtime.CreateObject("Center", &tile);
+                        ZoneVolume(*centre, 0, 0);
+                        centre->AddComponent<InTerrain>()->thisTerrain = &tile;
+
+                        for (const Zone& z : kBorders) {
+                            GameObject* zone =
+                                runtime.CreateObject("Border " + std::to_string(z.side), &tile);
+                            ZoneVolume(*zone, z.x, z.z);
+                            auto* border = zone->AddComponent<OutTerrain>();
+                            border->thisTerrain = &tile;
+                            border->side = z.side;
+                        }
+                    }};
 }
 
-Template Tile(const GroundLook& look) {
-    return Template{
-        "Terrain", [look](GameObject& tile) {
-            Runtime& runtime = tile.runtime();
-
-            GameObject* ground = runtime.CreateObject("Ground", &tile);
-            ground->tag = "LevelCollider";
-            ground->transform().SetLocalPosition({0.0f, -kGroundThickness * 0.5f, 0.0f});
-            ground->AddComponent<BoxCollider>(
-                glm::vec3(TerrainsManager::kTileSize, kGroundThickness, TerrainsManager::kTileSize));
-            GameObject* slab = runtime.CreateObject("Slab", ground);
-            slab->transform().SetLocalScale(
-                {TerrainsManager::kTileSize, kGroundThickness, TerrainsManager::kTileSize});
-            slab->AddComponent<MeshRenderer>(PrimitiveShape::Box, Material{look.ground});
-
-            constexpr float patch = TerrainsManager::kTileSize / kPatchesPerSide;
-            for (int i = 0; i < kPatchesPerSide; ++i)
-                for (int j = (i + 1) % 2; j < kPatchesPerSide; j += 2) {
-                    GameObject* square = runtime.CreateObject("Patch", &tile);
-                    square->transform().SetLocalPosition(
-                        {-kHalf + (i + 0.5f) * patch, 0.02f, -kHalf + (j + 0.5f) * patch});
-                    square->transform().SetLocalScale({patch, 1.0f, patch});
-                    square->AddComponent<MeshRenderer>(PrimitiveShape::Plane, Material{look.patches});
-                }
-
-            // Spaced so that a line falls on every edge: tiles side by side continue the grid.
-            const int lines = static_cast<int>(TerrainsManager::kTileSize / kLineSpacing);
-            for (int i = 0; i < lines; ++i) {
-                const float at = -kHalf + i * kLineSpacing;
-                GameObject* alongX = runtime.CreateObject("LineX", &tile);
-                alongX->transform().SetLocalPosition({0.0f, 0.03f, at});
-                alongX->transform().SetLocalScale({TerrainsManager::kTileSize, 1.0f, kLineWidth});
-                alongX->AddComponent<MeshRenderer>(PrimitiveShape::Plane, Material{look.lines});
-                GameObject* alongZ = runtime.CreateObject("LineZ", &tile);
-                alongZ->transform().SetLocalPosition({at, 0.03f, 0.0f});
-                alongZ->transform().SetLocalScale({kLineWidth, 1.0f, TerrainsManager::kTileSize});
-                alongZ->AddComponent<MeshRenderer>(PrimitiveShape::Plane, Material{look.lines});
-            }
-
-            GameObject* centre = runtime.CreateObject("Center", &tile);
-            ZoneVolume(*centre, 0, 0);
-            centre->AddComponent<InTerrain>()->thisTerrain = &tile;
-
-            for (const Zone& z : kBorders) {
-                GameObject* zone = runtime.CreateObject("Border " + std::to_string(z.side), &tile);
-                ZoneVolume(*zone, z.x, z.z);
-                auto* border = zone->AddComponent<OutTerrain>();
-                border->thisTerrain = &tile;
-                border->side = z.side;
-            }
-        }};
-}
-
-TerrainsManager* Build(Runtime& runtime, int charter, GameObject* hero) {
-    auto* manager = runtime.CreateObject("Terrains")->AddComponent<TerrainsManager>();
-    manager->terrainPrefab = Tile(LookOf(charter));
+TerrainsManager* Build(Runtime& runtime, int charter, GameObject* hero,
+                       std::span<const glm::vec3> heroSpawnPoints) {
+    GameObject* root = runtime.CreateObject("Terrains");
+    root->AddComponent<FieldAtmosphere>()->look = FieldLook::Of(charter);
+    auto* manager = root->AddComponent<TerrainsManager>();
+    std::vector<glm::vec3> clearings(heroSpawnPoints.begin(), heroSpawnPoints.end());
+    if (clearings.empty()) clearings.emplace_back(0.0f);
+    manager->terrainPrefab = Tile(charter, std::move(clearings));
     GameObject* first = runtime.Instantiate(manager->terrainPrefab, &manager->gameObject());
     manager->terrains.emplace_back(first);
     manager->currentTerrain = first;

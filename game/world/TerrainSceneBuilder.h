@@ -1,8 +1,12 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/GameObject.h"
+#include "game/world/FieldLook.h"
 
 namespace wg {
 
@@ -30,23 +34,22 @@ inline constexpr float kGroundThickness = 20.0f;
 inline constexpr float kZoneBottom = -2.0f;
 inline constexpr float kZoneTop = 18.0f;
 
-struct GroundLook {
-    glm::vec4 ground;
-    glm::vec4 patches;  // every other square of a 4 x 4 checker
-    glm::vec4 lines;    // a grid of thin lines, close enough that walking shows
-};
+// No prop stands this near a point where the hero comes into the field.
+inline constexpr float kClearRadius = 5.0f;
 
-// The look of a chapter's field: 0 the forest, 1 the ice.
-GroundLook LookOf(int charter);
+// One ground tile of chapter `charter` (0 the forest, 1 the ice): a solid box
+// tagged "LevelCollider" in the chapter's ground, its props (none within
+// kClearRadius of a clearing), the central zone and the eight border zones,
+// each knowing its tile.
+Template Tile(int charter, std::vector<glm::vec3> clearings);
 
-// One ground tile: a solid box tagged "LevelCollider", the central zone and
-// the eight border zones, each knowing its tile.
-Template Tile(const GroundLook& look);
-
-// The manager with the first tile under the origin; with a hero, his body
-// given its weight now that there is ground to stand on, and a "Despawn"
-// volume that follows him under the field for whatever falls off it.
-TerrainsManager* Build(Runtime& runtime, int charter, GameObject* hero);
+// The manager with the first tile under the origin, and the chapter's sky, fog
+// and light; with a hero, his body given its weight now that there is ground
+// to stand on, and a "Despawn" volume that follows him under the field for
+// whatever falls off it. No prop stands near the hero's spawn points (the
+// origin when none are given).
+TerrainsManager* Build(Runtime& runtime, int charter, GameObject* hero,
+                       std::span<const glm::vec3> heroSpawnPoints = {});
 
 }  // namespace TerrainSceneBuilder
 

@@ -1,5 +1,6 @@
 #include "platform/gl/GlRenderDevice.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -36,6 +37,11 @@ GLuint UploadVertexVec4(GLuint attribute, const std::vector<glm::vec4>& values) 
     return buffer;
 }
 
+// The rim's width: about two pixels on a phone held upright, more on a tall screen.
+float RimPixels(int drawableHeight) {
+    return std::max(1.5f, static_cast<float>(drawableHeight) / 420.0f);
+}
+
 void BindMeshUniforms(const GlProgram& program, const RenderFrame& frame) {
     program.Use();
     const glm::mat4 viewProjection = frame.camera.projection * frame.camera.view;
@@ -70,6 +76,7 @@ bool GlRenderDevice::Init(bool gles, std::string* error) {
     using namespace GlShaderSources;
     if (!_meshProgram.Build(kMeshVertex, kMeshFragment, gles, error)) return false;
     if (!_spriteProgram.Build(kMeshVertex, kSpriteFragment, gles, error)) return false;
+    if (!_rimProgram.Build(kMeshVertex, kRimFragment, gles, error)) return false;
     if (!_uiProgram.Build(kUiVertex, kUiFragment, gles, error)) return false;
 
     glGenBuffers(1, &_instanceBuffer);
@@ -243,6 +250,16 @@ void GlRenderDevice::Draw(const RenderFrame& frame) {
     glDisable(GL_BLEND);
     BindMeshUniforms(_meshProgram, frame);
     DrawPass(frame, RenderPass::Opaque);
+    DrawPass(frame, RenderPass::Outlined);
+    // The rims: the back faces of the outlined units pushed out a few pixels on screen,
+    // so a dark line shows wherever the unit meets what lies behind it.
+    BindMeshUniforms(_rimProgram, frame);
+    glUniform1f(_rimProgram.Uniform("uOutline"), RimPixels(frame.height));
+    glUniform2f(_rimProgram.Uniform("uViewport"), static_cast<float>(frame.width),
+                static_cast<float>(frame.height));
+    glCullFace(GL_FRONT);
+    DrawPass(frame, RenderPass::Outlined);
+    glCullFace(GL_BACK);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -12,7 +12,8 @@
 namespace wg {
 
 // OpenGL 3.3 core / GLES 3 back-end. Meshes are uploaded on first use and kept by id;
-// each batch is one glDrawElementsInstanced; the whole interface is one more draw.
+// each batch is one glDrawElementsInstanced (an outlined one two: the body and its rim);
+// the whole interface is one more draw.
 class GlRenderDevice : public RenderDevice {
 public:
     GlRenderDevice() = default;
@@ -39,7 +40,7 @@ private:
     void DrawUi(const RenderFrame& frame);
     void SyncAtlas(const AtlasImage* atlas);
 
-    GlProgram _meshProgram, _spriteProgram, _uiProgram;
+    GlProgram _meshProgram, _spriteProgram, _rimProgram, _uiProgram;
     std::unordered_map<std::uint32_t, GpuMesh> _meshes;
     GLuint _instanceBuffer = 0;
     GLuint _uiVao = 0, _uiVertices = 0, _uiIndices = 0;

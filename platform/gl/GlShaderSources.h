@@ -21,6 +21,10 @@ layout(location = 10) in vec4 aRig;
 // walk phase, pose amount, flinch age, unused (InstancePose).
 layout(location = 11) in vec4 iPose;
 uniform mat4 uViewProjection;
+// The rim pass: pixels to push each vertex out along its normal on screen (0: none),
+// and the drawable's size in pixels.
+uniform float uOutline;
+uniform vec2 uViewport;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
@@ -87,6 +91,11 @@ void main() {
     vColor = vec4(aPaint.rgb * mix(vec3(1.0), iColor.rgb, aPaint.a), iColor.a);
     vEmissive = iEmissive;
     gl_Position = uViewProjection * world;
+    if (uOutline > 0.0) {
+        vec2 across = (uViewProjection * vec4(vNormal, 0.0)).xy;
+        float len = length(across);
+        if (len > 1e-6) gl_Position.xy += across / len * (2.0 * uOutline / uViewport) * gl_Position.w;
+    }
 }
 )";
 
@@ -104,7 +113,37 @@ uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 out vec4 fragColor;
+
+// Hash and value noise of a point of the ground (no texture needed, any GLSL 3).
+float Hash(vec2 p) {
+    vec3 p3 = fract(vec3(p.xyx) * 0.1031);
+    p3 += dot(p3, p3.yzx + 33.33);
+    return fract((p3.x + p3.y) * p3.z);
+}
+float Noise(vec2 p) {
+    vec2 i = floor(p);
+    vec2 f = fract(p);
+    vec2 u = f * f * (3.0 - 2.0 * f);
+    return mix(mix(Hash(i), Hash(i + vec2(1.0, 0.0)), u.x), mix(Hash(i + vec2(0.0, 1.0)), Hash(i + vec2(1.0, 1.0)), u.x),
+               u.y);
+}
+// Soft patches of the second colour a few metres across, and a fine grain over both.
+vec3 GroundColor(vec2 at, vec3 base, vec3 spot) {
+    float n = Noise(at * 0.11) * 0.65 + Noise(at * 0.37 + 17.0) * 0.35;
+    vec3 color = mix(base, spot, smoothstep(0.42, 0.68, n));
+    float grain = Noise(at * 2.3) - 0.5;
+    return color * (1.0 + grain * 0.07);
+}
+
 void main() {
+    vec3 base = vColor.rgb;
+    float unlit = vEmissive.w;
+    vec3 glow = vEmissive.rgb;
+    if (vEmissive.w > 1.5) {
+        base = GroundColor(vWorld.xz, vColor.rgb, vEmissive.rgb);
+        unlit = 0.0;
+        glow = vec3(0.0);
+    }
     vec3 n = normalize(vNormal);
     vec3 toLight = -normalize(uLightDirection);
     // Wrapped diffuse with a soft two-tone step reads well on small screens.
@@ -113,10 +152,28 @@ void main() {
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     vec3 toEye = normalize(uCameraPosition - vWorld);
     float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.22;
-    vec3 lit = vColor.rgb * (ambient * 0.75 + uLightColor * tone * 0.8) + vec3(rim);
-    vec3 color = mix(lit, vColor.rgb, vEmissive.w) + vEmissive.rgb;
+    vec3 lit = base * (ambient * 0.75 + uLightColor * tone * 0.8) + vec3(rim);
+    vec3 color = mix(lit, base, unlit) + glow;
     float fog = clamp((length(uCameraPosition - vWorld) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
     fragColor = vec4(mix(color, uFogColor, fog * 0.85), vColor.a);
+}
+)";
+
+// The rim of an outlined unit: a darker shade of its own colour, fogged like the rest.
+inline constexpr const char* kRimFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vEmissive;
+uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+out vec4 fragColor;
+void main() {
+    vec3 ink = vColor.rgb * 0.22 + vec3(0.02, 0.02, 0.05);
+    float fog = clamp((length(uCameraPosition - vWorld) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+    fragColor = vec4(mix(ink, uFogColor, fog * 0.85), 1.0);
 }
 )";
 

@@ -254,6 +254,7 @@ void SdlPlatform::HandleEvent(Runtime& runtime, const SDL_Event& e) {
 }
 
 void SdlPlatform::Render(Runtime& runtime) {
+    if (!_drawing) return;
     int w = 0, h = 0;
     _window.DrawableSize(w, h);
     if (w <= 0 || h <= 0) return;  // minimised

@@ -31,6 +31,8 @@ public:
     // Saved right after the next frame is drawn (before it is shown); lastScreenshotError()
     // is empty when that worked.
     void RequestScreenshot(std::string path) { _screenshotPath = std::move(path); }
+    // While off, frames run but nothing is drawn (a run fast-forwarded to its moment).
+    void SetDrawing(bool drawing) { _drawing = drawing; }
     bool screenshotPending() const { return !_screenshotPath.empty(); }
     const std::string& lastScreenshotError() const { return _screenshotError; }
 
@@ -69,6 +71,7 @@ private:
     std::vector<SDL_Scancode> _pendingKeyReleases;
     RenderFrame _frame;  // kept so the interface's buffers keep their capacity
     std::string _screenshotPath;
+    bool _drawing = true;
     std::string _screenshotError;
 };
 

@@ -8,11 +8,12 @@ one the level-up cards.
 import glob
 import sys
 
-GRASS = [(0x70, 0xC1, 0x5F), (0x5F, 0xA9, 0x50)]
+# The forest's lit ground and its patches.
+GRASS = [(0x50, 0x90, 0x38), (0x42, 0x80, 0x34)]
 CARD = (0x45, 0x3F, 0x73)
 # A card in the choice's first moment, under the veil that keeps presses off it.
 VEILED_CARD = (0x29, 0x25, 0x48)
-TIMER_PANEL = (0x26, 0x22, 0x43)
+TIMER_PANEL = (0x2E, 0x2A, 0x4F)
 
 
 def read_ppm(path):
@@ -52,21 +53,22 @@ def is_grass(c):
 
 
 def is_enemy_green(c):
-    # Lit slime and goblin bodies: brighter or yellower than the grass, still green.
+    # Lit slime and goblin bodies: brighter than the grass and every green prop.
     r, g, b = c
-    return g > 150 and g > r + 20 and g > b + 40 and not is_grass(c)
+    return g > 165 and g > r + 40 and g > b + 60 and not is_grass(c)
 
 
 def battle(shot):
     field = share(shot, is_grass)
     hero = 1.0 - share(shot, is_grass, 0.42, 0.58, 0.38, 0.52)
     enemies = share(shot, is_enemy_green, 0.0, 1.0, 0.15, 0.7)
-    hud = near(pixel(shot, 0.5, 0.09), TIMER_PANEL, 12)  # the wave timer at the top
+    hud = near(pixel(shot, 0.444, 0.1), TIMER_PANEL, 12)  # the wave timer's plate at the top
     return field > 0.3 and hero > 0.3 and enemies > 0.005 and hud
 
 
 def cards(shot):
-    return any(all(near(pixel(shot, 0.889, fy), look, 10) for fy in (0.37, 0.547, 0.724))
+    # A point on each card's face, right of its picture and below its text.
+    return any(all(near(pixel(shot, 0.5, fy), look, 10) for fy in (0.365, 0.537, 0.709))
                for look in (CARD, VEILED_CARD))
 
 

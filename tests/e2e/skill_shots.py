@@ -13,10 +13,10 @@ import zlib
 
 from match_shots import battle, near, pixel, read_ppm, share
 
-# Points on the skill button's face (centred at 462,752 in the 540x960 window) at 3,
+# Points on the skill button's face (centred at 465,830 in the 540x960 window) at 3,
 # half past 5, half past 6 and 9 o'clock: beside its picture, and away from where
 # the emptying loader first opens (just before 12).
-FACE_POINTS = [(490 / 540, 752 / 960), (470 / 540, 790 / 960), (455 / 540, 790 / 960), (440 / 540, 752 / 960)]
+FACE_POINTS = [(493 / 540, 830 / 960), (473 / 540, 868 / 960), (458 / 540, 868 / 960), (437 / 540, 830 / 960)]
 FACE = (0x45, 0x3F, 0x73)       # the button's face
 UNDER_LOADER = (0x1E, 0x1B, 0x38)  # the face under the loader's shade
 HERO_BOX = (0.35, 0.65, 0.38, 0.56)

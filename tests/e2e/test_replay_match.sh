@@ -15,7 +15,7 @@ trap 'rm -rf "$out"' EXIT
 # Straight into the battle (--chapter 1). 540x960: the stick takes a drag anywhere; the pause button is at the top right and the
 # pause screen's resume button at its bottom right.
 "$exe" --mute --chapter 1 --seed 5 --data-dir "$out/data" --frames 900 \
-  --drag 270,700:380,560@120-260 --click 492,117@300 --click 377,687@340 \
+  --drag 270,700:380,560@120-260 --click 503,33@300 --click 377,687@340 \
   --drag 300,650:150,800@380-560 --drag 200,700:330,640@600-860 >"$out/window.txt"
 recorded="$(grep '^{' "$out/window.txt" | tail -n 1)"
 replays=("$out"/data/replays/match-*.wgr)

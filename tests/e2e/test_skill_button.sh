@@ -13,7 +13,7 @@ trap 'rm -rf "$out"' EXIT
 # The button's centre in the 540x960 window; the press comes at frame 620 (10.3 s),
 # the pictures at 615 and 640.
 press=620
-"$exe" --mute --seed 5 --chapter 1 --data-dir "$out/click" --frames 640 --click "462,752@$press" \
+"$exe" --mute --seed 5 --chapter 1 --data-dir "$out/click" --frames 640 --click "465,830@$press" \
   --screenshot "$out/click.ppm" --screenshot-every 615
 mkdir -p "$here/../../docs/screens"
 python3 "$here/skill_shots.py" "$out/click-000615.ppm" "$out/click.ppm" "$here/../../docs/screens/skill_button.png"

@@ -3,6 +3,7 @@
 #include "engine/render/CameraLens.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/VirtualCamera.h"
+#include "game/world/PropModels.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "support/MatchScene.h"
 
@@ -30,10 +31,13 @@ TEST_F(BattleRenderTest, CrowdGrowsInstancesNotDrawCallsAndTheCameraKeepsTheHero
     const RenderStats later = platform->lastStats();
     ASSERT_GT(spawner().curEnemy, fewEnemies + 3.0f) << "the crowd should have grown";
     EXPECT_GT(later.instances, early.instances);
-    // A handful of meshes (the shapes, the looks about) in four passes, and the interface, at
-    // most, however many enemies and however many of their bars and numbers are up.
-    EXPECT_LE(later.drawCalls, 7 * 4 + 1);
-    EXPECT_LE(later.drawCalls, early.drawCalls + 3)
+    // A handful of meshes (the shapes, the looks about, the props' kinds) in their passes,
+    // and the interface, at most, however many enemies and however many of their bars and
+    // numbers are up. Walking on may bring props of other kinds into view, drawn solid or
+    // see-through.
+    const int propCalls = 2 * static_cast<int>(PropModels::KindsOf(0).size());
+    EXPECT_LE(later.drawCalls, 7 * 4 + propCalls + 1);
+    EXPECT_LE(later.drawCalls, early.drawCalls + 3 + propCalls)
         << "new kinds of things may appear, not one call per enemy";
 
     const RenderFrame& frame = platform->lastFrame();

@@ -1,6 +1,7 @@
 #include "game/ui/screens/ScreenWidgets.h"
 
 #include "engine/core/GameObject.h"
+#include "game/ui/CountUp.h"
 
 namespace wg::ScreenWidgets {
 
@@ -27,8 +28,11 @@ Label* Counter(GameObject& parent, const std::string& name, Icon icon, glm::vec4
     GameObject* row =
         UiFactory::MakeRect(parent, name, AnchoredBox({0.0f, 1.0f}, {320.0f, 80.0f}, {0.0f, y}));
     UiFactory::MakeImage(*row, "Icon", AnchoredBox({0.0f, 0.5f}, {70.0f, 70.0f}), Picture{icon, tint});
-    return Text(*row, "Text", AnchoredBox({0.0f, 0.5f}, {230.0f, 80.0f}, {90.0f, 0.0f}), "0",
-                UiStyle::kFontBody * 1.2f, TextAlign::MiddleLeft);
+    Label* number = Text(*row, "Text", AnchoredBox({0.0f, 0.5f}, {230.0f, 80.0f}, {90.0f, 0.0f}), "0",
+                         UiStyle::kFontBody * 1.2f, TextAlign::MiddleLeft);
+    // Results count up as their screen opens.
+    number->gameObject().AddComponent<CountUp>();
+    return number;
 }
 
 }  // namespace wg::ScreenWidgets

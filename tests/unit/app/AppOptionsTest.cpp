@@ -49,6 +49,28 @@ TEST(AppOptionsTest, ReadsTheMatchAndAutoplayOptions) {
     EXPECT_EQ(plain.level, 0);  // the profile's chosen level
 }
 
+// The developers' moments: a run fast-forwarded past its first seconds, screens opened at
+// set times, the interface's rectangles written out, a notch kept clear of.
+TEST(AppOptionsTest, ReadsTheMomentsAndTheLayoutOptions) {
+    const auto r =
+        ParseAppOptions({"--chapter", "2", "--frames", "400", "--fast-forward", "6.5", "--open", "levelup@5",
+                         "--open", "pause@6", "--hud-rects", "shot.json", "--safe-area", "0,90,0,60.5"});
+    ASSERT_EQ(r.error, "");
+    const AppOptions& o = r.options;
+    EXPECT_FLOAT_EQ(o.fastForward, 6.5f);
+    ASSERT_EQ(o.open.size(), 2u);
+    EXPECT_EQ(o.open[0].name, "levelup");
+    EXPECT_FLOAT_EQ(o.open[0].at, 5.0f);
+    EXPECT_EQ(o.open[1].name, "pause");
+    EXPECT_EQ(o.hudRects, "shot.json");
+    EXPECT_FLOAT_EQ(o.safeArea.top, 90.0f);
+    EXPECT_FLOAT_EQ(o.safeArea.bottom, 60.5f);
+    EXPECT_FLOAT_EQ(o.safeArea.left, 0.0f);
+    const AppOptions plain = ParseAppOptions({}).options;
+    EXPECT_TRUE(plain.open.empty());
+    EXPECT_EQ(plain.fastForward, 0.0f);
+}
+
 TEST(AppOptionsTest, ReadsTheReviveChoiceTheScreensPicturesAndClicksThatWaitForAScreen) {
     const auto r = ParseAppOptions({"--autoplay", "--revive", "player", "--shots", "out/shots", "--click",
                                     "175,642@LoseScreen", "--click", "1,2@9"});
@@ -169,6 +191,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgs{{"--weapons"}, "--weapons expects"}, BadArgs{{"--weapons", "aura:4"}, "must be 1, 2 or 3"},
         BadArgs{{"--weapons", "aura,,blades"}, "an empty weapon id"},
         BadArgs{{"--weapons", "aura,aura:2"}, "\"aura\" twice"},
+        BadArgs{{"--sead", "4"}, "unknown option '--sead'"},
+        BadArgs{{"--chapter", "1", "--open", "shop@3"}, "--open expects"},
+        BadArgs{{"--chapter", "1", "--open", "pause"}, "--open expects"},
+        BadArgs{{"--chapter", "1", "--open", "pause@-1"}, "--open expects"},
+        BadArgs{{"--open", "pause@2"}, "needs --chapter or --level"},
+        BadArgs{{"--fast-forward", "3"}, "needs --frames"},
+        BadArgs{{"--hud-rects", "a.json"}, "needs --frames"},
+        BadArgs{{"--frames", "100", "--fast-forward", "2"}, "must leave frames to draw"},
+        BadArgs{{"--fast-forward", "0"}, "--fast-forward expects"},
+        BadArgs{{"--safe-area", "0,90,0"}, "--safe-area expects"},
+        BadArgs{{"--safe-area", "0,90,0,1,2"}, "--safe-area expects"},
+        BadArgs{{"--safe-area", "0,-9,0,1"}, "--safe-area expects"},
         BadArgs{{"--sead", "4"}, "unknown option '--sead'"}, BadArgs{{"--drag", "1,2@3"}, "--drag expects"},
         BadArgs{{"--drag", "1,2:3,4@9-9"}, "--drag expects"},
         BadArgs{{"--drag", "1,2:3,4"}, "--drag expects"}, BadArgs{{"--replay"}, "--replay expects"},

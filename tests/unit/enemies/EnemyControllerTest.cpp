@@ -199,6 +199,12 @@ TEST_F(EnemyHits, AKilledEnemyIsTakenBackOnTheNextTickAndCountedOnce) {
     EXPECT_EQ(field.deathEffect->playCount, 1);
     EXPECT_EQ(field.deathEffect->transform().position(), glm::vec3(-5, 0, 2));
     EXPECT_GT(field.deathEffect->particleSystem->particleCount(), 0);
+    // The puff is in the fallen enemy's colour, sparks fly with it.
+    const glm::vec3 tint(target().GetComponent<EnemyModel>()->tint());
+    EXPECT_EQ(glm::vec3(field.deathEffect->particleSystem->startColorAlt), tint * 0.7f);
+    const auto effects = field.deathEffect->gameObject().GetComponentsInChildren<ParticleSystem>();
+    ASSERT_EQ(effects.size(), 2u);
+    for (const ParticleSystem* effect : effects) EXPECT_GT(effect->particleCount(), 0);
     EXPECT_EQ(field.hitEffect->playCount, 0);
     EXPECT_FALSE(Flinched());
     // The corpse takes no more full hits before it is gone.

@@ -5,6 +5,9 @@
 
 #include "engine/render/CameraLens.h"
 #include "game/enemies/EnemyFeedback.h"
+#include "game/enemies/EnemyModel.h"
+#include "game/enemies/EnemyModels.h"
+#include "game/enemies/EnemyTemplates.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "unit/enemies/EnemyField.h"
 
@@ -65,9 +68,14 @@ TEST_F(FeedbackField, BarsAndNumbersStandOverTheirEnemiesFarthestFirst) {
         const Placed* number = NumberOf(drawn, *e);
         ASSERT_NE(bar, nullptr);
         ASSERT_NE(number, nullptr);
-        const glm::vec2 head =
-            OnCanvas(e->transform().position() + glm::vec3(0, EnemyTemplates::kEnemyBarHeight, 0));
-        EXPECT_NEAR(bar->centre.x, head.x, 0.01f);
+        // Just over the top of the look it wears, and straight above its body on the screen
+        // (the view's perspective would lean a point that high away from the middle).
+        const EnemyLook* look = e->GetComponent<EnemyModel>()->look();
+        ASSERT_NE(look, nullptr);
+        EXPECT_FLOAT_EQ(e->_hpSlider.height, look->height + EnemyTemplates::kBarClearance);
+        const glm::vec2 head = OnCanvas(e->transform().position() + glm::vec3(0, e->_hpSlider.height, 0));
+        const glm::vec2 body = OnCanvas(e->_hpSlider.bodyCentre());
+        EXPECT_NEAR(bar->centre.x, body.x, 0.01f);
         EXPECT_NEAR(bar->centre.y, head.y, 0.01f);
         EXPECT_FLOAT_EQ(bar->fill, e->_curHealth / e->_maxHealth);
         const glm::vec2 spot = OnCanvas(e->damageText.initPos);
@@ -129,7 +137,8 @@ TEST_F(FeedbackField, EveryBarAndNumberGoesIntoTheInterfacesOneDrawCall) {
     // Draw calls beyond the scene's batches: the interface's.
     auto interfaceCalls = [&] {
         int batches = 0;
-        for (const DrawBatch& b : platform->lastFrame().batches) batches += b.instances.empty() ? 0 : 1;
+        for (const DrawBatch& b : platform->lastFrame().batches)
+            if (!b.instances.empty()) batches += b.pass == RenderPass::Outlined ? 2 : 1;  // body and rim
         return platform->lastStats().drawCalls - batches;
     };
     field.runner.Frames(1);

@@ -131,7 +131,7 @@ TEST(EnemyModels, AnEnemyIsOneObjectWithItsControllerBodyColliderAndModel) {
     EXPECT_NE(enemy->GetComponent<EnemyModel>(), nullptr);
 }
 
-// The lit instances the scene would draw now, seen from high above the field.
+// The lit instances the scene would draw now (enemies are outlined), seen from high above the field.
 std::vector<InstanceData> OpaqueNow(Runtime& rt, const MeshData** meshOf = nullptr,
                                     const glm::vec4* colour = nullptr) {
     RenderFrame frame;
@@ -139,7 +139,7 @@ std::vector<InstanceData> OpaqueNow(Runtime& rt, const MeshData** meshOf = nullp
     rt.system<SceneRenderer>().BuildFrame(540, 960, frame);
     std::vector<InstanceData> found;
     for (const DrawBatch& b : frame.batches) {
-        if (b.pass != RenderPass::Opaque) continue;
+        if (b.pass != RenderPass::Opaque && b.pass != RenderPass::Outlined) continue;
         for (const InstanceData& i : b.instances)
             if (!colour || i.color == *colour) {
                 found.push_back(i);
@@ -237,6 +237,52 @@ TEST(EnemyModels, ThePoseFollowsGameTimeAndFlinchesOneAfterAnother) {
     EXPECT_EQ(pose(second), glm::vec4(0.0f)) << "a model moved by an animator stands as built";
 }
 
+// The discs the model lays on the ground this frame (shadow, glows), by colour.
+std::vector<glm::vec4> GroundDiscs(Runtime& rt) {
+    RenderFrame frame;
+    rt.system<SceneRenderer>().BuildFrame(540, 960, frame);
+    std::vector<glm::vec4> colours;
+    for (const DrawBatch& b : frame.batches)
+        if (b.pass == RenderPass::Shadow)
+            for (const InstanceData& i : b.instances) colours.push_back(i.color);
+    return colours;
+}
+
+// A newcomer rises out of the ground in a pale puff and settles at its full size; a
+// counted hit flashes it white for a moment; a boss stands in a red glow, the crowd not.
+TEST(EnemyModels, ANewcomerRisesAHitFlashesAndABossGlowsRed) {
+    HeadlessRunner runner(1, 0.02f);
+    Runtime& rt = runner.runtime();
+    auto* model = rt.CreateObject("Slime")->AddComponent<EnemyModel>();
+    model->SetLook(EnemyModels::Variant(0));
+    auto size = [&] { return glm::length(glm::vec3(model->Instance().model[0])); };
+    auto pale = [&] {
+        const auto discs = GroundDiscs(rt);
+        return std::count_if(discs.begin(), discs.end(),
+                             [](const glm::vec4& c) { return c.x > 0.7f && c.z > 0.7f; });
+    };
+    auto red = [&] {
+        const auto discs = GroundDiscs(rt);
+        return std::count_if(discs.begin(), discs.end(),
+                             [](const glm::vec4& c) { return c.x > 0.7f && c.y < 0.3f; });
+    };
+    EXPECT_LT(size(), 0.5f);
+    EXPECT_EQ(pale(), 1);
+    runner.GameSeconds(EnemyModel::kSpawnRise + 0.05f);
+    EXPECT_FLOAT_EQ(size(), 1.0f);
+    EXPECT_EQ(pale(), 0);
+    EXPECT_EQ(red(), 0);
+    EXPECT_EQ(glm::vec3(model->Instance().emissive), glm::vec3(0.0f));
+
+    model->Flinch();
+    EXPECT_GT(model->Instance().emissive.x, 0.5f) << "the hit flashes";
+    runner.GameSeconds(EnemyModel::kHitFlash + 0.02f);
+    EXPECT_EQ(glm::vec3(model->Instance().emissive), glm::vec3(0.0f));
+
+    model->SetLook(&EnemyModels::Boss(0));
+    EXPECT_EQ(red(), 1);
+}
+
 // One batch draws every enemy: the frame holds those the camera sees, and the
 // crowd far off screen costs no instance, no pose and no shadow.
 TEST(EnemyModels, OnlyTheEnemiesInViewAreDrawn) {
@@ -254,6 +300,7 @@ TEST(EnemyModels, OnlyTheEnemiesInViewAreDrawn) {
         model->transform().SetPosition({x, 0.0f, 0.0f});
         models.push_back(model);
     }
+    runner.GameSeconds(EnemyModel::kSpawnRise + 0.05f);  // risen: no spawn glows
     EXPECT_LE(scene.contributorCount(), contributors + 1) << "the crowd is one contributor";
 
     auto drawn = [&] {
@@ -261,7 +308,7 @@ TEST(EnemyModels, OnlyTheEnemiesInViewAreDrawn) {
         scene.BuildFrame(540, 960, frame);
         std::size_t lit = 0, shadows = 0;
         for (const DrawBatch& b : frame.batches) {
-            if (b.pass == RenderPass::Opaque) lit += b.instances.size();
+            if (b.pass == RenderPass::Outlined) lit += b.instances.size();
             if (b.pass == RenderPass::Shadow) shadows += b.instances.size();
         }
         return std::make_pair(lit, shadows);

@@ -287,12 +287,17 @@ TEST(EnemySpawner, NewWaveEmptiesTheFieldAndThePool) {
     EXPECT_EQ(field.pool->childCount(), 0);
 }
 
+// The three templates carry three boss types; each wears the look its type names.
 TEST(EnemySpawner, BossTemplateFollowsTheWaveIndex) {
     const std::pair<int, const char*> cases[] = {
         {0, "BossTreant"}, {4, "BossWyrm"}, {5, "BossTreant"}, {6, "BossWarlord"}, {3, "BossTreant"}};
     for (auto [wave, name] : cases) {
         SCOPED_TRACE(wave);
         EnemyField field;
+        field.spawner->_bosses.clear();
+        for (int look = 0; look < 3; ++look)
+            field.spawner->_bosses.push_back(EnemyTemplates::Boss(
+                look, MakeType(("boss " + std::to_string(look)).c_str(), look, 3.0f, 900.0f, 20.0f)));
         field.Open();
         field.spawner->StopSpawn();
         field.spawner->wavenum = wave;
@@ -304,6 +309,22 @@ TEST(EnemySpawner, BossTemplateFollowsTheWaveIndex) {
         EXPECT_EQ(boss->name, name);
         EXPECT_EQ(boss->parent(), field.pool);
         EXPECT_NE(boss->GetComponent<BossController>(), nullptr);
+    }
+}
+
+// A chapter whose scene names one boss type for every boss wave shows that type's own
+// look at each of them (the ice's wyrm is no tree painted blue).
+TEST(EnemySpawner, EveryTemplateOfOneBossTypeWearsThatTypesLook) {
+    EnemyField field;
+    const auto wyrm = MakeType("wyrm", 1, 3.0f, 900.0f, 20.0f);
+    field.spawner->_bosses.clear();
+    for (int i = 0; i < 3; ++i) field.spawner->_bosses.push_back(EnemyTemplates::Boss(i, wyrm));
+    field.Open();
+    field.spawner->StopSpawn();
+    for (int wave : {0, 4, 6}) {
+        field.spawner->wavenum = wave;
+        field.spawner->SpawnBoss();
+        EXPECT_EQ(field.spawner->_enemies.back()->name, "BossWyrm") << wave;
     }
 }
 

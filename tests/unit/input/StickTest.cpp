@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -117,6 +119,38 @@ TEST_F(JoystickFixture, ThumbSteersAnywhereKeysAndPadWhenNoThumb) {
     EXPECT_NEAR(joystick->Horizontal(), -1.0f, 1e-5f);
     input.SetGamepadConnected(false);
     EXPECT_EQ(joystick->Deflection(), glm::vec2(0.0f));
+}
+
+// At rest the stick is a faint hint, by the thumb's usual place: low in the middle of an
+// upright screen, low at the left of a wide one; under a thumb it shows in full.
+TEST_F(JoystickFixture, AtRestItIsFaintAndWaitsWhereTheThumbIs) {
+    auto baseCentre = [&] { return joystick->base->pixelBounds().Center(); };
+    auto opacities = [&] {
+        std::vector<float> a;
+        for (GameObject* o : {&joystick->base->gameObject(), &joystick->knob->gameObject()})
+            for (const auto& c : o->components())
+                if (auto* image = dynamic_cast<Image*>(c.get())) a.push_back(image->color.w);
+        return a;
+    };
+    ui.Layout();
+    ui.Layout();
+    EXPECT_NEAR(baseCentre().x, 540.0f, 1.0f);
+    EXPECT_GT(baseCentre().y, 1920.0f * 0.5f);
+    const std::vector<float> idle = opacities();
+    ui.PointerDown(0, {300, 600});
+    ui.Layout();
+    const std::vector<float> held = opacities();
+    ASSERT_EQ(idle.size(), held.size());
+    for (std::size_t i = 0; i < idle.size(); ++i)
+        EXPECT_NEAR(idle[i], held[i] * joystick->idleOpacity, 1e-5f);
+    EXPECT_NEAR(baseCentre().x, 300.0f, 1.0f) << "it comes under the thumb";
+    ui.PointerUp(0, {300, 600});
+
+    ui.SetScreenSize({1920, 1080});
+    ui.Layout();
+    ui.Layout();
+    EXPECT_LT(baseCentre().x, 1920.0f * 0.25f) << "by the left thumb";
+    EXPECT_GT(baseCentre().y, 1080.0f * 0.5f);
 }
 
 TEST_F(JoystickFixture, ButtonsOverTheStickAreaKeepTheirPresses) {

@@ -64,5 +64,49 @@ TEST(DrawList, PassesAndMeshesSplitBatchesAndClearKeepsNothingDrawn) {
     EXPECT_EQ(device.LastStats().drawCalls, 0);
 }
 
+// Each surface a material asks for lands in the pass and the instance's surface field the
+// devices read; an outlined batch costs the device two calls (body, then rim).
+TEST(DrawList, SurfacesPickTheirPassAndTheShadersSurfaceFlag) {
+    struct Case {
+        const char* name;
+        Material material;
+        RenderPass pass;
+        float surface;
+        glm::vec3 emissive;
+        int drawCalls;
+    };
+    Material unit{glm::vec4(0.2f, 0.4f, 0.9f, 1.0f)};
+    unit.outlined = true;
+    Material ground{glm::vec4(0.3f, 0.5f, 0.2f, 1.0f), glm::vec3(0.9f)};
+    ground.ground = true;
+    ground.patchColor = {0.25f, 0.45f, 0.18f};
+    Material seeThrough = unit;
+    seeThrough.transparent = true;  // a faded unit is no longer outlined
+    const Case cases[] = {
+        {"plain", Material{}, RenderPass::Opaque, InstanceSurface::kLit, glm::vec3(0.0f), 1},
+        {"unit", unit, RenderPass::Outlined, InstanceSurface::kLit, glm::vec3(0.0f), 2},
+        {"ground", ground, RenderPass::Opaque, InstanceSurface::kGround, ground.patchColor, 1},
+        {"faded unit", seeThrough, RenderPass::Transparent, InstanceSurface::kLit, glm::vec3(0.0f), 1},
+    };
+    const MeshData& box = *PrimitiveMeshes::Shared(PrimitiveShape::Box);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList list;
+        list.Add(box, glm::mat4(1.0f), c.material);
+        list.Add(box, glm::translate(glm::mat4(1.0f), glm::vec3(2, 0, 0)), c.material);
+        ASSERT_EQ(list.NonEmptyBatchCount(), 1u);
+        const DrawBatch& b = list.Batches().front();
+        EXPECT_EQ(b.pass, c.pass);
+        EXPECT_EQ(b.instances.size(), 2u);
+        EXPECT_FLOAT_EQ(b.instances[0].emissive.w, c.surface);
+        EXPECT_EQ(glm::vec3(b.instances[0].emissive), c.emissive);
+        RenderFrame frame;
+        frame.batches = list.Batches();
+        NullRenderDevice device;
+        device.Draw(frame);
+        EXPECT_EQ(device.LastStats().drawCalls, c.drawCalls);
+    }
+}
+
 }  // namespace
 }  // namespace wg

@@ -8,6 +8,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/Joystick.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiOpacity.h"
 #include "game/menu/InstGemsAdd.h"
 #include "game/profile/PrefsManager.h"
 #include "game/ui/Screen.h"
@@ -266,6 +268,48 @@ TEST_F(ScreenStackTest, TheGetGemsNoticeGoesWithTheChoiceItCameOverOrAPaidReroll
     }
 }
 
+// One veil lies just beneath the topmost screen that dims, over everything else the
+// match shows; it and the screen fade in together in real time, under a frozen game.
+TEST_F(ScreenStackTest, TheVeilLiesUnderTheTopmostDimmingScreenAndFadesInWithIt) {
+    const GameObject* veil = stack->veil();
+    ASSERT_NE(veil, nullptr);
+    EXPECT_FALSE(veil->activeSelf()) << "nothing open, nothing dimmed";
+    auto orderOf = [](const Component* c) { return c->GetComponent<Canvas>()->sortingOrder; };
+    auto veilAlpha = [&] { return veil->GetComponent<Image>()->color.w; };
+
+    Screen* pause = screens.at("pause").screen;
+    ui().MakePause();
+    runner.Frames(1);
+    EXPECT_TRUE(veil->activeSelf());
+    EXPECT_EQ(stack->dimmed(), pause);
+    EXPECT_EQ(orderOf(veil->GetComponent<Canvas>()), orderOf(pause) - 1);
+    EXPECT_LT(veilAlpha(), ScreenStack::kVeil.w);
+    EXPECT_LT(pause->GetComponent<UiOpacity>()->alpha, 1.0f) << "the screen is still coming in";
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    runner.Frames(static_cast<int>(Screen::kEntrance / runner.frameTime()) + 2);
+    EXPECT_FLOAT_EQ(veilAlpha(), ScreenStack::kVeil.w);
+    EXPECT_FLOAT_EQ(pause->GetComponent<UiOpacity>()->alpha, 1.0f);
+    EXPECT_FLOAT_EQ(pause->transform().localScale().x, 1.0f);
+
+    // A panel that leaves the controls free does not dim: the veil stays where it was.
+    auto* hint = ui()._tutorSkillScreen->GetComponent<TutorialScreen>();
+    ASSERT_FALSE(hint->trapsInput);
+    hint->Open();
+    EXPECT_EQ(stack->dimmed(), pause);
+    hint->Close();
+    // One that does takes the veil over the pause menu.
+    Screen* lesson = screens.at("tutorial").screen;
+    lesson->Open();
+    EXPECT_EQ(stack->dimmed(), lesson);
+    EXPECT_EQ(orderOf(veil->GetComponent<Canvas>()), orderOf(lesson) - 1);
+    EXPECT_GT(orderOf(veil->GetComponent<Canvas>()), orderOf(pause));
+    lesson->Close();
+    EXPECT_EQ(orderOf(veil->GetComponent<Canvas>()), orderOf(pause) - 1);
+    pause->Close();
+    EXPECT_FALSE(veil->activeSelf());
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
 // The menu scene carries a stack of its own: a screen opened there traps the
 // menu's buttons under it, and time flows on arrival whatever the match left.
 using MenuScreens = test::MatchScene;
@@ -287,6 +331,7 @@ TEST_F(MenuScreens, TheMenuHostsAStackToo) {
     gems->Offer(10, 3);
     EXPECT_EQ(stack->top(), gems);
     EXPECT_EQ(Time::timeScale(), 1.0f);  // it leaves time alone
+    EXPECT_EQ(stack->dimmed(), nullptr) << "the menu's own panels dim as they choose";
     EXPECT_FALSE(TakesPresses(start));
     EXPECT_TRUE(TakesPresses(gems->close->gameObject()));
     gems->DefaultAction().press();

@@ -2,6 +2,7 @@
 
 #include "engine/core/HeadlessRunner.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/ui/UiOpacity.h"
 #include "engine/ui/UiSystem.h"
 
 namespace wg {
@@ -130,6 +131,91 @@ TEST_F(CanvasFixture, StretchedPanelCoversTheScreenAndScaledParentsScaleChildren
     UiGeometry geometry;
     ui.Build(geometry);
     EXPECT_TRUE(geometry.indices.empty());
+}
+
+// A safe-area rectangle keeps clear of the screen's insets (given in pixels), whatever its
+// anchoring; its children anchor inside it. The drawn bounds are in window pixels, y down.
+TEST_F(CanvasFixture, TheSafeAreaKeepsItsChildrenClearOfTheInsets) {
+    ui.SetScreenSize({1080, 2400});
+    ui.SetSafeInsets({10, 100, 20, 70});
+    GameObject* safe = UiFactory::MakeRect(*canvas, "Safe", Corner({0.5f, 0.5f}, {10, 10}, {0, 0}));
+    safe->GetComponent<RectTransform>()->safeArea = true;
+    GameObject* top = UiFactory::MakePanel(*safe, "Top", Corner({0, 1}, {100, 50}, {0, 0}));
+    GameObject* bottom = UiFactory::MakePanel(*safe, "Bottom", Corner({1, 0}, {100, 50}, {0, 0}));
+    ui.Layout();
+    const UiRect t = top->GetComponent<RectTransform>()->pixelBounds();
+    const UiRect b = bottom->GetComponent<RectTransform>()->pixelBounds();
+    EXPECT_NEAR(t.min.x, 10.0f, 1e-3f);
+    EXPECT_NEAR(t.min.y, 100.0f, 1e-3f);
+    EXPECT_NEAR(b.max.x, 1080.0f - 20.0f, 1e-3f);
+    EXPECT_NEAR(b.max.y, 2400.0f - 70.0f, 1e-3f);
+    ui.SetSafeInsets(glm::vec4(0.0f));
+    ui.Layout();
+    EXPECT_NEAR(top->GetComponent<RectTransform>()->pixelBounds().min.y, 0.0f, 1e-3f);
+}
+
+// A row wider than its parent shrinks to fit it (less its margin), about its pivot, and a
+// press on its shrunk child still lands; one that fits is never enlarged.
+TEST_F(CanvasFixture, AShrinkToFitRowShowsWholeOnANarrowScreen) {
+    GameObject* row = UiFactory::MakeRect(*canvas, "Row", Corner({0.5f, 0.5f}, {1000, 100}, {0, 0}));
+    auto* rt = row->GetComponent<RectTransform>();
+    rt->shrinkToFit = true;
+    rt->fitMargin = 20.0f;
+    GameObject* cell = UiFactory::MakeButton(*row, "Cell", Corner({0, 0.5f}, {100, 100}, {0, 0}), "");
+    struct Case {
+        glm::vec2 screen;
+        float width;  // of the row on screen, canvas units
+    };
+    // 966 units wide (a tall phone) leaves 926 for the row; 1080 leaves 1040, room enough.
+    for (const Case& c : {Case{{1080, 2400}, 0.0f}, Case{{1080, 1920}, 1000.0f}}) {
+        ui.SetScreenSize(c.screen);
+        ui.Layout();
+        const float scale = canvas->GetComponent<Canvas>()->scaleFactor();
+        const float canvasWidth = c.screen.x / scale;
+        const float expected = c.width > 0.0f ? c.width : canvasWidth - 40.0f;
+        EXPECT_NEAR(rt->pixelBounds().Width() / scale, expected, 0.5f) << c.screen.y;
+        EXPECT_NEAR(rt->pixelBounds().Center().x, c.screen.x * 0.5f, 0.5f);
+        const UiRect shrunk = cell->GetComponent<RectTransform>()->pixelBounds();
+        EXPECT_GE(shrunk.min.x, 0.0f) << "the first cell stays on the screen";
+        EXPECT_EQ(ui.Raycast(shrunk.Center()), cell);
+    }
+}
+
+// A bar stretched across the screen grows no wider than its bound on a wide screen, and
+// keeps its pivot where the anchors put it.
+TEST_F(CanvasFixture, AStretchedBarStopsAtItsMaximumWidth) {
+    RectAnchoring across;
+    across.anchorMin = {0, 1};
+    across.anchorMax = {1, 1};
+    across.pivot = {0.5f, 1};
+    across.sizeDelta = {-200, 40};
+    GameObject* bar = UiFactory::MakeRect(*canvas, "Bar", across);
+    bar->GetComponent<RectTransform>()->maxSize.x = 900.0f;
+    for (const glm::vec2 screen : {glm::vec2(1080, 1920), glm::vec2(1920, 1080)}) {
+        ui.SetScreenSize(screen);
+        ui.Layout();
+        const UiRect r = bar->GetComponent<RectTransform>()->rect();
+        const float canvasWidth = canvas->GetComponent<Canvas>()->size().x;
+        EXPECT_NEAR(r.Width(), std::min(900.0f, canvasWidth - 200.0f), 1e-3f) << screen.x;
+        EXPECT_NEAR(r.Center().x, canvasWidth * 0.5f, 1e-3f);
+        EXPECT_NEAR(r.Height(), 40.0f, 1e-3f);
+    }
+}
+
+// An opacity fades its object and everything below: the alpha of what they draw.
+TEST_F(CanvasFixture, AnOpacityFadesTheWholeSubtree) {
+    ui.SetScreenSize({1080, 1920});
+    GameObject* panel =
+        UiFactory::MakePanel(*canvas, "Panel", Corner({0.5f, 0.5f}, {400, 400}, {0, 0}), Rgb(0xFF0000));
+    UiFactory::MakePanel(*panel, "Inner", Corner({0.5f, 0.5f}, {100, 100}, {0, 0}), Rgb(0x00FF00));
+    panel->GetComponent<Image>()->shadowColor = glm::vec4(0.0f);
+    panel->GetChild(0)->GetComponent<Image>()->shadowColor = glm::vec4(0.0f);
+    auto* fade = panel->AddComponent<UiOpacity>();
+    fade->alpha = 0.25f;
+    UiGeometry geometry;
+    ui.Build(geometry);
+    ASSERT_FALSE(geometry.vertices.empty());
+    for (const UiVertex& v : geometry.vertices) EXPECT_FLOAT_EQ(v.color.w, 0.25f);
 }
 
 TEST_F(CanvasFixture, LaterSiblingsAndHigherSortingOrdersAreOnTop) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/HeadlessRunner.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSystem.h"
@@ -55,6 +58,50 @@ TEST_F(WidgetFixture, PressedLookFollowsThePointerAndDragBackClicks) {
     EXPECT_TRUE(b().pressed());
     ui.PointerUp(3, {550, 970});
     EXPECT_EQ(clicks, 1);
+}
+
+// While held, the whole button (plate and caption) is drawn smaller about its centre and
+// darker, and it comes back as it was when let go.
+TEST_F(WidgetFixture, AHeldButtonIsDrawnSmallerAndDarker) {
+    auto drawn = [&] {
+        UiGeometry geometry;
+        ui.Build(geometry);
+        return geometry.vertices;
+    };
+    auto extent = [](const std::vector<UiVertex>& vertices) {
+        glm::vec2 lo(1e9f), hi(-1e9f);
+        for (const UiVertex& v : vertices) {
+            lo = glm::min(lo, v.position);
+            hi = glm::max(hi, v.position);
+        }
+        return std::make_pair(lo, hi);
+    };
+    const std::vector<UiVertex> up = drawn();
+    ui.PointerDown(1, {540, 960});
+    const std::vector<UiVertex> held = drawn();
+    ASSERT_EQ(held.size(), up.size());
+    const auto [upLo, upHi] = extent(up);
+    const auto [heldLo, heldHi] = extent(held);
+    EXPECT_NEAR((heldHi.x - heldLo.x) / (upHi.x - upLo.x), b().pressedScale, 0.01f);
+    EXPECT_NEAR((heldHi.y - heldLo.y) / (upHi.y - upLo.y), b().pressedScale, 0.01f);
+    EXPECT_NEAR((heldLo.x + heldHi.x) * 0.5f, (upLo.x + upHi.x) * 0.5f, 0.5f)
+        << "it shrinks about its centre";
+    // The plate and caption darken; the caption's dark rim may stay as it is.
+    float upLight = 0.0f, heldLight = 0.0f;
+    for (std::size_t i = 0; i < up.size(); ++i) {
+        EXPECT_LE(held[i].color.x, up[i].color.x + 1e-6f);
+        EXPECT_FLOAT_EQ(held[i].color.w, up[i].color.w);
+        upLight += up[i].color.x + up[i].color.y + up[i].color.z;
+        heldLight += held[i].color.x + held[i].color.y + held[i].color.z;
+    }
+    EXPECT_LT(heldLight, 0.9f * upLight);
+    ui.PointerUp(1, {540, 960});
+    const std::vector<UiVertex> again = drawn();
+    ASSERT_EQ(again.size(), up.size());
+    for (std::size_t i = 0; i < up.size(); ++i) {
+        EXPECT_EQ(again[i].position, up[i].position);
+        EXPECT_EQ(again[i].color, up[i].color);
+    }
 }
 
 TEST_F(WidgetFixture, DisabledHiddenOrCancelledButtonsDoNotClick) {

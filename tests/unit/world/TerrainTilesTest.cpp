@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/hero/HeroSceneBuilder.h"
 #include "game/world/OutTerrain.h"
 #include "game/world/SolidOnTouch.h"
@@ -276,6 +278,52 @@ TEST(TerrainTiles, EveryTileIsLaidTheSameWay) {
         EXPECT_EQ(ground->tag, "LevelCollider");
         EXPECT_FALSE(ground->GetComponent<BoxCollider>()->isTrigger());
     }
+}
+
+// The ground of tiles side by side reads as one field: each slab is drawn in the same
+// world-laid ground material, its top level with the others', and its edges meet its
+// neighbours' exactly (a gap would show the sky, an overlap would flicker).
+TEST(TerrainTiles, NeighbouringGroundSlabsMeetEdgeToEdgeInOneMaterial) {
+    Field field;
+    field.WalkTo(150, 150);
+    ASSERT_EQ(field.Tiles().size(), 4u);
+    struct Slab {
+        glm::vec3 min, max;
+        Material material;
+    };
+    std::vector<Slab> slabs;
+    for (const Ref<GameObject>& tile : field.manager->terrains) {
+        GameObject* slab = tile->FindChild("Ground")->FindChild("Slab");
+        ASSERT_NE(slab, nullptr);
+        const Transform& t = slab->transform();
+        const glm::vec3 half = t.lossyScale() * 0.5f;
+        slabs.push_back(
+            {t.position() - half, t.position() + half, slab->GetComponent<MeshRenderer>()->material});
+    }
+    for (const Slab& a : slabs) {
+        EXPECT_TRUE(a.material.ground);
+        EXPECT_EQ(a.material.color, slabs.front().material.color);
+        EXPECT_EQ(a.material.patchColor, slabs.front().material.patchColor);
+        EXPECT_NE(a.material.patchColor, glm::vec3(a.material.color)) << "the patches show";
+        EXPECT_NEAR(a.max.y, 0.0f, 1e-4f) << "the top is the ground the hero walks";
+        EXPECT_NEAR(a.max.x - a.min.x, kTile, 1e-3f);
+        EXPECT_NEAR(a.max.z - a.min.z, kTile, 1e-3f);
+    }
+    int meetings = 0;
+    for (const Slab& a : slabs)
+        for (const Slab& b : slabs) {
+            if (std::abs(a.min.z - b.min.z) < 1e-3f && b.min.x > a.min.x &&
+                b.min.x - a.min.x < 1.5f * kTile) {
+                EXPECT_NEAR(b.min.x, a.max.x, 1e-3f);
+                ++meetings;
+            }
+            if (std::abs(a.min.x - b.min.x) < 1e-3f && b.min.z > a.min.z &&
+                b.min.z - a.min.z < 1.5f * kTile) {
+                EXPECT_NEAR(b.min.z, a.max.z, 1e-3f);
+                ++meetings;
+            }
+        }
+    EXPECT_EQ(meetings, 4) << "two seams each way";
 }
 
 TEST(TerrainTiles, TheSolidOnTouchVolumeTurnsSolidWhenEntered) {
