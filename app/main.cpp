@@ -10,6 +10,8 @@
 #include "app/AppOptions.h"
 #include "app/DemoScene.h"
 #include "app/ReplayRun.h"
+#include "app/SimulateOptions.h"
+#include "app/Simulator.h"
 #include "app/WindowedRun.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -183,6 +185,8 @@ int PlayInWindow(std::unique_ptr<wg::SdlPlatform> window,
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    // The designers' simulator has options of its own and never opens the player's profile.
+    if (wg::WantsSimulation(args)) return wg::RunSimulation(args);
     auto parsed = wg::ParseAppOptions(args);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "waveguard: %s\n", parsed.error.c_str());

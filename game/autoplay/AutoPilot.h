@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,9 +71,11 @@ public:
 
     // What it has seen and done, for the report.
     int cardsChosen = 0;
+    std::vector<std::string> cardsTaken;  // the id of each item whose card it took, in order
     int wavesWon = 0;
     int offersTaken = 0;
     std::uint64_t fixedSteps = 0;
+    int mostAlive = 0;  // the most enemies alive at once in this match
 
     bool won() const { return _won; }
     bool lost() const { return _lost; }
@@ -80,14 +83,35 @@ public:
     // Playing from the menu: every match asked for is over and it is back in the menu.
     bool resting() const;
 
-    // The stick deflection (x right, y forward) for a hero at `hero` among
-    // these enemies and gems: away from enemies within reach of him, the
-    // nearer the stronger; toward the nearest gem when nothing presses; a
-    // slow circle when there is neither. Hunting (the last enemies of a wave
-    // must die), it closes in on the nearest enemy to weapon range instead of
-    // fleeing. Length at most 1.
-    static glm::vec2 Steer(const glm::vec3& hero, const std::vector<glm::vec3>& enemies,
-                           const std::vector<glm::vec3>& gems, float clock, bool hunt = false);
+    // What the pilot sees about the hero on one step.
+    struct Surroundings {
+        glm::vec3 hero{0.0f};
+        std::vector<glm::vec3> enemies;
+        struct Pickup {
+            glm::vec3 at{0.0f};
+            float worth = 1.0f;  // an experience gem is 1
+        };
+        std::vector<Pickup> pickups;
+        // The enemy to go at (the boss of a boss fight, the last of a wave), if any.
+        std::optional<glm::vec3> prey;
+        float preyRange = 1.8f;  // a prey this near is in the swing's reach
+        // Ground that hurts whoever stands on it (a boss's skill about to strike).
+        struct Zone {
+            glm::vec3 at{0.0f};
+            float radius = 0.0f;
+        };
+        std::vector<Zone> keepOut;
+        glm::vec2 heading{0.0f};  // the last deflection: a course is held rather than dithered over
+        float clock = 0.0f;       // seconds of play; turns the walk when nothing is about
+    };
+    // The stick deflection (x right, y forward), at most 1 long. With enemies near it
+    // takes, of sixteen headings, the one whose next stride leaves the fewest close
+    // to him (the open side of a crowd), leaning towards the pickup most worth its
+    // way, and always at full deflection: a hero who stands in a crowd is surrounded.
+    // With a prey it closes in on it to weapon range and then circles it. With nothing
+    // about it walks to the best pickup, or a slow circle when there is none. Ground to
+    // keep out of outweighs all of these while he is on it or a stride from it.
+    static glm::vec2 Steer(const Surroundings& around);
     // The card to take from the three offered (index 0..2), or -1 when none is offered.
     static int PickCard(const WeaponsManager& manager);
 
@@ -109,6 +133,7 @@ private:
     Ref<ScreenStack> _screens;
     Ref<SkillController> _skill;
     float _clock = 0.0f;
+    glm::vec2 _heading{0.0f};
     const void* _waitingOn = nullptr;
     int _waitingShowing = 0;
     float _waited = 0.0f;

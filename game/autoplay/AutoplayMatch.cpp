@@ -26,10 +26,11 @@ std::string AutoplayReport::ToJson() const {
     std::snprintf(text, sizeof text,
                   "{\"result\": \"%s\", \"chapter\": %d, \"level\": %d, \"waves_won\": %d, \"kills\": %d, "
                   "\"coins\": %d, \"gems\": %d, \"hero_level\": %d, \"skills_used\": %d, \"revives\": %d, "
+                  "\"most_alive\": %d, "
                   "\"game_seconds\": %.3f, \"ticks\": %llu, \"state_hash\": \"%016llx\", \"saved\": %s, "
                   "\"damage_by_weapon\": {",
                   result.c_str(), chapter, level, wavesWon, kills, coins, gems, heroLevel, skillsUsed,
-                  revives, gameSeconds, static_cast<unsigned long long>(ticks),
+                  revives, mostAlive, gameSeconds, static_cast<unsigned long long>(ticks),
                   static_cast<unsigned long long>(stateHash), saved ? "true" : "false");
     std::string json = text;
     // Weapon ids are content ids: letters, digits and underscores, nothing to escape.
@@ -95,6 +96,7 @@ AutoplayReport AutoplayMatch::Report(Runtime& runtime, const AutoPilot& pilot,
     report.chapter = std::clamp(settings.chapter, 1, std::max(1, runtime.sceneCount() - 1));
     report.level = std::max(settings.level, 1);  // the match, when there is one, says which it played
     report.wavesWon = pilot.wavesWon;
+    report.mostAlive = pilot.mostAlive;
     report.gameSeconds = runtime.clock().gameTime;
     report.ticks = ticks;
     report.saved = SaveHealth::AllSaved();
@@ -138,6 +140,7 @@ AutoplayReport AutoplayMatch::Report(Runtime& runtime, const AutoPilot& pilot,
     }
     hash.Add(report.result);
     hash.Add(pilot.cardsChosen);
+    report.cards = pilot.cardsTaken;
     hash.Add(report.gameSeconds);
     hash.Add(ticks);
     report.stateHash = hash.value();

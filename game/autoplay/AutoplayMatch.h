@@ -36,13 +36,17 @@ struct AutoplayReport {
     int gems = 0;
     int heroLevel = 1;
     int skillsUsed = 0;
-    int revives = 0;  // revives the pilot paid for
+    int mostAlive = 0;  // the most enemies alive at once
+    int revives = 0;    // revives the pilot paid for
     // Damage dealt by each weapon owned or that struck, by weapon id in alphabetical order.
     std::vector<std::pair<std::string, double>> damageByWeapon;
     double gameSeconds = 0.0;
     std::uint64_t ticks = 0;
     std::uint64_t stateHash = 0;
     bool saved = true;  // the files on disk hold every change: no failed write stands
+    // The id of each item whose level-up card the pilot took, in order; for the
+    // simulator's tables, not in the JSON line.
+    std::vector<std::string> cards;
 
     // One JSON object on one line.
     std::string ToJson() const;

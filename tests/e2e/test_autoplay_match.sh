@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The real window plays 20 s of autoplay: pictures taken along the way show the
+# The real window plays 25 s of autoplay: pictures taken along the way show the
 # battle (field, hero, enemies, HUD) and the level-up cards, and the run ends
 # with its one-line report. The game's diagnostic log goes to its file in the
 # data folder, never to the terminal.
@@ -8,7 +8,7 @@ exe="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
-"$exe" --autoplay --mute --seed 5 --data-dir "$out/data" --frames 1200 \
+"$exe" --autoplay --mute --seed 5 --data-dir "$out/data" --frames 1500 \
   --screenshot "$out/shot.ppm" --screenshot-every 20 >"$out/report.json" 2>"$out/stderr.txt"
 # The renderer's line opens every windowed log; hit lines come when the crowd reaches the hero.
 if grep -q -e '||||' -e '^renderer: ' "$out/stderr.txt"; then

@@ -60,6 +60,14 @@ TEST(AutoplayMatch, PlaysAWholeMatchSanelyAndTheSameSeedRepeatsIt) {
     EXPECT_LT(first.gameSeconds, 240.0);
     // One tick per 0.02 s physics step of game time; frozen screens add neither.
     EXPECT_NEAR(static_cast<double>(first.ticks) * 0.02, first.gameSeconds, 0.03);
+    // The line says what dealt the damage: the hero's first weapon took a share.
+    const auto line = nlohmann::json::parse(first.ToJson());
+    ASSERT_TRUE(line["damage_by_weapon"].is_object());
+    double dealt = 0.0;
+    for (const auto& [id, amount] : line["damage_by_weapon"].items()) dealt += amount.get<double>();
+    EXPECT_GT(dealt, 0.0);
+    ASSERT_FALSE(first.cards.empty());
+    EXPECT_GT(line["damage_by_weapon"].value(first.cards.front(), 0.0), 0.0) << "the first card's weapon";
 
     // Every weapon's damage, by id in alphabetical order; the starting sword struck.
     ASSERT_FALSE(first.damageByWeapon.empty());
@@ -144,7 +152,11 @@ TEST(AutoplayMatch, ThePilotDeclinesTheReviveUnlessToldOtherwise) {
                           {"accepted while the gems last", AutoPilot::Offers::Accept, 1, 10, "lose"},
                           {"left to the player", AutoPilot::Offers::Player, 0, 0, "timeout"}};
     test::ContentCopy files;
-    files.Edit("heroes.json", [](nlohmann::json& d) { d["heroData"]["heroMaxHealth"] = 2.0; });
+    // A hero slow enough for the crowd to catch however well he steers, and felled by one blow.
+    files.Edit("heroes.json", [](nlohmann::json& d) {
+        d["heroData"]["heroMaxHealth"] = 2.0;
+        d["heroData"]["heroSpeed"] = 0.5;
+    });
     const auto content = ContentLoader::Load(files.root());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -17,7 +17,7 @@
 namespace wg {
 namespace {
 
-// The autopilot's match of level 3 of the first chapter (a fresh hero falls in its
+// The autopilot's match of level 3 of the first chapter (on seed 10 a fresh hero falls in its
 // first wave), in a forked process with a profile of its own whose health upgrade is
 // at `healthLevel`, loaded as the game loads it when it starts.
 std::string PlayLevel3(std::uint64_t seed, int healthLevel) {
@@ -40,7 +40,7 @@ std::string PlayLevel3(std::uint64_t seed, int healthLevel) {
 // seed the hero lasts longer, or wins where the fresh one lost.
 TEST(UpgradedHero, TenHealthLevelsOutlastTheFreshHero) {
     const std::vector<std::string> lines =
-        test::RunForked({[] { return PlayLevel3(1, 0); }, [] { return PlayLevel3(1, 10); }}, 2);
+        test::RunForked({[] { return PlayLevel3(10, 0); }, [] { return PlayLevel3(10, 10); }}, 2);
     std::printf("fresh:     %s\nhealth 10: %s\n", lines[0].c_str(), lines[1].c_str());
     const auto fresh = nlohmann::json::parse(lines[0], nullptr, false);
     const auto upgraded = nlohmann::json::parse(lines[1], nullptr, false);

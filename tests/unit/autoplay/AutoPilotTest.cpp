@@ -20,44 +20,90 @@
 namespace wg {
 namespace {
 
-TEST(AutoPilotSteer, KeepsAwayFromNearEnemiesAndWalksToGemsWhenCalm) {
-    const glm::vec3 hero{0.0f};
+using Surroundings = AutoPilot::Surroundings;
+
+Surroundings Around(std::vector<glm::vec3> enemies, std::vector<Surroundings::Pickup> pickups = {}) {
+    Surroundings around;
+    around.enemies = std::move(enemies);
+    around.pickups = std::move(pickups);
+    return around;
+}
+
+TEST(AutoPilotSteer, KeepsOutOfCrowdsAndCollectsWhatIsWorthTheWay) {
     struct Case {
         const char* what;
-        std::vector<glm::vec3> enemies, gems;
+        Surroundings around;
         glm::vec2 wanted;  // the direction the stick must lean (dot > 0.7)
     };
+    // A ring of enemies close round him, open to the west.
+    std::vector<glm::vec3> ring;
+    for (int i = 0; i < 16; ++i) {
+        const float angle = 6.2831853f * static_cast<float>(i) / 16.0f;
+        if (std::cos(angle) > -0.8f) ring.push_back({3.0f * std::cos(angle), 0, 3.0f * std::sin(angle)});
+    }
+    Surroundings heldSouth = Around({{2, 0, 0}, {-2, 0, 0}});
+    heldSouth.heading = {0, -1};
+    Surroundings heldNorth = heldSouth;
+    heldNorth.heading = {0, 1};
     const Case cases[] = {
-        {"enemy on the right", {{2, 0, 0}}, {}, {-1, 0}},
-        {"enemies right and ahead", {{2, 0, 0}, {0, 0, 2}}, {}, glm::normalize(glm::vec2(-1, -1))},
-        {"gem ahead, nobody about", {}, {{0, 0, 5}}, {0, 1}},
-        {"gem beyond a close enemy", {{0, 0, 1.5f}}, {{0, 0, 5}}, {0, -1}},
-        {"far enemy does not stop the gem run", {{30, 0, 0}}, {{-4, 0, 0}}, {-1, 0}},
-        {"nearest gem first", {}, {{0, 0, 9}, {3, 0, 0}}, {1, 0}},
+        {"enemy on the right", Around({{2, 0, 0}}), {-1, 0}},
+        {"enemies right and ahead", Around({{2, 0, 0}, {0, 0, 2}}), glm::normalize(glm::vec2(-1, -1))},
+        {"the open side of a ring", Around(ring), {-1, 0}},
+        {"gem ahead, nobody about", Around({}, {{{0, 0, 5}, 1.0f}}), {0, 1}},
+        {"far enemy does not stop the gem run", Around({{30, 0, 0}}, {{{-4, 0, 0}, 1.0f}}), {-1, 0}},
+        {"nearest gem first", Around({}, {{{0, 0, 9}, 1.0f}, {{3, 0, 0}, 1.0f}}), {1, 0}},
+        {"a potion worth more than a nearer gem", Around({}, {{{3, 0, 0}, 1.0f}, {{0, 0, 9}, 6.0f}}), {0, 1}},
+        {"a pickup beside a lone enemy leans the escape", Around({{0, 0, 2}}, {{{6, 0, 0}, 2.0f}}),
+         glm::normalize(glm::vec2(1, -1))},
+        {"between two enemies the course held", heldSouth, {0, -1}},
+        {"and the other way held", heldNorth, {0, 1}},
     };
     for (const Case& c : cases) {
-        const glm::vec2 stick = AutoPilot::Steer(hero, c.enemies, c.gems, 0.0f);
+        const glm::vec2 stick = AutoPilot::Steer(c.around);
         EXPECT_LE(glm::length(stick), 1.0f + 1e-5f) << c.what;
         ASSERT_GT(glm::length(stick), 0.1f) << c.what;  // past the stick's dead zone
         EXPECT_GT(glm::dot(glm::normalize(stick), c.wanted), 0.7f) << c.what;
+        if (!c.around.enemies.empty()) {
+            EXPECT_NEAR(glm::length(stick), 1.0f, 1e-4f) << c.what << ": never slow among enemies";
+        }
     }
-    // A crowd all round still gives a deflection no longer than full.
-    std::vector<glm::vec3> crowd;
-    for (int i = 0; i < 12; ++i) crowd.push_back({std::cos(i * 0.5f), 0, std::sin(i * 0.5f) + 0.2f});
-    EXPECT_LE(glm::length(AutoPilot::Steer(hero, crowd, {}, 0.0f)), 1.0f + 1e-5f);
-    // Hunting the last enemies it closes in on the nearest and holds still in reach.
-    const std::vector<glm::vec3> last{{6, 0, 0}, {0, 0, -3}};
-    EXPECT_GT(glm::dot(AutoPilot::Steer(hero, last, {}, 0.0f, true), glm::vec2(0, -1)), 0.99f);
-    EXPECT_EQ(AutoPilot::Steer(hero, {{1, 0, 1}}, {}, 0.0f, true), glm::vec2(0.0f));
-    EXPECT_GT(glm::dot(AutoPilot::Steer(hero, {}, {{0, 0, 5}}, 0.0f, true), glm::vec2(0, 1)),
-              0.7f);  // none left: gems
+    // An enemy in the way of a gem is walked round, not through.
+    const glm::vec2 round = AutoPilot::Steer(Around({{0, 0, 1.5f}}, {{{0, 0, 5}, 1.0f}}));
+    EXPECT_LT(glm::dot(round, glm::vec2(0, 1)), 0.5f);
     // Alone on the field it keeps walking.
-    EXPECT_GT(glm::length(AutoPilot::Steer(hero, {}, {}, 3.0f)), 0.1f);
+    Surroundings alone;
+    alone.clock = 3.0f;
+    EXPECT_GT(glm::length(AutoPilot::Steer(alone)), 0.1f);
+}
+
+TEST(AutoPilotSteer, ClosesInOnItsPreyAndCirclesItInReach) {
+    Surroundings far = Around({{6, 0, 0}, {0, 0, -6}});
+    far.prey = glm::vec3(0, 0, -6);
+    EXPECT_GT(glm::dot(AutoPilot::Steer(far), glm::vec2(0, -1)), 0.99f) << "through the crowd's pull";
+    Surroundings inReach = Around({{1.6f, 0, 0}});
+    inReach.prey = glm::vec3(1.6f, 0, 0);
+    const glm::vec2 circling = AutoPilot::Steer(inReach);
+    EXPECT_NEAR(glm::length(circling), 1.0f, 1e-4f) << "never standing still beside it";
+    EXPECT_LT(std::abs(glm::dot(circling, glm::vec2(1, 0))), 0.5f) << "round it, neither into nor away";
+    // A boss is met farther out: from 3.6 away he closes in, from 1.2 he backs off as he circles.
+    Surroundings boss = inReach;
+    boss.preyRange = 3.0f;
+    boss.hero = glm::vec3(-2.0f, 0, 0);
+    EXPECT_GT(glm::dot(AutoPilot::Steer(boss), glm::vec2(1, 0)), 0.99f);
+    boss.hero = glm::vec3(0.4f, 0, 0);
+    EXPECT_LT(AutoPilot::Steer(boss).x, 0.0f);
+    // A boss winding up its blow is left, prey or not, until he is out of its reach; a
+    // stride beyond it he goes at it again.
+    Surroundings windUp = inReach;
+    windUp.keepOut.push_back({glm::vec3(1, 0, 0), 5.0f});
+    EXPECT_GT(glm::dot(AutoPilot::Steer(windUp), glm::vec2(-1, 0)), 0.9f);
+    windUp.hero = glm::vec3(-7.5f, 0, 0);
+    EXPECT_GT(glm::dot(AutoPilot::Steer(windUp), glm::vec2(1, 0)), 0.99f);
 }
 
 struct AutoPilotCards : ::testing::Test, test::WeaponFixture {};
 
-TEST_F(AutoPilotCards, TakesTheLeastGrownItemAWeaponBeforeAPassive) {
+TEST_F(AutoPilotCards, NewWeaponKindsEarlyThenLevelsOfTheBest) {
     WeaponsList list;
     for (auto [id, active] : {std::pair{"ring", false}, {"sword", true}, {"axe", true}})
         list.availableWeapons.push_back(Prototype(Kind(id, "melee", active)));
@@ -84,8 +130,10 @@ TEST_F(AutoPilotCards, TakesTheLeastGrownItemAWeaponBeforeAPassive) {
         int ring, sword, axe;  // levels owned before the deal (they only grow)
         const char* expected;
     };
-    for (const Case c :
-         {Case{0, 0, 1, "sword"}, Case{0, 1, 1, "ring"}, Case{1, 1, 2, "sword"}, Case{2, 1, 2, "sword"}}) {
+    // The axe is the first owned: among equals the first taken grows. None reaches its last level,
+    // which would take it out of the deal.
+    for (const Case c : {Case{0, 0, 1, "sword"}, Case{0, 1, 1, "axe"}, Case{0, 2, 1, "sword"},
+                         Case{1, 2, 2, "axe"}, Case{2, 2, 2, "axe"}}) {
         for (auto [id, level] : {std::pair{"ring", c.ring}, {"sword", c.sword}, {"axe", c.axe}})
             while (type(id)->_level < level) type(id)->Upgrade();
         for (int deal = 0; deal < 10; ++deal) {
