@@ -16,6 +16,11 @@ profile() {
   printf '{"coins": 0, "gems": 30, "firstPlay": 1, "playerLevel": 1}\n' >"$1/data.json"
   printf '{"hero": 2, "hero2": 1}\n' >"$1/settings.json"
 }
+# How many times the autopilot's pictures show a lose screen come anew (FRAME-NAME.ppm in
+# frame order, a screen pictured several times in a row counted once).
+lose_screens() {
+  ls "$1" | sed -E 's/^[0-9]+-(.*)\.ppm$/\1/' | uniq | grep -c '^LoseScreen$' || true
+}
 # Seeds whose match, played headless with the revive taken, is lost once and then won:
 # the window replays such a match but for the moment of the click.
 seeds=()
@@ -36,7 +41,15 @@ for seed in "${seeds[@]}"; do
   # The autopilot leaves the revive to the player; the click comes once the lose screen
   # is up and past its grace, on the revive button's centre in the 540x960 window.
   "$exe" --autoplay --mute --seed "$seed" --chapter 2 --level 1 --data-dir "$out/data" --revive player \
-    --click 175,642@LoseScreen --shots "$out/shots" --frames 9000 >"$out/report.json"
+    --click 175,642@LoseScreen --shots "$out/shots" --frames 9000 >"$out/report.json" &
+  window=$!
+  # A second fall, after the one click, leaves the window waiting on its lose screen for a
+  # player until its last frame: this seed has gone otherwise, so it is ended there.
+  while kill -0 "$window" 2>/dev/null; do
+    if [ "$(lose_screens "$out/shots")" -ge 2 ]; then kill "$window" 2>/dev/null || true; fi
+    sleep 1
+  done
+  wait "$window" || true
   if python3 "$here/result_shots.py" "$out" "$here/../../docs/screens"; then exit 0; fi
   echo "seed $seed: the window's match went otherwise; trying the next"
 done
