@@ -7,7 +7,7 @@
 #include <memory>
 #include <sstream>
 
-#include "engine/core/StdCompat.h"  // from_chars for float
+#include "app/OptionNumbers.h"
 #include "game/autoplay/DevShortcuts.h"
 #include "game/content/GameContent.h"
 #include "game/scenes/BattleSceneData.h"
@@ -16,21 +16,6 @@
 namespace wg {
 
 namespace {
-
-template <class Int>
-bool ParseInt(const std::string& text, Int& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
-
-// A plain decimal number and nothing else: no blanks, no sign "+", no
-// hexadecimal ("0x10"), nothing beyond the range of a float.
-bool ParseFloat(const std::string& text, float& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out, std::chars_format::general);
-    return ec == std::errc() && ptr == end;
-}
 
 bool IsScreenName(const std::string& text) {
     return !text.empty() && std::isalpha(static_cast<unsigned char>(text.front())) &&

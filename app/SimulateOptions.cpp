@@ -7,7 +7,7 @@
 #include <set>
 #include <sstream>
 
-#include "engine/core/StdCompat.h"  // from_chars for float
+#include "app/OptionNumbers.h"
 #include "game/content/GameContent.h"
 #include "game/scenes/BattleSceneData.h"
 #include "game/weapons/WeaponCatalog.h"
@@ -15,19 +15,6 @@
 namespace wg {
 
 namespace {
-
-template <class Int>
-bool ParseInt(const std::string& text, Int& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
-
-bool ParseFloat(const std::string& text, float& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out, std::chars_format::general);
-    return ec == std::errc() && ptr == end;
-}
 
 // "1,3" or "1-4" or "1-2,4": whole numbers from `low` to 1000, kept in order and each once.
 bool ParseList(const std::string& text, int low, std::vector<int>& out) {
