@@ -26,6 +26,13 @@ GameObject* MakePanel(GameObject& parent, const std::string& name, const RectAnc
     return o;
 }
 
+GameObject* MakeFlatPanel(GameObject& parent, const std::string& name, const RectAnchoring& anchoring,
+                          glm::vec4 color, float corner) {
+    GameObject* o = MakePanel(parent, name, anchoring, color, corner);
+    o->GetComponent<Image>()->shadowColor = glm::vec4(0.0f);
+    return o;
+}
+
 GameObject* MakeImage(GameObject& parent, const std::string& name, const RectAnchoring& anchoring,
                       Picture picture) {
     GameObject* o = MakeRect(parent, name, anchoring);

@@ -26,6 +26,9 @@ GameObject* MakeCanvas(Runtime& runtime, const std::string& name, GameObject* pa
 GameObject* MakeRect(GameObject& parent, const std::string& name, const RectAnchoring& anchoring);
 GameObject* MakePanel(GameObject& parent, const std::string& name, const RectAnchoring& anchoring,
                       glm::vec4 color = UiStyle::kPanel, float corner = UiStyle::kCorner);
+// A panel laid flat on what is under it, without the drop shadow.
+GameObject* MakeFlatPanel(GameObject& parent, const std::string& name, const RectAnchoring& anchoring,
+                          glm::vec4 color, float corner);
 GameObject* MakeImage(GameObject& parent, const std::string& name, const RectAnchoring& anchoring,
                       Picture picture);
 GameObject* MakeLabel(GameObject& parent, const std::string& name, const RectAnchoring& anchoring,

@@ -13,6 +13,12 @@ RectAnchoring AnchoredBox(glm::vec2 anchor, glm::vec2 size, glm::vec2 offset) {
     return a;
 }
 
+RectAnchoring PivotedBox(glm::vec2 anchor, glm::vec2 pivot, glm::vec2 size, glm::vec2 offset) {
+    RectAnchoring a = AnchoredBox(anchor, size, offset);
+    a.pivot = pivot;
+    return a;
+}
+
 RectAnchoring FillParent(float inset) {
     RectAnchoring a;
     a.anchorMin = {0.0f, 0.0f};

@@ -32,6 +32,9 @@ struct RectAnchoring {
 // A rectangle of a fixed size whose pivot sits at `anchor` (fractions of the
 // parent), moved by `offset`.
 RectAnchoring AnchoredBox(glm::vec2 anchor, glm::vec2 size, glm::vec2 offset = glm::vec2(0.0f));
+// The same with its own pivot: `pivot` (fractions of the box) sits at `anchor`.
+RectAnchoring PivotedBox(glm::vec2 anchor, glm::vec2 pivot, glm::vec2 size,
+                         glm::vec2 offset = glm::vec2(0.0f));
 // The whole parent, less `inset` on every side.
 RectAnchoring FillParent(float inset = 0.0f);
 

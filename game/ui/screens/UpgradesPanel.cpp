@@ -25,19 +25,6 @@ const char* const kIcons[] = {"heart", "potion", "boot",  "shield", "sword",
 const char* const kShort[] = {"HEALTH",    "REGEN",    "SPEED", "ARMOR", "DAMAGE",
                               "ATK SPEED", "ROTATION", "FORCE", "XP",    "COINS"};
 
-RectAnchoring Box(glm::vec2 anchor, glm::vec2 pivot, glm::vec2 size, glm::vec2 offset) {
-    RectAnchoring at = AnchoredBox(anchor, size, offset);
-    at.pivot = pivot;
-    return at;
-}
-
-GameObject* Plain(GameObject& parent, const std::string& name, const RectAnchoring& at, glm::vec4 color,
-                  float corner) {
-    GameObject* panel = UiFactory::MakePanel(parent, name, at, color, corner);
-    panel->GetComponent<Image>()->shadowColor = glm::vec4(0.0f);
-    return panel;
-}
-
 ShopController::Cell Tile(GameObject& grid, int index) {
     const float x = static_cast<float>(index % 5) * (kTile.x + kGap);
     const float y = -static_cast<float>(index / 5) * (kTile.y + kGap);
@@ -105,8 +92,9 @@ UpgradesPanel* UpgradesPanel::Build(GameObject& parent, ScreenStack& stack) {
     GameObject* header = UiFactory::MakePanel(card, "Header", {}, kCardDeep, 30.0f);
     header->GetComponent<Image>()->shadowColor = glm::vec4(0.0f);
     layout->Add(*header, TopStrip(150.0f, 20.0f),
-                Box({0.0f, 1.0f}, {0.0f, 1.0f}, {kGrid.x, 110.0f}, {40.0f, -16.0f}));
-    UiFactory::MakeImage(*header, "Icon", Box({0.0f, 0.5f}, {0.0f, 0.5f}, {100.0f, 100.0f}, {30.0f, 0.0f}),
+                PivotedBox({0.0f, 1.0f}, {0.0f, 1.0f}, {kGrid.x, 110.0f}, {40.0f, -16.0f}));
+    UiFactory::MakeImage(*header, "Icon",
+                         PivotedBox({0.0f, 0.5f}, {0.0f, 0.5f}, {100.0f, 100.0f}, {30.0f, 0.0f}),
                          Picture::Named("sword"));
     Strong(Text(*header, "Title", AnchoredBox({0.5f, 0.5f}, {600.0f, 120.0f}), "UPGRADES", 80.0f));
     screen->close = CloseButton(*header, true);
@@ -118,8 +106,8 @@ UpgradesPanel* UpgradesPanel::Build(GameObject& parent, ScreenStack& stack) {
 
     // The tiles: upright under the title, in a wide window on the left.
     GameObject* grid = UiFactory::MakeRect(card, "Upgrades", {});
-    layout->Add(*grid, Box({0.5f, 1.0f}, {0.5f, 1.0f}, kGrid, {0.0f, -210.0f}),
-                Box({0.0f, 1.0f}, {0.0f, 1.0f}, kGrid, {40.0f, -142.0f}));
+    layout->Add(*grid, PivotedBox({0.5f, 1.0f}, {0.5f, 1.0f}, kGrid, {0.0f, -210.0f}),
+                PivotedBox({0.0f, 1.0f}, {0.0f, 1.0f}, kGrid, {40.0f, -142.0f}));
     ShopController::Cell* cells[] = {&shop->_hp,     &shop->_regen,       &shop->_speed,  &shop->_armor,
                                      &shop->_damage, &shop->_attackSpeed, &shop->_rotate, &shop->_hitForce,
                                      &shop->_xp,     &shop->_coins};
@@ -148,8 +136,8 @@ UpgradesPanel* UpgradesPanel::Build(GameObject& parent, ScreenStack& stack) {
     panelImage->borderColor = kCardEdge;
     panelImage->shadowColor = glm::vec4(0.0f);
     GameObject* badge = UiFactory::MakePanel(
-        *panel, "Badge", Box({0.0f, 1.0f}, {0.0f, 1.0f}, {190.0f, 190.0f}, {26.0f, -26.0f}), kTileColor,
-        95.0f);
+        *panel, "Badge", PivotedBox({0.0f, 1.0f}, {0.0f, 1.0f}, {190.0f, 190.0f}, {26.0f, -26.0f}),
+        kTileColor, 95.0f);
     auto* badgeImage = badge->GetComponent<Image>();
     badgeImage->shape = ImageShape::Circle;
     badgeImage->borderWidth = 6.0f;
@@ -162,15 +150,15 @@ UpgradesPanel* UpgradesPanel::Build(GameObject& parent, ScreenStack& stack) {
     column.anchoredPosition = {118.0f, 57.0f};
     GameObject* words = UiFactory::MakeRect(*panel, "Words", column);
     shop->_upgradeName =
-        Strong(Text(*words, "Name", Box({0.0f, 1.0f}, {0.0f, 1.0f}, {560.0f, 76.0f}, {0.0f, 0.0f}), "HEALTH",
-                    62.0f, TextAlign::MiddleLeft, UiStyle::kYellow));
+        Strong(Text(*words, "Name", PivotedBox({0.0f, 1.0f}, {0.0f, 1.0f}, {560.0f, 76.0f}, {0.0f, 0.0f}),
+                    "HEALTH", 62.0f, TextAlign::MiddleLeft, UiStyle::kYellow));
     shop->_upgradeName->autoShrink = true;
     shop->_upgradeLevel =
-        Strong(Text(*words, "Level", Box({0.0f, 1.0f}, {0.0f, 1.0f}, {250.0f, 52.0f}, {0.0f, -80.0f}),
+        Strong(Text(*words, "Level", PivotedBox({0.0f, 1.0f}, {0.0f, 1.0f}, {250.0f, 52.0f}, {0.0f, -80.0f}),
                     "Lvl.0 / 30", 40.0f, TextAlign::MiddleLeft));
     shop->_upgradeLevel->autoShrink = true;
     GameObject* bar = UiFactory::MakeSlider(
-        *words, "LevelBar", Box({0.0f, 1.0f}, {0.0f, 1.0f}, {300.0f, 30.0f}, {260.0f, -91.0f}),
+        *words, "LevelBar", PivotedBox({0.0f, 1.0f}, {0.0f, 1.0f}, {300.0f, 30.0f}, {260.0f, -91.0f}),
         UiStyle::kYellow, 1.0f);
     shop->_levelBar = bar->GetComponent<Slider>();
     auto* track = bar->GetComponent<Image>();
@@ -189,13 +177,13 @@ UpgradesPanel* UpgradesPanel::Build(GameObject& parent, ScreenStack& stack) {
         half.anchorMin = {i == 0 ? 0.0f : 0.55f, 0.0f};
         half.anchorMax = {i == 0 ? 0.45f : 1.0f, 1.0f};
         half.sizeDelta = {0.0f, 0.0f};
-        GameObject* pill =
-            Plain(*gains, i == 0 ? "Now" : "Next", half, i == 0 ? kTileColor : Rgb(0x1E6B45), 40.0f);
-        Text(*pill, "What", Box({0.0f, 0.5f}, {0.0f, 0.5f}, {150.0f, 60.0f}, {24.0f, 0.0f}),
+        GameObject* pill = UiFactory::MakeFlatPanel(*gains, i == 0 ? "Now" : "Next", half,
+                                                    i == 0 ? kTileColor : Rgb(0x1E6B45), 40.0f);
+        Text(*pill, "What", PivotedBox({0.0f, 0.5f}, {0.0f, 0.5f}, {150.0f, 60.0f}, {24.0f, 0.0f}),
              i == 0 ? "NOW" : "NEXT", 32.0f, TextAlign::MiddleLeft, kMuted);
-        Label* value =
-            Strong(Text(*pill, "Value", Box({1.0f, 0.5f}, {1.0f, 0.5f}, {230.0f, 80.0f}, {-24.0f, 0.0f}), "",
-                        50.0f, TextAlign::MiddleRight, i == 0 ? UiStyle::kText : Rgb(0x8CF0A8)));
+        Label* value = Strong(
+            Text(*pill, "Value", PivotedBox({1.0f, 0.5f}, {1.0f, 0.5f}, {230.0f, 80.0f}, {-24.0f, 0.0f}), "",
+                 50.0f, TextAlign::MiddleRight, i == 0 ? UiStyle::kText : Rgb(0x8CF0A8)));
         value->autoShrink = true;
         value->wrap = false;
         (i == 0 ? shop->_gainNow : shop->_gainNext) = value;
