@@ -180,8 +180,14 @@ def drag_moves_the_hero(browser, url, shots):
         if state["top"] is None:
             # A second finger taps the pause button while the first still holds the stick.
             browser.tap(*centre(button(state, "PauseButton")), finger=2)
+            # The pause screen, or a tutorial that came first and refused the pause; a loaded
+            # machine may take a few seconds to show either.
             try:
-                paused = browser.wait_for(PAUSED, timeout=3, what="the pause screen")
+                answer = browser.wait_for(
+                    "(s => s.top !== null && ((s.top.name === 'PauseScreen' && s.timeScale === 0) || "
+                    "s.top.name.startsWith('Tutor')) && s)(%s)" % PROBE, timeout=15,
+                    what="the pause screen or a tutorial")
+                paused = answer if answer["top"]["name"] == "PauseScreen" else None
             except AssertionError:
                 paused = None
         browser.touch("touchEnd", [(1, x + 120, y - 30)])
