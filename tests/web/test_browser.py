@@ -97,9 +97,17 @@ def tap_takes_the_card(browser, url):
     owned = {item["id"]: item["level"] for item in state["owned"]}
     if owned.get(card["id"], 0) != card["level"]:
         raise AssertionError("the card offers %s at level %d, the hero owns %s" % (card["id"], card["level"], owned))
-    browser.tap(*centre(card["rect"]))
-    state = browser.wait_for("(s => s.cards.length === 0 && s.timeScale > 0 && s)(%s)" % PROBE, timeout=20,
-                             what="the choice to close and the game to go on")
+    # The cards ignore presses for their first moments (shown greyed), so a player taps again.
+    for _ in range(10):
+        browser.tap(*centre(card["rect"]))
+        try:
+            state = browser.wait_for("(s => s.cards.length === 0 && s.timeScale > 0 && s)(%s)" % PROBE,
+                                     timeout=2, what="the choice to close and the game to go on")
+            break
+        except AssertionError:
+            pass
+    else:
+        raise AssertionError("ten taps on the card did not take it")
     owned = {item["id"]: item["level"] for item in state["owned"]}
     if owned.get(card["id"]) != card["level"] + 1:
         raise AssertionError("took %s, owns %s" % (card["id"], owned))
@@ -115,8 +123,8 @@ def button(state, name):
 
 def dismiss_tutorials(browser, play_seconds=2.0, timeout=40):
     """Answers the first match's tutorial panels as a player would (their OK, or the skill
-    button a panel points at), and takes the first card of a level-up that comes meanwhile,
-    until play has run on for play_seconds without either."""
+    button a panel points at), takes the first card of a level-up that comes meanwhile and
+    resumes a late pause, until play has run on for play_seconds without any of them."""
     deadline = time.monotonic() + timeout
     quiet_since = None
     while time.monotonic() < deadline:
@@ -129,6 +137,10 @@ def dismiss_tutorials(browser, play_seconds=2.0, timeout=40):
                 return state
         else:
             quiet_since = None
+            if top["name"] == "PauseScreen":
+                # A pause that came late (a tap that reached the game after a tutorial) is resumed.
+                resume(browser, top)
+                continue
             if top["name"] == "ChooseScreen" and state["cards"]:
                 browser.tap(*centre(state["cards"][0]["rect"]))
                 time.sleep(0.2)
