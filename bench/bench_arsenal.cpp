@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "BattleTiming.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -138,32 +139,6 @@ void BM_ArsenalPhysicsStep1000(benchmark::State& state) {
 BENCHMARK(BM_ArsenalBattleTick1000)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_ArsenalPhysicsStep1000)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
-// Seconds per battle frame and per physics step alone, measured in alternating
-// rounds so a busy moment of the machine falls on both alike, keeping the
-// fastest round of each. The physics rounds still run the tick between steps,
-// untimed, so the crowd presses and the weapons turn as they do in battle.
-std::pair<double, double> InterleavedTimes(int rounds, int steps) {
-    Battle& b = Shared();
-    PhysicsWorld& physics = b.runner.runtime().system<PhysicsWorld>();
-    double battle = 1e9, alone = 1e9;
-    using Clock = std::chrono::steady_clock;
-    for (int r = 0; r < rounds; ++r) {
-        auto start = Clock::now();
-        b.runner.Frames(steps);
-        battle = std::min(battle, std::chrono::duration<double>(Clock::now() - start).count() / steps);
-
-        double spent = 0.0;
-        for (int i = 0; i < steps; ++i) {
-            Ticker::Dispatch();
-            start = Clock::now();
-            physics.Step(kStep);
-            spent += std::chrono::duration<double>(Clock::now() - start).count();
-        }
-        alone = std::min(alone, spent / steps);
-    }
-    return {battle, alone};
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -172,7 +147,7 @@ int main(int argc, char** argv) {
     std::printf("crowd: %.0f enemies active, %d weapon and passive types at their last level\n",
                 b.spawner->curEnemy, b.WeaponsFighting());
     benchmark::RunSpecifiedBenchmarks();
-    const auto [battle, alone] = InterleavedTimes(20, 25);
+    const auto [battle, alone] = bench::InterleavedBattleAndPhysics(Shared().runner, kStep, 20, 25);
     std::printf("battle frame %.0f us, physics step alone %.0f us, %d enemies, every weapon kind\n",
                 battle * 1e6, alone * 1e6, kCrowd);
     std::printf("ratio arsenal_battle_tick_over_physics_1000 = %.3f\n", battle / alone);

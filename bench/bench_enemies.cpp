@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "BattleTiming.h"
 #include "LegacyEnemyTemplate.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Runtime.h"
@@ -192,32 +193,6 @@ void BM_PhysicsStep1000(benchmark::State& state) {
 BENCHMARK(BM_BattleTick1000)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_PhysicsStep1000)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
-// Seconds per battle frame and per physics step alone, measured in alternating
-// rounds so a busy moment of the machine falls on both alike, keeping the
-// fastest round of each. The physics rounds still run the tick between
-// steps, untimed, so the crowd presses the same way in both.
-std::pair<double, double> InterleavedTimes(int rounds, int steps) {
-    Battle& b = Shared();
-    PhysicsWorld& physics = b.runner.runtime().system<PhysicsWorld>();
-    double battle = 1e9, alone = 1e9;
-    using Clock = std::chrono::steady_clock;
-    for (int r = 0; r < rounds; ++r) {
-        auto start = Clock::now();
-        b.runner.Frames(steps);
-        battle = std::min(battle, std::chrono::duration<double>(Clock::now() - start).count() / steps);
-
-        double spent = 0.0;
-        for (int i = 0; i < steps; ++i) {
-            Ticker::Dispatch();
-            start = Clock::now();
-            physics.Step(kStep);
-            spent += std::chrono::duration<double>(Clock::now() - start).count();
-        }
-        alone = std::min(alone, spent / steps);
-    }
-    return {battle, alone};
-}
-
 // Making a crowd as the spawner's pool does: each enemy instantiated under the pool's
 // object and given its type, then the frame that brings them all to life. The bytes
 // are what the crowd still holds afterwards; shared meshes are made beforehand.
@@ -282,7 +257,7 @@ int main(int argc, char** argv) {
     Shared();
     std::printf("crowd: %.0f enemies active\n", Shared().spawner->curEnemy);
     benchmark::RunSpecifiedBenchmarks();
-    const auto [battle, alone] = InterleavedTimes(20, 25);
+    const auto [battle, alone] = bench::InterleavedBattleAndPhysics(Shared().runner, kStep, 20, 25);
     std::printf("battle frame %.0f us, physics step alone %.0f us, %d enemies\n", battle * 1e6, alone * 1e6,
                 kCrowd);
     std::printf("ratio battle_tick_over_physics_1000 = %.3f\n", battle / alone);
