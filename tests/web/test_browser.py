@@ -25,7 +25,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 
-from browser import Browser, PageServer, decode_png  # noqa: E402
+from browser import Browser, PageServer  # noqa: E402
+from png_pixels import decode_png  # noqa: E402
 import match_shots  # noqa: E402  (the battle's key colours, shared with the window's test)
 
 PROBE = "JSON.parse(Module.ccall('waveguard_probe', 'string', [], []))"
